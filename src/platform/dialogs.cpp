@@ -1,0 +1,238 @@
+#include "platform/dialogs.h"
+#include "platform/qtdialogs.h"
+#include "platform/scripteddialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace platform {
+
+Dialogs::~Dialogs() = default;
+
+namespace {
+Dialogs* g_installed = nullptr;
+QtDialogs& qtDialogs()
+{
+    static QtDialogs d;
+    return d;
+}
+} // namespace
+
+Dialogs& dialogs()
+{
+    return g_installed ? *g_installed : qtDialogs();
+}
+
+Dialogs* setDialogs(Dialogs* d)
+{
+    Dialogs* previous = g_installed;
+    g_installed = d;
+    return previous;
+}
+
+void showMessage(const QString& text)
+{
+    try {
+        dialogs().message(text);
+    } catch (...) {
+        // A message that cannot be shown is dropped; the caller carries on.
+    }
+}
+
+// ---- Qt ----
+
+void QtDialogs::message(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+int QtDialogs::ask(const Question& q)
+{
+    QMessageBox box(q.parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowTitle(q.title.isEmpty() ? QCoreApplication::applicationName() : q.title);
+    switch (q.icon) {
+    case Question::Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case Question::Icon::Note: box.setIcon(QMessageBox::Information); break;
+    case Question::Icon::Caution: box.setIcon(QMessageBox::Warning); break;
+    case Question::Icon::Stop: box.setIcon(QMessageBox::Critical); break;
+    }
+    box.setText(q.message);
+    if (q.boldMessage) {
+        // The headline is bold the way the desktop sets message headlines.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            QFont f = label->font();
+            f.setBold(true);
+            label->setFont(f);
+        }
+    }
+    box.setInformativeText(q.explanation);
+    if (q.parent)
+        box.setWindowModality(Qt::WindowModal);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < q.buttons.size(); ++i) {
+        QMessageBox::ButtonRole role = QMessageBox::AcceptRole;
+        if (i == q.cancelButton)
+            role = QMessageBox::RejectRole;
+        else if (i != q.defaultButton)
+            role = QMessageBox::DestructiveRole;
+        buttons << box.addButton(q.buttons.at(i), role);
+    }
+    if (q.defaultButton >= 0 && q.defaultButton < buttons.size())
+        box.setDefaultButton(buttons.at(q.defaultButton));
+    if (q.cancelButton >= 0 && q.cancelButton < buttons.size())
+        box.setEscapeButton(buttons.at(q.cancelButton));
+    box.exec();
+    const int pressed = int(buttons.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    if (pressed < 0)
+        return q.cancelButton >= 0 ? q.cancelButton : 0;
+    return pressed;
+}
+
+QString QtDialogs::openFile(const FileRequest& r)
+{
+    return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.nameFilters.join(QStringLiteral(";;")));
+}
+
+QString QtDialogs::saveFile(const FileRequest& r)
+{
+    QFileDialog dialog(r.parent, r.caption.isEmpty() ? r.prompt : r.caption, r.directory);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!r.nameFilters.isEmpty())
+        dialog.setNameFilters(r.nameFilters);
+    if (!r.actionButton.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, r.actionButton);
+    if (!r.prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, r.prompt);
+    if (!r.suggestedName.isEmpty())
+        dialog.selectFile(r.suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtDialogs::print(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogs::pageSetup(QPrinter& printer, QWidget* parent)
+{
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// ---- Scripted ----
+
+ScriptedDialogs::ScriptedDialogs()
+{
+    previous_ = setDialogs(this);
+}
+
+ScriptedDialogs::~ScriptedDialogs()
+{
+    setDialogs(previous_);
+}
+
+QStringList ScriptedDialogs::messages() const
+{
+    QStringList out;
+    for (const Record& r : records_)
+        if (r.kind == Record::Kind::Message)
+            out << r.text;
+    return out;
+}
+
+QStringList ScriptedDialogs::questions() const
+{
+    QStringList out;
+    for (const Record& r : records_)
+        if (r.kind == Record::Kind::Question)
+            out << r.text;
+    return out;
+}
+
+void ScriptedDialogs::clear()
+{
+    records_.clear();
+    answers_.clear();
+    files_.clear();
+    prints_.clear();
+    unexpected = 0;
+}
+
+void ScriptedDialogs::message(const QString& text)
+{
+    records_.append({Record::Kind::Message, text, {}, {}});
+}
+
+int ScriptedDialogs::ask(const Question& q)
+{
+    records_.append({Record::Kind::Question, q.message, q, {}});
+    const int fallback = q.cancelButton >= 0 ? q.cancelButton : int(q.buttons.size()) - 1;
+    if (answers_.isEmpty()) {
+        ++unexpected;
+        return fallback;
+    }
+    const QString a = answers_.dequeue();
+    if (a.endsWith(QLatin1Char('#')))
+        return a.chopped(1).toInt();
+    const int i = int(q.buttons.indexOf(a));
+    if (i < 0) {
+        ++unexpected;
+        return fallback;
+    }
+    return i;
+}
+
+QString ScriptedDialogs::openFile(const FileRequest& r)
+{
+    records_.append({Record::Kind::OpenFile, r.caption, {}, r});
+    if (files_.isEmpty()) {
+        ++unexpected;
+        return {};
+    }
+    return files_.dequeue();
+}
+
+QString ScriptedDialogs::saveFile(const FileRequest& r)
+{
+    records_.append({Record::Kind::SaveFile, r.caption, {}, r});
+    if (files_.isEmpty()) {
+        ++unexpected;
+        return {};
+    }
+    return files_.dequeue();
+}
+
+bool ScriptedDialogs::print(QPrinter&, QWidget*)
+{
+    records_.append({Record::Kind::Print, {}, {}, {}});
+    if (prints_.isEmpty()) {
+        ++unexpected;
+        return false;
+    }
+    return prints_.dequeue();
+}
+
+bool ScriptedDialogs::pageSetup(QPrinter&, QWidget*)
+{
+    records_.append({Record::Kind::PageSetup, {}, {}, {}});
+    if (prints_.isEmpty()) {
+        ++unexpected;
+        return false;
+    }
+    return prints_.dequeue();
+}
+
+} // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/dialogs.h"
+
+namespace platform {
+
+// Real modal dialogs from Qt Widgets.
+class QtDialogs final : public Dialogs {
+public:
+    void message(const QString& text) override;
+    int ask(const Question& question) override;
+    QString openFile(const FileRequest& request) override;
+    QString saveFile(const FileRequest& request) override;
+    bool print(QPrinter& printer, QWidget* parent) override;
+    bool pageSetup(QPrinter& printer, QWidget* parent) override;
+};
+
+} // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// Dialogs for tests: answers come from a script, in order; every message,
+// question and file dialog is recorded. An unscripted question answers with
+// its cancel button (or the last button) and is counted in unexpected.
+
+#include "platform/dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace platform {
+
+class ScriptedDialogs final : public Dialogs {
+public:
+    struct Record {
+        enum class Kind { Message, Question, OpenFile, SaveFile, Print, PageSetup } kind;
+        QString text;          // message text, question message, or file dialog caption
+        Question question;     // for questions
+        FileRequest file;      // for file dialogs
+    };
+
+    // Installs itself for its lifetime and restores the previous dialogs after.
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
+
+    // Script the next answer to a question by button caption (or index).
+    void answer(const QString& buttonCaption) { answers_.enqueue(buttonCaption); }
+    void answerIndex(int index) { answers_.enqueue(QString::number(index) + QStringLiteral("#")); }
+    // Script the next file dialog's result ("" = cancelled).
+    void chooseFile(const QString& path) { files_.enqueue(path); }
+    // Script the next print or page-setup dialog's result.
+    void confirmPrint(bool ok) { prints_.enqueue(ok); }
+
+    const QList<Record>& records() const { return records_; }
+    QStringList messages() const;   // texts of message() calls, in order
+    QStringList questions() const;  // messages of ask() calls, in order
+    int unexpected = 0;             // questions or dialogs nobody scripted
+    void clear();
+
+    void message(const QString& text) override;
+    int ask(const Question& question) override;
+    QString openFile(const FileRequest& request) override;
+    QString saveFile(const FileRequest& request) override;
+    bool print(QPrinter& printer, QWidget* parent) override;
+    bool pageSetup(QPrinter& printer, QWidget* parent) override;
+
+private:
+    QQueue<QString> answers_;
+    QQueue<QString> files_;
+    QQueue<bool> prints_;
+    QList<Record> records_;
+    Dialogs* previous_ = nullptr;
+};
+
+} // namespace platform

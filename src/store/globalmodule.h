@@ -1,0 +1,58 @@
+#pragma once
+// GlobalModule: the application-wide state and the shared functions of the
+// company data store. The state lives for the whole run; the four lists are
+// changed in place and never replaced.
+
+#include "store/onebasedlist.h"
+#include "store/records.h"
+
+#include <QString>
+#include <string>
+
+namespace GlobalModule {
+
+// ---- The four lists (element 0 unused) ----
+inline OneBasedList<OrderPtr> orders;
+inline OneBasedList<ProductPtr> products;
+inline OneBasedList<ExpensePtr> expenses;
+inline OneBasedList<std::string> expenseTypes;
+
+// ---- The open company ----
+// Absolute path of the company data file of the main window; empty ("none")
+// while the company is untitled.
+inline QString databaseFile;
+inline int numberOfMainWindowsCreatedSoFar = 0;
+inline bool mainWindowIsOpen = false;
+
+// ---- Launch file and confirmation hand-overs ----
+inline std::string pathOfFileToOpenAtLaunch;          // preference
+inline bool FileToOpenAtLaunchHasAlreadyBeenOpened = false;
+inline bool askingUserToSearchForDatabase = false;
+inline bool reallyDeleteItem = false;
+inline bool preventOpenDialogFromAppearing = false;
+inline bool LoadingWindowIsVisible = false;
+
+// ---- Preferences (read at start, written at quit) ----
+inline std::string automaticallySaveCompanyData;      // "1": save without asking at close
+inline int numberOfLabelsPerRow = 0;
+inline int numberOfLabelsPerColumn = 0;
+inline float horizontalPositionOfFirstLabel = 0;      // inches
+inline float verticalPositionOfFirstLabel = 0;
+inline float horizontalSpecingBetweenlabels = 0;
+inline float verticalSpacingBetweenLabels = 0;
+inline std::string mostRecentProductNameSelected;
+inline std::string returnAddressLine1;
+inline std::string returnAddressLine2;
+inline std::string returnAddressLine3;
+inline std::string returnAddressLine4;
+inline std::string unusedPreference1, unusedPreference2, unusedPreference3, unusedPreference4;
+inline std::string unusedPreference5, unusedPreference6, unusedPreference7, unusedPreference8;
+inline std::string unusedPreference9, unusedPreference10, unusedPreference11, unusedPreference12;
+inline std::string unusedPreference13;
+
+// ---- Printing, kept for the run ----
+inline int startPrintingFromLabelNumber = 0;
+inline int numberOfPagesOfLabelsToPrint = 0;
+inline QString usersPageSetupSettings;                // text form of the last confirmed page setup
+
+} // namespace GlobalModule
