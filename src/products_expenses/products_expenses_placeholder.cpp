@@ -1,0 +1,1 @@
+// placeholder so the object library has a source
