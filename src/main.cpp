@@ -1,13 +1,28 @@
+// Kestrava: start-up. The file types, the menu bar and the application
+// object come first; once the event loop runs, the application object reads
+// the preferences and then answers the document request: a path on the
+// command line is an open-document request (a company data file opens, any
+// other file starts a new company), none is a new-document request.
+
+#include "shell/app.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrava"));
-    QApplication::setApplicationVersion(QStringLiteral(KESTRAVA_VERSION));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Kestrava"));
-    w.show();
-    return app.exec();
+    QApplication::setApplicationVersion(App::shortVersion());
+    // The application quits through its Quit command (or by closing its
+    // "Kestrava" window), never because its last window closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    _InitFileTypes();
+    _NewAppInstance();
+    _ApplicationAddMenuHandlers();
+
+    const QStringList documents = QApplication::arguments().mid(1);
+    QTimer::singleShot(0, App::instance(), [documents] { App::instance()->start(documents); });
+    return application.exec();
 }

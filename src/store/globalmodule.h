@@ -56,3 +56,8 @@ inline int numberOfPagesOfLabelsToPrint = 0;
 inline QString usersPageSetupSettings;                // text form of the last confirmed page setup
 
 } // namespace GlobalModule
+
+// The module's functions, declared beside the state they work on.
+#include "store/companystore.h"
+#include "store/expensetypes.h"
+#include "store/textfunctions.h"

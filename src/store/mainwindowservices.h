@@ -12,7 +12,9 @@ public:
     virtual ~MainWindowServices() = default;
 
     // Window title (Save As suggests it; a save sets it to the file's name).
-    virtual QString title() const { return {}; }
+    // The default, for the store used without windows, is the title the main
+    // window would have: the data file's name, or "Untitled " and the counter.
+    virtual QString title() const;
     virtual void setTitle(const QString&) {}
     // The document-changed flag (saveMenuItemShouldBeEnabled).
     virtual void setDocumentChanged(bool) {}
@@ -38,12 +40,22 @@ public:
     virtual void setProgressValue(int) {}
     virtual void setProgressCount(const QString&) {}     // CountText, repainted at once
     virtual void repaintNow() {}
+    // Hides LoadingProgressBar, LoadingText and CountText, in this order,
+    // without touching the tabs (a section too small to show progress).
+    virtual void hideProgressControls() {}
+    // Left edges of LoadingProgressBar and LoadingText, and moving CountText's
+    // left edge (each section places the count afresh).
+    virtual int progressBarLeft() const { return 0; }
+    virtual int progressCaptionLeft() const { return 0; }
+    virtual void setProgressCountLeft(int) {}
 
-    // A new company's first order.
-    virtual void createNewOrder() {}
+    // A new company's first order. The default appends a new order numbered
+    // count + 1 to GlobalModule::orders (no list box to update).
+    virtual void createNewOrder();
     // The locate question for a missing launch file, shown modally on its
-    // own through the shared confirmation dialog; true for OK.
-    virtual bool askToLocateMissingFile() { return false; }
+    // own through the shared confirmation dialog; true for OK. The default
+    // asks the same question through platform::dialogs().
+    virtual bool askToLocateMissingFile();
 };
 
 namespace GlobalModule {
@@ -52,4 +64,8 @@ namespace GlobalModule {
 // accessor is installed (the store used without windows, as in tests).
 MainWindowServices* mainWindow();
 void setMainWindowAccessor(MainWindowServices* (*accessor)());
+// mainWindow(), or a window-less stand-in with the default behaviour.
+MainWindowServices& mainWindowOrDefault();
+// The locate question's headline, shown plain with OK (default) and Cancel.
+QString locateMissingFileQuestion();
 } // namespace GlobalModule

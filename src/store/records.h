@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct Order {
     std::string customerFirstName;
@@ -37,6 +38,8 @@ struct Order {
     // A new order dated today, numbered orderNumber (see records.cpp).
     explicit Order(const std::string& orderNumber);
     void updateOrderDateInSeconds();
+    // The same with a time of day already read (the loader reads it once).
+    void updateOrderDateInSeconds(double secondsOfDay);
 };
 
 struct Product {
@@ -80,7 +83,18 @@ struct Expense {
     // selects this form.
     explicit Expense(int);
     void updateExpenseDateInSeconds();
+    void updateExpenseDateInSeconds(double secondsOfDay);
 };
+
+// The date key of three date texts, built from year, month and day in one
+// step: a month beyond 1..12 rolls into the next or previous years and a day
+// beyond its month into the next or previous months. secondsOfDay is the time
+// of day at which the key is computed (0..86399). Keys are only ever compared
+// with keys of the same run.
+double dateKeyInSeconds(std::string_view year, std::string_view month, std::string_view day,
+                        double secondsOfDay);
+// The current local time of day in seconds, from the platform clock.
+double currentSecondsOfDay();
 
 // Records are shared objects, compared by identity where "the same record"
 // matters; the lists own them.

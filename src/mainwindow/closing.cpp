@@ -1,0 +1,145 @@
+// The company as a document: the close request with its save question,
+// File > Save, Save As, Revert, New, Open and Close.
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/reallydeleteitemdialog.h"
+
+#include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/listbox.h"
+#include "shell/app.h"
+#include "store/companystore.h"
+#include "store/filetypes.h"
+#include "store/globalmodule.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// The answers of the close question, left to right.
+enum CloseAnswer { kSave = 0, kDontSave = 1, kCancel = 2 };
+
+} // namespace
+
+bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
+{
+    platform::AutomaticBusyCursorOff cursorOff;
+    try {
+        // The document-changed flag itself decides, not whether File > Save
+        // happens to be enabled: with another window in front the item is
+        // off, and the changes would be lost without a question.
+        if (!saveMenuItemShouldBeEnabled)
+            return false;
+        if (GlobalModule::automaticallySaveCompanyData == "1")
+            return !GlobalModule::saveAllOrdersToDisk(false);
+
+        platform::Question q;
+        q.icon = platform::Question::Icon::Caution;
+        q.message = QStringLiteral("Do you want to save changes to this document before closing?");
+        q.explanation = QStringLiteral("If you don't save, your changes will be lost. ");
+        q.buttons = {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")};
+        q.defaultButton = kSave;
+        q.cancelButton = kCancel;
+        q.parent = this;
+        switch (platform::dialogs().ask(q)) {
+        case kSave:
+            return !GlobalModule::saveAllOrdersToDisk(false);
+        case kDontSave:
+            return false;
+        default:
+            return true;
+        }
+    } catch (...) {
+        // A close request that failed keeps the window and its changes.
+        platform::showMessage(QStringLiteral("Exception at MainWindow.cancelClose"));
+        return true;
+    }
+}
+
+bool MainWindow::_FileSave_Action()
+{
+    GlobalModule::saveAllOrdersToDisk(false);
+    requestMenuUpdate();
+    return false;
+}
+
+bool MainWindow::_FileSaveAs_Action()
+{
+    GlobalModule::saveAllOrdersToDisk(true);
+    requestMenuUpdate();
+    return false;
+}
+
+bool MainWindow::_FileRevert_Action()
+{
+    try {
+        // Reading a file that is no longer there would replace the company
+        // with a new one; say so and keep the company as it is.
+        if (GlobalModule::databaseFile.isEmpty() || !QFileInfo(GlobalModule::databaseFile).isFile()) {
+            platform::showMessage(QStringLiteral("The company data file could not be found, so the company "
+                                                 "was not reverted. It may have been moved or deleted."));
+            return false;
+        }
+        attemptingToRevert = true;
+        ReallyDeleteItemDialog::showModalWithin(this);
+        attemptingToRevert = false;
+        if (GlobalModule::reallyDeleteItem) {
+            GlobalModule::reallyDeleteItem = false;
+            GlobalModule::loadAllData();
+            refreshProductOrderedPopupMenu();
+            refreshOrdersListBox();
+            refreshProductsListBox();
+            refreshExpensesListBox();
+            saveMenuItemShouldBeEnabled = false;
+            requestMenuUpdate();
+        }
+    } catch (...) {
+        attemptingToRevert = false;
+        platform::showMessage(QStringLiteral("Exception at MainWindow.fileRevert."));
+    }
+    return false;
+}
+
+bool MainWindow::_FileClose_Action()
+{
+    closeWindow();
+    return false;
+}
+
+bool MainWindow::_FileOpendatabase_Action()
+{
+    try {
+        if (!closeWindow() || GlobalModule::mainWindowIsOpen) {
+            GlobalModule::preventOpenDialogFromAppearing = true;
+            return false;
+        }
+        platform::FileRequest request;
+        request.nameFilters = FileTypes::companyDataFileFilters();
+        const QString chosen = platform::dialogs().openFile(request);
+        if (chosen.isEmpty()) {
+            GlobalModule::preventOpenDialogFromAppearing = true;
+            return false;
+        }
+        GlobalModule::databaseFile = QFileInfo(chosen).absoluteFilePath();
+        MainWindow::instance();
+        return true;
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at app.FileOpenDatabase"));
+        return false;
+    }
+}
+
+bool MainWindow::_FileNewDatabase_Action()
+{
+    // The application's new-document operation: it closes this window
+    // (through the close request) and shows a new untitled one; a refused
+    // close changes nothing.
+    if (App* app = App::instance()) {
+        app->newDocument();
+    } else if (closeWindow() && !GlobalModule::mainWindowIsOpen) {
+        GlobalModule::databaseFile.clear();
+        MainWindow::instance()->TabPanel1->show();
+    }
+    return false;
+}

@@ -1,0 +1,189 @@
+// Creating, deleting and re-placing orders, and the product-ordered popup.
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/reallydeleteitemdialog.h"
+#include "orders/orderplacement.h"
+#include "orders/orderrows.h"
+#include "orders/orderseditor_common.h"
+#include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/eventpump.h"
+#include "platform/listbox.h"
+#include "store/globalmodule.h"
+#include "store/qtext.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// Raised while the program itself selects popup rows, so that the popup's
+// change handling acts only on the user's pick.
+struct ProgramSelection {
+    explicit ProgramSelection(int& depth) : depth_(depth) { ++depth_; }
+    ~ProgramSelection() { --depth_; }
+    int& depth_;
+};
+
+} // namespace
+
+// ---- Creating ----
+
+void MainWindow::NewOrderButton_Action()
+{
+    createNewOrder();
+}
+
+void MainWindow::createNewOrder()
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    try {
+        auto order = std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1));
+        GlobalModule::orders.append(order);
+        const int count = GlobalModule::orders.count();
+
+        OrdersListBox->addRow(QStringList{orders::orderNumberCellText(*order), orders::unnamedOrderText()});
+        const int row = OrdersListBox->rowCount() - 1;
+        OrdersListBox->setListIndex(row);   // loads the new order into the editor
+        OrdersListBox->scrollTo(OrdersListBox->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+        enableSaveMenuItem();
+        OrderNumberEditField->setFocus(Qt::OtherFocusReason);
+        OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
+        if (count > 1 && OrdersListBox->listIndex() > -1)
+            DeleteOrderButton->setEnabled(true);
+        sortOrders(count);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at CreateNewOrder"));
+    }
+}
+
+// ---- Deleting ----
+
+void MainWindow::DeleteOrderButton_Action()
+{
+    deleteOrder();
+}
+
+void MainWindow::deleteOrder()
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    // The busy cursor shows from the answer to the end, and goes back on
+    // every path, failures included.
+    std::optional<platform::BusyCursor> busy;
+    try {
+        const int remembered = OrdersListBox->listIndex();
+        if (GlobalModule::orders.count() > 0) {
+            ReallyDeleteItemDialog::showModalWithin(this);
+            busy.emplace();
+            if (GlobalModule::reallyDeleteItem) {
+                GlobalModule::reallyDeleteItem = false;
+                std::vector<int> doomed;
+                const int count = GlobalModule::orders.count();
+                for (int row : OrdersListBox->selectedRows())
+                    if (row + 1 <= count)
+                        doomed.push_back(row + 1);
+                {
+                    // One pass over the list, with nothing let in meanwhile.
+                    platform::EventPump::Hold hold;
+                    GlobalModule::orders.removeIndexes(std::move(doomed));
+                }
+                refreshOrdersListBox();
+                if (OrdersListBox->rowCount() > 0)
+                    OrdersListBox->setListIndex(std::min(remembered, OrdersListBox->rowCount() - 1));
+                itemsFound.clear();
+                currentItemFound = 0;
+                enableSaveMenuItem();
+            }
+        }
+        if (GlobalModule::orders.count() < 2)
+            DeleteOrderButton->setEnabled(false);
+    } catch (...) {
+        busy.reset();
+        platform::showMessage(QStringLiteral("Exception at DeleteOrder"));
+    }
+}
+
+// ---- Re-placing by date ----
+
+void MainWindow::sortOrders(int n)
+{
+    try {
+        if (GlobalModule::orders.count() < 2)
+            return;
+        const OrderPtr moving = GlobalModule::orders.at(n);
+        if (orders::placeOrderByDate(GlobalModule::orders, n) == n)
+            return;   // already in place: no refill, no change of selection
+        refreshOrdersListBox();
+        // Select the moved order again, found by identity.
+        const int count = GlobalModule::orders.count();
+        for (int j = 1; j <= count; ++j) {
+            if (GlobalModule::orders.at(j) == moving) {
+                OrdersListBox->setListIndex(j - 1);
+                break;
+            }
+            platform::EventPump::pumpIfDue();
+        }
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.sortOrders"));
+    }
+}
+
+// ---- The product-ordered popup ----
+
+void MainWindow::refreshProductOrderedPopupMenu()
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    ProgramSelection programSelection(productPopupProgramSelection);
+    try {
+        const int kept = ProductOrderedPopupMenu->listIndex();
+        ProductOrderedPopupMenu->removeAllRows();
+        const int rows = std::min(1000, GlobalModule::products.count());
+        for (int i = 1; i <= rows; ++i)
+            ProductOrderedPopupMenu->addRow(toQString(GlobalModule::products.at(i)->productName));
+        // The selection follows the position, not the name.
+        ProductOrderedPopupMenu->setListIndex(std::min(kept, ProductOrderedPopupMenu->rowCount() - 1));
+        if (ProductOrderedPopupMenu->isEnabled() && ProductOrderedPopupMenu->rowCount() > 0
+            && ProductOrderedPopupMenu->listIndex() < 0)
+            ProductOrderedPopupMenu->setListIndex(0);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.refreshProductOrderedPopUpMenu"));
+    }
+}
+
+void MainWindow::ProductOrderedPopupMenu_Change()
+{
+    // Only the user's pick: the refill's selections and an order being
+    // loaded store nothing.
+    if (productPopupProgramSelection > 0)
+        return;
+    try {
+        if (!orders::editorMayStore(*this))
+            return;
+        const QString chosen = ProductOrderedPopupMenu->text();
+        const std::string chosenBytes = toBytes(chosen);
+        orders::selectedOrder(*this).nameOfProjectOrdered = chosenBytes;
+        orders::markDocumentChanged(*this);
+        GlobalModule::mostRecentProductNameSelected = chosenBytes;
+
+        double price = 0, shipping = 0;
+        for (const ProductPtr& product : GlobalModule::products) {
+            if (GlobalModule::textEquals(product->productName, chosenBytes)) {
+                price = GlobalModule::textToNumber(product->price);
+                shipping = GlobalModule::textToNumber(product->shipping);
+                break;
+            }
+            platform::EventPump::pumpIfDue();
+        }
+        const double quantity = GlobalModule::textToNumber(QuantityEditField->text());
+        const double amount = price * quantity + shipping * quantity;
+        AmountPaidEditField->setText(orders::plainNumberText(amount));
+        AmountPaidEditField->setText(GlobalModule::convertToDollarAmount(AmountPaidEditField->text(), true));
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at ProductOrderedPopupMenu.change"));
+    }
+}

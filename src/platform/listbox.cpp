@@ -1,0 +1,440 @@
+#include "platform/listbox.h"
+
+#include <QFocusEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace platform {
+
+bool isTemporaryFocusLoss(Qt::FocusReason reason)
+{
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
+
+// ---- ListRowModel ----
+
+ListRowModel::ListRowModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    headings_ = QStringList(1);
+}
+
+void ListRowModel::setColumnCount(int columns)
+{
+    columns = std::max(1, columns);
+    if (columns == columns_)
+        return;
+    beginResetModel();
+    columns_ = columns;
+    headings_.resize(columns);
+    for (Row& r : rows_)
+        r.cells.resize(columns);
+    endResetModel();
+}
+
+void ListRowModel::setHeading(int column, const QString& text)
+{
+    if (column < 0 || column >= columns_)
+        return;
+    headings_[column] = text;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString ListRowModel::heading(int column) const
+{
+    return column >= 0 && column < headings_.size() ? headings_.at(column) : QString();
+}
+
+QString ListRowModel::cell(int r, int c) const
+{
+    if (r < 0 || r >= rows() || c < 0 || c >= columns_)
+        return {};
+    return rows_[std::size_t(r)].cells.value(c);
+}
+
+void ListRowModel::setCell(int r, int c, const QString& text)
+{
+    if (r < 0 || r >= rows() || c < 0 || c >= columns_)
+        return;
+    rows_[std::size_t(r)].cells[c] = text;
+    const QModelIndex i = index(r, c);
+    Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
+}
+
+bool ListRowModel::cellBold(int r, int c) const
+{
+    if (r < 0 || r >= rows() || c < 0 || c >= 32)
+        return false;
+    return rows_[std::size_t(r)].boldMask & (1u << c);
+}
+
+void ListRowModel::setCellBold(int r, int c, bool bold)
+{
+    if (r < 0 || r >= rows() || c < 0 || c >= 32)
+        return;
+    quint32& mask = rows_[std::size_t(r)].boldMask;
+    const quint32 before = mask;
+    mask = bold ? (mask | (1u << c)) : (mask & ~(1u << c));
+    if (mask != before) {
+        const QModelIndex i = index(r, c);
+        Q_EMIT dataChanged(i, i, {Qt::FontRole});
+    }
+}
+
+void ListRowModel::setRowBold(int r, bool bold)
+{
+    if (r < 0 || r >= rows())
+        return;
+    quint32& mask = rows_[std::size_t(r)].boldMask;
+    const quint32 wanted = bold ? 0xffffffffu : 0u;
+    if (mask != wanted) {
+        mask = wanted;
+        Q_EMIT dataChanged(index(r, 0), index(r, columns_ - 1), {Qt::FontRole});
+    }
+}
+
+void ListRowModel::appendRow(Row row)
+{
+    row.cells.resize(columns_);
+    const int r = rows();
+    beginInsertRows({}, r, r);
+    rows_.push_back(std::move(row));
+    endInsertRows();
+}
+
+void ListRowModel::insertRow(int r, Row row)
+{
+    r = std::clamp(r, 0, rows());
+    row.cells.resize(columns_);
+    beginInsertRows({}, r, r);
+    rows_.insert(rows_.begin() + r, std::move(row));
+    endInsertRows();
+}
+
+void ListRowModel::removeRowAt(int r)
+{
+    if (r < 0 || r >= rows())
+        return;
+    beginRemoveRows({}, r, r);
+    rows_.erase(rows_.begin() + r);
+    endRemoveRows();
+}
+
+void ListRowModel::clearRows()
+{
+    if (rows_.empty())
+        return;
+    beginResetModel();
+    rows_.clear();
+    endResetModel();
+}
+
+void ListRowModel::appendRows(std::vector<Row>&& more)
+{
+    if (more.empty())
+        return;
+    const int first = rows();
+    beginInsertRows({}, first, first + int(more.size()) - 1);
+    rows_.reserve(rows_.size() + more.size());
+    for (Row& r : more) {
+        r.cells.resize(columns_);
+        rows_.push_back(std::move(r));
+    }
+    endInsertRows();
+}
+
+void ListRowModel::sortByColumn(int column, bool ascending)
+{
+    if (column < 0 || column >= columns_ || rows_.size() < 2)
+        return;
+    Q_EMIT layoutAboutToBeChanged();
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
+        const int cmp = a.cells.value(column).compare(b.cells.value(column), Qt::CaseInsensitive);
+        return ascending ? cmp < 0 : cmp > 0;
+    });
+    Q_EMIT layoutChanged();
+}
+
+void ListRowModel::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0)
+        return;
+    while (alignments_.size() <= column)
+        alignments_.append(Qt::Alignment());
+    alignments_[column] = alignment;
+    if (!rows_.empty())
+        Q_EMIT dataChanged(index(0, column), index(rows() - 1, column), {Qt::TextAlignmentRole});
+}
+
+Qt::Alignment ListRowModel::columnAlignment(int column) const
+{
+    return alignments_.value(column);
+}
+
+int ListRowModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows();
+}
+
+int ListRowModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columns_;
+}
+
+QVariant ListRowModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows())
+        return {};
+    const Row& r = rows_[std::size_t(index.row())];
+    switch (role) {
+    case Qt::DisplayRole:
+        return r.cells.value(index.column());
+    case Qt::TextAlignmentRole:
+        if (index.column() < alignments_.size() && alignments_.at(index.column()) != Qt::Alignment())
+            return int(alignments_.at(index.column()).toInt());
+        return {};
+    case Qt::FontRole:
+        if (index.column() < 32 && (r.boldMask & (1u << index.column()))) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ListRowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return heading(section);
+    return {};
+}
+
+Qt::ItemFlags ListRowModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+// ---- ListBox ----
+
+ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(this))
+{
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setSortIndicatorShown(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::onHeadingClicked);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::onSelectionChanged);
+}
+
+void ListBox::setColumnCount(int columns)
+{
+    ++silent_;
+    model_->setColumnCount(columns);
+    --silent_;
+    applyColumnWidths();
+}
+
+void ListBox::setColumnWidths(const QString& widths)
+{
+    widths_ = widths;
+    applyColumnWidths();
+}
+
+void ListBox::applyColumnWidths()
+{
+    const QStringList parts = widths_.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QHeaderView* header = horizontalHeader();
+    header->setStretchLastSection(false);
+    for (int c = 0; c < model_->columns(); ++c) {
+        const QString w = parts.value(c, QStringLiteral("*")).trimmed();
+        bool ok = false;
+        const int px = w.toInt(&ok);
+        if (ok && px >= 0) {
+            header->setSectionResizeMode(c, QHeaderView::Fixed);
+            header->resizeSection(c, px);
+        } else {
+            header->setSectionResizeMode(c, QHeaderView::Stretch);
+        }
+    }
+}
+
+void ListBox::setHeading(int column, const QString& text)
+{
+    model_->setHeading(column, text);
+}
+
+void ListBox::addRow(const QStringList& cells)
+{
+    ++silent_;
+    model_->appendRow({cells, 0});
+    --silent_;
+}
+
+void ListBox::insertRow(int row, const QStringList& cells)
+{
+    ++silent_;
+    model_->insertRow(row, {cells, 0});
+    --silent_;
+}
+
+void ListBox::removeRow(int row)
+{
+    ++silent_;
+    model_->removeRowAt(row);
+    --silent_;
+}
+
+void ListBox::deleteAllRows()
+{
+    ++silent_;
+    selectionModel()->clearSelection();
+    model_->clearRows();
+    --silent_;
+}
+
+void ListBox::addRows(std::vector<ListRowModel::Row>&& rows)
+{
+    ++silent_;
+    model_->appendRows(std::move(rows));
+    --silent_;
+}
+
+int ListBox::listIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return -1;
+    int lowest = rows.first().row();
+    for (const QModelIndex& i : rows)
+        lowest = std::min(lowest, i.row());
+    return lowest;
+}
+
+void ListBox::setListIndex(int row)
+{
+    ++programmatic_;
+    changedDuringProgrammatic_ = false;
+    if (row >= 0 && row < rowCount()) {
+        const QModelIndex i = model_->index(row, 0);
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+        selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        scrollTo(i);
+    } else {
+        selectionModel()->clearSelection();
+    }
+    --programmatic_;
+    if (changedDuringProgrammatic_) {
+        changedDuringProgrammatic_ = false;
+        Q_EMIT change();
+    }
+}
+
+bool ListBox::selected(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    return selectionModel()->isRowSelected(row, {});
+}
+
+void ListBox::setSelected(int row, bool on)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    ++programmatic_;
+    changedDuringProgrammatic_ = false;
+    const QModelIndex i = model_->index(row, 0);
+    selectionModel()->select(i, (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                                    | QItemSelectionModel::Rows);
+    --programmatic_;
+    if (changedDuringProgrammatic_) {
+        changedDuringProgrammatic_ = false;
+        Q_EMIT change();
+    }
+}
+
+int ListBox::selCount() const
+{
+    return int(selectionModel()->selectedRows().size());
+}
+
+QList<int> ListBox::selectedRows() const
+{
+    QList<int> out;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    out.reserve(rows.size());
+    for (const QModelIndex& i : rows)
+        out << i.row();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void ListBox::onSelectionChanged()
+{
+    if (silent_ > 0)
+        return;
+    if (programmatic_ > 0) {
+        changedDuringProgrammatic_ = true;
+        return;
+    }
+    Q_EMIT change();
+}
+
+void ListBox::onHeadingClicked(int column)
+{
+    if (sortHandler_ && sortHandler_(column))
+        return;
+    ++silent_;
+    model_->sortByColumn(column, true);
+    --silent_;
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    if (!focused_) {
+        focused_ = true;
+        Q_EMIT gotFocus();
+    }
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
+    // A menu or another window taking the keyboard for a while is not a
+    // change of focus inside this window.
+    if (isTemporaryFocusLoss(event->reason()))
+        return;
+    if (focused_) {
+        focused_ = false;
+        Q_EMIT lostFocus();
+    }
+}
+
+void ListBox::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,149 @@
+#pragma once
+// The list box: a QTableView over a light row-store model (cell texts and
+// bold flags per row), never one widget item per cell.
+//
+// Change events follow the desktop's list box:
+// - selecting rows by program (setListIndex, setSelected) raises change()
+//   once per call, inside the call, as a click would;
+// - the user's clicks and keys raise change() once per change of selection;
+// - adding, inserting, removing and deleting all rows raise no change(), even
+//   when selected rows go away (a refill is silent).
+// gotFocus()/lostFocus() follow the keyboard focus inside the window; a menu
+// or another window taking the focus for a moment does not count.
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// Focus moving to a menu or to another window for a while; the widget that
+// had the focus gets it back and is still the window's focused control.
+bool isTemporaryFocusLoss(Qt::FocusReason reason);
+
+// The rows of a list box: texts per cell and a bold flag per cell.
+class ListRowModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ListRowModel(QObject* parent = nullptr);
+
+    struct Row {
+        QStringList cells;
+        quint32 boldMask = 0;   // bit c: cell c is bold
+    };
+
+    void setColumnCount(int columns);
+    int columns() const { return columns_; }
+    void setHeading(int column, const QString& text);
+    QString heading(int column) const;
+    // The alignment of a column's cells (default: the list's, left).
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const;
+
+    int rows() const { return int(rows_.size()); }
+    const Row& row(int r) const { return rows_.at(std::size_t(r)); }
+    QString cell(int r, int c) const;
+    void setCell(int r, int c, const QString& text);
+    bool cellBold(int r, int c) const;
+    void setCellBold(int r, int c, bool bold);
+    void setRowBold(int r, bool bold);
+
+    void appendRow(Row row);
+    void insertRow(int r, Row row);
+    void removeRowAt(int r);
+    void clearRows();
+    // Appends many rows with one insertion notice.
+    void appendRows(std::vector<Row>&& rows);
+    // Reorders the rows by the text of one column (stable, ignoring case).
+    void sortByColumn(int column, bool ascending);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    std::vector<Row> rows_;
+    QStringList headings_;
+    QList<Qt::Alignment> alignments_;
+    int columns_ = 1;
+};
+
+class ListBox final : public QTableView {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    // Columns and headings.
+    void setColumnCount(int columns);
+    int columnCount() const { return model_->columns(); }
+    // The desktop's width list: pixels, or "*" for the width that remains,
+    // e.g. "62,*,65".
+    void setColumnWidths(const QString& widths);
+    QString columnWidths() const { return widths_; }
+    void setHeading(int column, const QString& text);
+    QString heading(int column) const { return model_->heading(column); }
+    void setColumnAlignment(int column, Qt::Alignment alignment) { model_->setColumnAlignment(column, alignment); }
+    Qt::Alignment columnAlignment(int column) const { return model_->columnAlignment(column); }
+
+    // Rows. Row numbers count from 0.
+    int rowCount() const { return model_->rows(); }
+    void addRow(const QStringList& cells);
+    void addRow(const QString& firstCell) { addRow(QStringList{firstCell}); }
+    void insertRow(int row, const QStringList& cells);
+    void removeRow(int row);
+    void deleteAllRows();
+    // Appends many rows at once (a refill): much faster than addRow in a loop.
+    void addRows(std::vector<ListRowModel::Row>&& rows);
+    QString cell(int row, int column) const { return model_->cell(row, column); }
+    void setCell(int row, int column, const QString& text) { model_->setCell(row, column, text); }
+    bool cellBold(int row, int column) const { return model_->cellBold(row, column); }
+    void setCellBold(int row, int column, bool bold) { model_->setCellBold(row, column, bold); }
+    void setRowBold(int row, bool bold) { model_->setRowBold(row, bold); }
+
+    // Selection. listIndex() is -1 when no row is selected, else the lowest
+    // selected row. setListIndex(-1) clears the selection.
+    int listIndex() const;
+    void setListIndex(int row);
+    bool selected(int row) const;
+    // Adds the row to the selection (or takes it out).
+    void setSelected(int row, bool on);
+    int selCount() const;
+    QList<int> selectedRows() const;   // ascending
+
+    // Heading clicks: the handler returns true when the list must not sort
+    // (the rows are tied to records by position). Without a handler, or when
+    // it returns false, the rows are sorted by the clicked column's text.
+    void setSortColumnHandler(std::function<bool(int)> handler) { sortHandler_ = std::move(handler); }
+
+    ListRowModel* rowModel() const { return model_; }
+
+Q_SIGNALS:
+    void change();
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void applyColumnWidths();
+    void onSelectionChanged();
+    void onHeadingClicked(int column);
+
+    ListRowModel* model_;
+    QString widths_;
+    std::function<bool(int)> sortHandler_;
+    int silent_ = 0;        // >0 while structural edits run: no change()
+    int programmatic_ = 0;  // >0 while a programmatic selection runs
+    bool changedDuringProgrammatic_ = false;
+    bool focused_ = false;
+};
+
+} // namespace platform

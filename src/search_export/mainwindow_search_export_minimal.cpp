@@ -1,0 +1,35 @@
+// Stand-ins for the find and export commands of MainWindow: each reports the
+// command as not handled and does nothing else. The search and export area
+// replaces this file with the real thing.
+
+#include "mainwindow/mainwindow.h"
+
+QString MainWindow::removeUnsupportedXMLcharacters(const QString& text)
+{
+    return text;
+}
+
+bool MainWindow::_EditFind_Action()
+{
+    return false;
+}
+
+bool MainWindow::_EditFindNext_Action()
+{
+    return false;
+}
+
+bool MainWindow::_FileExportEMailList_Action()
+{
+    return false;
+}
+
+bool MainWindow::_OrderEMailCustomer_Action()
+{
+    return false;
+}
+
+bool MainWindow::_FileExportCompanyDataAsXML_Action()
+{
+    return false;
+}

@@ -1,0 +1,334 @@
+#include "shell/app.h"
+
+#include "mainwindow/mainwindow.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "shell/aboutbox.h"
+#include "shell/menu.h"
+#include "shell/preferences.h"
+#include "shell/prefswindow.h"
+#include "shell/windowframe.h"
+#include "store/filetypes.h"
+#include "store/globalmodule.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QDir>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+App* g_app = nullptr;
+
+// The window that carries the menu bar alone while no main window is open.
+// It stands for the application itself: closing it quits.
+class BareMenuBarWindow final : public QWidget {
+public:
+    BareMenuBarWindow()
+    {
+        setObjectName(QStringLiteral("KestravaMenuBarWindow"));
+        setWindowTitle(QStringLiteral("Kestrava"));
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                       | Qt::WindowMinimizeButtonHint);
+        shell::setUpFixedWindow(this, QSize(480, 0), true);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        App* app = App::instance();
+        if (!app || closingForQuit) {
+            event->accept();
+            return;
+        }
+        // Closing the application's own window is Quit; the quit closes it.
+        event->ignore();
+        QTimer::singleShot(0, app, [app] { app->quit(); });
+    }
+
+public:
+    bool closingForQuit = false;
+};
+
+} // namespace
+
+// ---- Start-up wiring ----
+
+void _InitFileTypes()
+{
+    FileTypes::_Initialize();
+}
+
+void _NewAppInstance()
+{
+    if (g_app)
+        return;
+    g_app = new App;
+    g_app->menuBar();   // builds the bar on first use
+    platform::MenuBar::instance().setApplicationHandlers(g_app);
+}
+
+void _ApplicationAddMenuHandlers()
+{
+    App* app = App::instance();
+    app->addMenuHandler(QStringLiteral("FileNewDataBase"), [app] { return app->_FileNewDataBase_Action(); });
+    app->addMenuHandler(QStringLiteral("FileOpendatabase"), [app] { return app->_FileOpendatabase_Action(); });
+    app->addMenuHandler(QStringLiteral("AppleAbout"), [app] { return app->_AppleAbout_Action(); });
+    app->addMenuHandler(QStringLiteral("FilePreferences"), [app] { return app->_FilePreferences_Action(); });
+}
+
+// ---- App ----
+
+App* App::instance()
+{
+    return g_app;
+}
+
+App::App()
+{
+    setObjectName(QStringLiteral("App"));
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->installEventFilter(this);
+    connect(&Menu::Menu(), &platform::MenuBar::quitRequested, this, &App::quit);
+}
+
+App::~App()
+{
+    if (g_app == this)
+        g_app = nullptr;
+    delete bareWindow_.data();
+}
+
+QString App::shortVersion()
+{
+    return QStringLiteral(KESTRAVA_VERSION);
+}
+
+int App::releaseStage()
+{
+    return 3; // final release
+}
+
+platform::MenuBar& App::menuBar()
+{
+    return Menu::Menu();
+}
+
+void App::Event_Open()
+{
+    GlobalModule::loadPreferences();
+}
+
+void App::Event_Close()
+{
+    GlobalModule::savePreferences();
+}
+
+void App::enableMenuItems()
+{
+    Menu::AppleAbout()->setEnabled(true);
+    Menu::FileNewDataBase()->setEnabled(true);
+    Menu::FileOpendatabase()->setEnabled(true);
+    Menu::FilePreferences()->setEnabled(true);
+}
+
+bool App::closeMainWindowIfOpen()
+{
+    if (GlobalModule::mainWindowIsOpen) {
+        if (MainWindow* w = MainWindow::existing())
+            w->closeWindow();
+    }
+    // The window may have refused (Cancel in the save question, or a failed
+    // save): the flag tells.
+    return !GlobalModule::mainWindowIsOpen;
+}
+
+void App::Event_NewDocument()
+{
+    if (!closeMainWindowIfOpen())
+        return;
+    GlobalModule::databaseFile.clear();
+    MainWindow* w = MainWindow::instance();
+    if (w && w->TabPanel1)
+        w->TabPanel1->setVisible(true);
+}
+
+void App::Event_OpenDocument(const QString& path)
+{
+    try {
+        const QString item = QFileInfo(path).absoluteFilePath();
+        const QString current = GlobalModule::databaseFile;
+        const bool companyDataFile = FileTypes::typeCodeOf(item) == QStringLiteral("hMO(");
+        if (companyDataFile && item != current) {
+            if (!closeMainWindowIfOpen())
+                return;
+            GlobalModule::databaseFile = item;
+            MainWindow::instance();
+        } else if (!companyDataFile && !GlobalModule::mainWindowIsOpen) {
+            newDocument();
+        }
+        // Otherwise: the file already open is not opened a second time, and
+        // a file of another type is ignored while a main window is open.
+    } catch (...) {
+        platform::showMessage(QStringLiteral("exception at App.opendocument"));
+    }
+}
+
+bool App::_FileNewDataBase_Action()
+{
+    if (GlobalModule::mainWindowIsOpen)
+        return false;
+    newDocument();
+    return true;
+}
+
+bool App::_FileOpendatabase_Action()
+{
+    try {
+        if (GlobalModule::preventOpenDialogFromAppearing) {
+            // The main window's own File > Open has just run for this command
+            // and opened nothing: no second dialog.
+            GlobalModule::preventOpenDialogFromAppearing = false;
+            return false;
+        }
+        if (!closeMainWindowIfOpen())
+            return false;
+        platform::FileRequest request;
+        request.nameFilters = FileTypes::companyDataFileFilters();
+        const QString chosen = platform::dialogs().openFile(request);
+        if (chosen.isEmpty())
+            return false;
+        GlobalModule::databaseFile = QFileInfo(chosen).absoluteFilePath();
+        MainWindow::instance();
+        return true;
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at app.FileOpenDatabase"));
+        return false;
+    }
+}
+
+bool App::_AppleAbout_Action()
+{
+    AboutBox::instance()->showWindow();
+    return false;
+}
+
+bool App::_FilePreferences_Action()
+{
+    PrefsWindow::instance()->showWindow();
+    return false;
+}
+
+// ---- Start and quit ----
+
+void App::start(const QStringList& documents)
+{
+    if (started_)
+        return;
+    // The preferences are read before any document request is answered: the
+    // main window's open sequence uses the launch file they name.
+    Event_Open();
+    started_ = true;
+    const QStringList requests = documents + pendingDocuments_;
+    pendingDocuments_.clear();
+    if (requests.isEmpty()) {
+        Event_NewDocument();
+    } else {
+        for (const QString& path : requests)
+            Event_OpenDocument(path);
+    }
+    if (!bareWindow_)
+        bareWindow_ = new BareMenuBarWindow;
+    scheduleBareWindowUpdate();
+}
+
+QWidget* App::bareMenuBarWindow() const
+{
+    return bareWindow_;
+}
+
+void App::scheduleBareWindowUpdate()
+{
+    if (updateScheduled_ || !bareWindow_)
+        return;
+    updateScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        updateScheduled_ = false;
+        updateBareWindow();
+    });
+}
+
+void App::updateBareWindow()
+{
+    if (!bareWindow_ || quitting_)
+        return;
+    const bool wanted = !GlobalModule::mainWindowIsOpen;
+    if (wanted && !bareWindow_->isVisible()) {
+        bareWindow_->show();
+        bareWindow_->raise();
+        bareWindow_->activateWindow();
+    } else if (!wanted && bareWindow_->isVisible()) {
+        bareWindow_->hide();
+    }
+}
+
+void App::quit()
+{
+    if (quitting_)
+        return;
+    quitting_ = true;
+    // The main window first, with its save question; a refusal ends the quit.
+    if (!closeMainWindowIfOpen()) {
+        quitting_ = false;
+        return;
+    }
+    if (auto* bare = dynamic_cast<BareMenuBarWindow*>(bareWindow_.data()))
+        bare->closingForQuit = true;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup)
+            continue;
+        if (!w->close()) {
+            if (auto* bare = dynamic_cast<BareMenuBarWindow*>(bareWindow_.data()))
+                bare->closingForQuit = false;
+            quitting_ = false;
+            scheduleBareWindowUpdate();
+            return;
+        }
+    }
+    Event_Close();
+    Q_EMIT quitting();
+    QCoreApplication::exit(0);
+    // The event loop ends as soon as control returns to it.
+    quitting_ = false;
+    if (auto* bare = dynamic_cast<BareMenuBarWindow*>(bareWindow_.data()))
+        bare->closingForQuit = false;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FileOpen: {
+        const QString path = static_cast<QFileOpenEvent*>(event)->file();
+        if (!path.isEmpty()) {
+            if (started_)
+                Event_OpenDocument(path);
+            else
+                pendingDocuments_.append(path);
+        }
+        return true;
+    }
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A window appearing or going away may be the main window.
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w != bareWindow_)
+            scheduleBareWindowUpdate();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,263 @@
+#include "shell/preferences.h"
+
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "store/filetypes.h"
+#include "store/globalmodule.h"
+#include "store/textfunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <vector>
+
+namespace GlobalModule {
+
+namespace {
+
+const QString kFileName = QStringLiteral("Kestrava Preferences");
+// A preferences file is a few hundred bytes; a larger file is read only this
+// far, and lines beyond it keep their defaults.
+constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
+
+QString g_folderForTesting;
+bool g_unreadable = false;
+
+enum class Kind { Text, Integer, Single };
+
+struct Line {
+    Kind kind;
+    std::string* text = nullptr;
+    int* integer = nullptr;
+    float* single = nullptr;
+};
+
+// The 26 lines in file order.
+const std::vector<Line>& lines()
+{
+    static const std::vector<Line> table = {
+        {Kind::Text, &pathOfFileToOpenAtLaunch},
+        {Kind::Text, &automaticallySaveCompanyData},
+        {Kind::Integer, nullptr, &numberOfLabelsPerRow},
+        {Kind::Integer, nullptr, &numberOfLabelsPerColumn},
+        {Kind::Single, nullptr, nullptr, &horizontalPositionOfFirstLabel},
+        {Kind::Single, nullptr, nullptr, &verticalPositionOfFirstLabel},
+        {Kind::Single, nullptr, nullptr, &horizontalSpecingBetweenlabels},
+        {Kind::Single, nullptr, nullptr, &verticalSpacingBetweenLabels},
+        {Kind::Text, &unusedPreference12},
+        {Kind::Text, &unusedPreference13},
+        {Kind::Text, &mostRecentProductNameSelected},
+        {Kind::Text, &returnAddressLine1},
+        {Kind::Text, &returnAddressLine2},
+        {Kind::Text, &returnAddressLine3},
+        {Kind::Text, &returnAddressLine4},
+        {Kind::Text, &unusedPreference1},
+        {Kind::Text, &unusedPreference2},
+        {Kind::Text, &unusedPreference3},
+        {Kind::Text, &unusedPreference4},
+        {Kind::Text, &unusedPreference5},
+        {Kind::Text, &unusedPreference6},
+        {Kind::Text, &unusedPreference7},
+        {Kind::Text, &unusedPreference8},
+        {Kind::Text, &unusedPreference9},
+        {Kind::Text, &unusedPreference10},
+        {Kind::Text, &unusedPreference11},
+    };
+    return table;
+}
+
+std::string withoutLineEnds(const std::string& s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != '\n' && c != '\r')
+            out.push_back(c);
+    return out;
+}
+
+QString preferencesFolder()
+{
+    if (!g_folderForTesting.isEmpty())
+        return g_folderForTesting;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+} // namespace
+
+void setDefaultPreferences()
+{
+    pathOfFileToOpenAtLaunch.clear();
+    automaticallySaveCompanyData = "0";
+    numberOfLabelsPerRow = 2;
+    numberOfLabelsPerColumn = 7;
+    horizontalPositionOfFirstLabel = 1.0f;
+    verticalPositionOfFirstLabel = 1.2f;
+    horizontalSpecingBetweenlabels = 4.0f;
+    verticalSpacingBetweenLabels = 1.33f;
+    for (const Line& line : lines())
+        if (line.text && line.text != &automaticallySaveCompanyData)
+            line.text->clear();
+}
+
+float toSingle(double value)
+{
+    constexpr double maxSingle = double(std::numeric_limits<float>::max());
+    if (std::isnan(value))
+        return 0.0f;
+    if (value > maxSingle)
+        return std::numeric_limits<float>::infinity();
+    if (value < -maxSingle)
+        return -std::numeric_limits<float>::infinity();
+    return float(value);
+}
+
+std::string singleToText(float value)
+{
+    if (std::isinf(value))
+        return value > 0 ? "1e39" : "-1e39";   // beyond float: reads back as infinity
+    if (std::isnan(value))
+        return "0";
+    char buf[64];
+    auto sameWhenRead = [value](const std::string& text) {
+        return toSingle(textToNumber(std::string_view(text))) == value;
+    };
+    const auto shortest = std::to_chars(buf, buf + sizeof buf, value);
+    std::string text(buf, shortest.ptr);
+    if (sameWhenRead(text))
+        return text;
+    // The reader goes through double; add digits until it lands on the value.
+    for (int precision = 9; precision <= 17; ++precision) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, double(value),
+                                     std::chars_format::general, precision);
+        text.assign(buf, r.ptr);
+        if (sameWhenRead(text))
+            return text;
+    }
+    return text;
+}
+
+int readPreferenceLines(const QByteArray& bytes)
+{
+    const std::vector<Line>& table = lines();
+    qsizetype pos = 0;
+    int index = 0;
+    const qsizetype size = bytes.size();
+    while (index < int(table.size()) && pos < size) {
+        qsizetype end = pos;
+        while (end < size && bytes.at(end) != '\n' && bytes.at(end) != '\r')
+            ++end;
+        const std::string value(bytes.constData() + pos, std::size_t(end - pos));
+        if (end < size && bytes.at(end) == '\r' && end + 1 < size && bytes.at(end + 1) == '\n')
+            pos = end + 2;
+        else
+            pos = end + 1;
+
+        const Line& line = table[std::size_t(index)];
+        switch (line.kind) {
+        case Kind::Text: *line.text = value; break;
+        case Kind::Integer: *line.integer = textToWholeNumber(value); break;
+        case Kind::Single: *line.single = toSingle(textToNumber(std::string_view(value))); break;
+        }
+        ++index;
+    }
+    return index;
+}
+
+QByteArray preferenceLines()
+{
+    QByteArray out;
+    for (const Line& line : lines()) {
+        std::string value;
+        switch (line.kind) {
+        case Kind::Text: value = withoutLineEnds(*line.text); break;
+        case Kind::Integer: value = std::to_string(*line.integer); break;
+        case Kind::Single: value = singleToText(*line.single); break;
+        }
+        out.append(value.data(), qsizetype(value.size()));
+        out.append('\n');
+    }
+    return out;
+}
+
+QString preferencesFilePath()
+{
+    const QString folder = preferencesFolder();
+    if (folder.isEmpty())
+        return {};
+    return QDir(folder).filePath(kFileName);
+}
+
+void setPreferencesFolderForTesting(const QString& folder)
+{
+    // Another folder is another file: what was known of the last one goes.
+    g_folderForTesting = folder;
+    g_unreadable = false;
+}
+
+bool preferencesFileWasUnreadable() { return g_unreadable; }
+
+void loadPreferences()
+{
+    startPrintingFromLabelNumber = 1;
+    numberOfPagesOfLabelsToPrint = 1;
+    platform::AutomaticBusyCursorOff cursorOff;
+    setDefaultPreferences();
+    g_unreadable = false;
+    try {
+        const QString path = preferencesFilePath();
+        if (path.isEmpty())
+            throw std::runtime_error("no preferences folder");
+        QFile file(path);
+        if (!file.exists())
+            return; // first start: the defaults; the first quit writes the file
+        if (!file.open(QIODevice::ReadOnly)) {
+            g_unreadable = true;
+            throw std::runtime_error("cannot open the preferences file");
+        }
+        const QByteArray bytes = file.read(kMaxBytes);
+        if (file.error() != QFileDevice::NoError) {
+            g_unreadable = true;
+            throw std::runtime_error("cannot read the preferences file");
+        }
+        readPreferenceLines(bytes);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at GlobalModule.loadpreferences"));
+    }
+}
+
+void savePreferences()
+{
+    platform::AutomaticBusyCursorOff cursorOff;
+    try {
+        // A file that could not be read at start is left as it is: its
+        // values were never seen, so writing would replace them.
+        if (g_unreadable)
+            throw std::runtime_error("the preferences file could not be read at start");
+        const QString path = preferencesFilePath();
+        if (path.isEmpty())
+            throw std::runtime_error("no preferences folder");
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot create the preferences file");
+        const QByteArray bytes = preferenceLines();
+        if (file.write(bytes) != bytes.size())
+            throw std::runtime_error("cannot write the preferences file");
+        if (!file.commit())
+            throw std::runtime_error("cannot replace the preferences file");
+        FileTypes::setCreatorAndTypeCodes(path, QStringLiteral("KVcr"), QStringLiteral("KVpf"));
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at GlobalModule.savePreferences"));
+    }
+}
+
+} // namespace GlobalModule
+

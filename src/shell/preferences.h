@@ -1,0 +1,54 @@
+#pragma once
+// The preferences file "Kestrava Preferences" in the user's configuration
+// folder: 26 lines, one value per line, read once at start and written once
+// at quit. The values live as GlobalModule globals in between.
+//
+// Reading and writing are split into plain functions over bytes (what the
+// tests and the fuzzer call) and the two routines that the application
+// object calls, which add the file, the cursor and the failure messages.
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+
+namespace GlobalModule {
+
+// ---- The routines the application object calls ----
+// Sets the two printing globals to 1, then the defaults, then reads the file
+// when it exists; lines the file does not supply keep their defaults. Any
+// failure shows "Exception at GlobalModule.loadpreferences".
+void loadPreferences();
+// Writes the 26 values through QSaveFile (the previous file stays until the
+// new one is complete), then marks the file with type KVpf and creator KVcr.
+// Never replaces a file that existed but could not be read. Any failure shows
+// "Exception at GlobalModule.savePreferences".
+void savePreferences();
+
+// ---- Plain functions ----
+inline constexpr int kPreferenceLineCount = 26;
+// The values of a first start.
+void setDefaultPreferences();
+// Reads the lines of a preferences file into the globals, in file order.
+// Line ends are LF, CR LF or CR. Lines past the 26th are ignored; values the
+// bytes do not supply are left as they are. Returns the number of lines read.
+int readPreferenceLines(const QByteArray& bytes);
+// The 26 lines of the current values, each ending in LF. Line ends inside a
+// text value are dropped, so no value can shift the lines after it.
+QByteArray preferenceLines();
+// The text form of a distance: the shortest decimal text that reads back
+// (through textToNumber) as exactly the same single-precision value.
+std::string singleToText(float value);
+// A number read from text as the nearest single-precision value; beyond the
+// range of float it becomes an infinity of the same sign.
+float toSingle(double value);
+
+// The file's path; "" when the configuration folder is not known.
+QString preferencesFilePath();
+// Tests: use this folder instead of the user's ("" restores the user's);
+// forgets whether the last file read was unreadable.
+void setPreferencesFolderForTesting(const QString& folder);
+// True when the last loadPreferences found a file it could not read.
+bool preferencesFileWasUnreadable();
+
+} // namespace GlobalModule

@@ -1,0 +1,388 @@
+#include "store/companyfile.h"
+
+#include "store/expensetypes.h"
+#include "store/textfunctions.h"
+
+#include <QBuffer>
+#include <QIODevice>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <type_traits>
+
+namespace CompanyFile {
+
+namespace {
+
+// The line order of each record in the file (not the declaration order).
+using OrderField = std::string Order::*;
+using ProductField = std::string Product::*;
+using ExpenseField = std::string Expense::*;
+
+constexpr OrderField kOrderFields[kOrderLines] = {
+    &Order::customerFirstName,
+    &Order::customerLastName,
+    &Order::customerAddressLine1,
+    &Order::CustomerAddressLine2,
+    &Order::city,
+    &Order::state,
+    &Order::zip,
+    &Order::country,
+    &Order::emailAddress,
+    &Order::customerComment,
+    &Order::orderNumber,
+    &Order::nameOfProjectOrdered,
+    &Order::monthOrdered,
+    &Order::dayOrdered,
+    &Order::yearOrdered,
+    &Order::monthShipped,
+    &Order::dayShipped,
+    &Order::yearShipped,
+    &Order::shippingNumber,
+    &Order::quantity,
+    &Order::notes,
+    &Order::amountPaid,
+    &Order::unused1,
+    &Order::unused2,
+    &Order::unused3,
+    &Order::unused4,
+    &Order::unused5,
+    &Order::unused6,
+    &Order::unused7,
+    &Order::unused8,
+    &Order::unused9,
+    &Order::unused10,
+    &Order::unused11,
+    &Order::unused12,
+};
+
+constexpr ProductField kProductFields[kProductLines] = {
+    &Product::productName,
+    &Product::ItemNumber,
+    &Product::description,
+    &Product::price,
+    &Product::manufacturerItemNumber,
+    &Product::discountPrice,
+    &Product::shipping,
+    &Product::discountShipping,
+    &Product::discontinued,
+    &Product::unused1,
+    &Product::unused2,
+    &Product::unused3,
+    &Product::unused4,
+    &Product::unused5,
+    &Product::unused6,
+    &Product::unused7,
+    &Product::unused8,
+    &Product::unused9,
+    &Product::unused10,
+    &Product::unused11,
+};
+
+constexpr ExpenseField kExpenseFields[kExpenseLines] = {
+    &Expense::ExpenseItemPurchased,
+    &Expense::ExpenseNotes,
+    &Expense::amountPaid,
+    &Expense::ExpenseMonth,
+    &Expense::ExpenseDay,
+    &Expense::ExpenseYear,
+    &Expense::expenseType,
+    &Expense::unused1,
+    &Expense::unused2,
+    &Expense::unused3,
+    &Expense::unused4,
+    &Expense::unused5,
+    &Expense::unused6,
+    &Expense::unused7,
+    &Expense::unused8,
+    &Expense::unused9,
+    &Expense::unused10,
+    &Expense::unused11,
+    &Expense::unused12,
+    &Expense::unused13,
+};
+
+// The first line end (LF, or with crToo also CR) at or after p, or end.
+// Sixteen bytes at a time where the processor allows it: most lines of a
+// company data file are a few bytes long, and a call to memchr per line
+// would cost more than the scan itself.
+const char* findLineEnd(const char* p, const char* end, bool crToo)
+{
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i hits = _mm_cmpeq_epi8(v, lf);
+        if (crToo)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, cr));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0)
+            return p + __builtin_ctz(unsigned(mask));
+        p += 16;
+    }
+#endif
+    while (p != end && *p != '\n' && !(crToo && *p == '\r'))
+        ++p;
+    return p;
+}
+
+// Splits the file into lines without copying them. A line ends at LF, CRLF
+// or a lone CR; the last line may lack its line end. Files without any CR
+// take a path that only looks for LF.
+class LineReader {
+public:
+    explicit LineReader(QByteArrayView bytes)
+        : p_(bytes.data()), end_(bytes.data() + bytes.size()),
+          hasCr_(bytes.size() > 0 && std::memchr(bytes.data(), '\r', std::size_t(bytes.size())) != nullptr)
+    {
+    }
+
+    // The next line, or false when the file has no more.
+    bool next(std::string_view& line)
+    {
+        if (p_ == end_)
+            return false;
+        ++lineNumber_;
+        const char* q = findLineEnd(p_, end_, hasCr_);
+        line = std::string_view(p_, std::size_t(q - p_));
+        if (q == end_)
+            p_ = end_;
+        else if (*q == '\r' && q + 1 != end_ && q[1] == '\n')
+            p_ = q + 2;
+        else
+            p_ = q + 1;
+        return true;
+    }
+
+    // At most how many lines remain: every line but the last needs its end.
+    long long linesRemainingAtMost() const { return (long long)(end_ - p_); }
+    int lineNumber() const { return lineNumber_; }
+
+private:
+    const char* p_;
+    const char* end_;
+    bool hasCr_;
+    int lineNumber_ = 0;
+};
+
+struct ReadFailure {
+    QString reason;
+};
+
+[[noreturn]] void fail(const QString& reason) { throw ReadFailure{reason}; }
+
+// Reads a section's count line. The count is the number the line begins with
+// (0 for a line that does not begin with one), its fraction dropped.
+int readCount(LineReader& lines, int linesPerRecord, const char* what)
+{
+    std::string_view line;
+    if (!lines.next(line))
+        fail(QStringLiteral("the file ends before its %1 count line").arg(QLatin1String(what)));
+    const double value = std::trunc(GlobalModule::textToNumber(line));
+    if (value < 0)
+        fail(QStringLiteral("line %1 gives a negative number of %2")
+                 .arg(lines.lineNumber())
+                 .arg(QLatin1String(what)));
+    // Each record needs linesPerRecord lines, and every line but the last
+    // takes at least one byte: a larger count cannot be in the file.
+    const double fits = double(lines.linesRemainingAtMost()) / double(linesPerRecord);
+    if (value > 2147483647.0 || value > fits)
+        fail(QStringLiteral("line %1 asks for %2 %3, more than the rest of the file holds")
+                 .arg(lines.lineNumber())
+                 .arg(QString::number(value, 'f', 0))
+                 .arg(QLatin1String(what)));
+    return int(value);
+}
+
+template <typename Record, std::size_t N>
+void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
+                 std::string Record::* const (&fields)[N], const char* what, ReadObserver* observer,
+                 ReadObserver::Section section, double secondsOfDay)
+{
+    const int count = readCount(lines, int(N), what);
+    // The count has been checked against the size of the file above.
+    list.reserve(count);
+    if (observer)
+        observer->sectionStarted(section, count);
+    std::string_view line;
+    for (int i = 1; i <= count; ++i) {
+        auto record = std::make_shared<Record>();
+        for (std::size_t k = 0; k < N; ++k) {
+            if (!lines.next(line))
+                fail(QStringLiteral("the file ends in the middle of its %1 (record %2 of %3)")
+                         .arg(QLatin1String(what))
+                         .arg(i)
+                         .arg(count));
+            ((*record).*fields[k]).assign(line.data(), line.size());
+        }
+        if constexpr (std::is_same_v<Record, Order>)
+            record->updateOrderDateInSeconds(secondsOfDay);
+        else if constexpr (std::is_same_v<Record, Expense>)
+            record->updateExpenseDateInSeconds(secondsOfDay);
+        list.append(std::move(record));
+        if (observer)
+            observer->recordRead();
+    }
+}
+
+} // namespace
+
+std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObserver* observer,
+                                   double secondsOfDay)
+{
+    try {
+        if (secondsOfDay < 0)
+            secondsOfDay = currentSecondsOfDay();
+        LineReader lines(bytes);
+        Company company;
+        readRecords(lines, company.orders, kOrderFields, "orders", observer, ReadObserver::Section::Orders,
+                    secondsOfDay);
+        readRecords(lines, company.products, kProductFields, "products", observer,
+                    ReadObserver::Section::Products, secondsOfDay);
+        readRecords(lines, company.expenses, kExpenseFields, "expenses", observer,
+                    ReadObserver::Section::Expenses, secondsOfDay);
+        const int typeCount = readCount(lines, 1, "expense types");
+        company.expenseTypes.reserve(typeCount);
+        std::string_view line;
+        for (int i = 1; i <= typeCount; ++i) {
+            if (!lines.next(line))
+                fail(QStringLiteral("the file ends in the middle of its expense types (type %1 of %2)")
+                         .arg(i)
+                         .arg(typeCount));
+            company.expenseTypes.append(GlobalModule::cleanExpenseTypeName(line));
+        }
+        return company;
+    } catch (const ReadFailure& f) {
+        if (error)
+            *error = f.reason;
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = QStringLiteral("it is too large for the memory available");
+    } catch (...) {
+        if (error)
+            *error = QStringLiteral("it could not be read");
+    }
+    return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+namespace {
+
+// Collects lines in a chunk and hands each full chunk to the device.
+class LineWriter {
+public:
+    explicit LineWriter(QIODevice& out) : out_(out), chunk_(new char[kChunk]) {}
+
+    // The value and a line end, leaving out any CR or LF inside the value.
+    void line(std::string_view value)
+    {
+        const char* in = value.data();
+        std::size_t left = value.size();
+        while (left + 1 > kChunk - used_) {
+            // A value longer than what the chunk has left: copy what fits.
+            const std::size_t part = std::min(left, kChunk - used_);
+            copyFiltered(in, part);
+            in += part;
+            left -= part;
+            flush();
+        }
+        copyFiltered(in, left);
+        chunk_[used_++] = '\n';
+    }
+
+    void countLine(int count, const char* label)
+    {
+        const std::string text = std::to_string(count) + label;
+        line(text);
+    }
+
+    void flush()
+    {
+        if (used_ == 0)
+            return;
+        if (out_.write(chunk_.get(), qint64(used_)) != qint64(used_))
+            throw std::runtime_error("write failed");
+        used_ = 0;
+    }
+
+private:
+    // Copies n bytes, skipping CR and LF without a branch per byte.
+    void copyFiltered(const char* in, std::size_t n)
+    {
+        char* out = chunk_.get() + used_;
+        for (std::size_t k = 0; k < n; ++k) {
+            const char c = in[k];
+            *out = c;
+            out += (c != '\n') & (c != '\r');
+        }
+        used_ = std::size_t(out - chunk_.get());
+    }
+
+    static constexpr std::size_t kChunk = 1 << 20;
+    QIODevice& out_;
+    std::unique_ptr<char[]> chunk_;
+    std::size_t used_ = 0;
+};
+
+template <typename Record, std::size_t N>
+void writeRecord(LineWriter& w, const std::shared_ptr<Record>& record, std::string Record::* const (&fields)[N])
+{
+    if (!record)
+        throw std::runtime_error("missing record");
+    for (std::size_t k = 0; k < N; ++k)
+        w.line((*record).*fields[k]);
+}
+
+} // namespace
+
+void writeCompany(QIODevice& out, const OneBasedList<OrderPtr>& orders, const OneBasedList<ProductPtr>& products,
+                  const OneBasedList<ExpensePtr>& expenses, const OneBasedList<std::string>& expenseTypes,
+                  WriteSteps* steps)
+{
+    WriteSteps local;
+    WriteSteps& s = steps ? *steps : local;
+    s.n = 5;
+    s.i = 0;
+    LineWriter w(out);
+
+    w.countLine(orders.count(), " Orders:");
+    for (s.i = 1; s.i <= orders.count(); ++s.i) {
+        writeRecord(w, orders.at(s.i), kOrderFields);
+        s.n = 8;
+    }
+    s.n = 9;
+    w.countLine(products.count(), " Products:");
+    for (s.i = 1; s.i <= products.count(); ++s.i)
+        writeRecord(w, products.at(s.i), kProductFields);
+    w.countLine(expenses.count(), " Expenses:");
+    for (s.i = 1; s.i <= expenses.count(); ++s.i)
+        writeRecord(w, expenses.at(s.i), kExpenseFields);
+    w.countLine(expenseTypes.count(), " Expense Types:");
+    for (s.i = 1; s.i <= expenseTypes.count(); ++s.i)
+        w.line(expenseTypes.at(s.i));
+    s.n = 11;
+    w.flush();
+}
+
+QByteArray writeCompany(const Company& company)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    writeCompany(buffer, company.orders, company.products, company.expenses, company.expenseTypes);
+    buffer.close();
+    return bytes;
+}
+
+} // namespace CompanyFile

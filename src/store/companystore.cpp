@@ -1,0 +1,319 @@
+#include "store/companystore.h"
+
+#include "platform/clock.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/eventpump.h"
+#include "store/companyfile.h"
+#include "store/expensetypes.h"
+#include "store/filetypes.h"
+#include "store/globalmodule.h"
+#include "store/mainwindowservices.h"
+#include "store/qtext.h"
+#include "store/textfunctions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+#include <string_view>
+#include <unordered_set>
+
+namespace GlobalModule {
+
+// ---------------------------------------------------------------------------
+// Saving
+
+bool saveAllOrdersToDisk(bool saveAs)
+{
+    platform::AutomaticBusyCursorOff automaticOff;
+    platform::BusyCursor busy(false);
+    CompanyFile::WriteSteps steps; // n = 1, i = 0
+    const QString previousFile = databaseFile;
+    try {
+        const long long records = (long long)orders.count() + expenses.count() + products.count();
+        if (records > 1000)
+            busy.show();
+
+        // The chosen file stays local until the dialog has answered, so a
+        // cancelled or failed save leaves databaseFile as it was.
+        QString target = saveAs ? QString() : databaseFile;
+        steps.n = 3;
+        if (target.isEmpty()) {
+            steps.n = 4;
+            ++numberOfMainWindowsCreatedSoFar;
+            platform::FileRequest request;
+            request.nameFilters = FileTypes::companyDataFileFilters();
+            request.suggestedName = saveAs ? mainWindowOrDefault().title()
+                                           : QStringLiteral("Untitled %1.kvd").arg(numberOfMainWindowsCreatedSoFar);
+            target = platform::dialogs().saveFile(request);
+            if (target.isEmpty())
+                return false;
+        }
+
+        steps.n = 5;
+        steps.i = 0;
+        QSaveFile file(target);
+        if (!file.open(QIODevice::WriteOnly))
+            throw std::runtime_error("cannot create the file");
+        CompanyFile::writeCompany(file, orders, products, expenses, expenseTypes, &steps);
+        // Only now does the new content take the place of the previous file.
+        if (!file.commit())
+            throw std::runtime_error("cannot complete the file");
+        FileTypes::setCreatorAndTypeCodes(target, QStringLiteral("KVcr"), QStringLiteral("hMO("));
+
+        databaseFile = target;
+        if (mainWindowIsOpen) {
+            MainWindowServices& window = mainWindowOrDefault();
+            window.setDocumentChanged(false);
+            window.setTitle(QFileInfo(target).fileName());
+        }
+        return true;
+    } catch (...) {
+        databaseFile = previousFile;
+        platform::showMessage(QStringLiteral("Exception at GlobalModule.saveAllordersToDisk. n = %1i = %2")
+                                  .arg(steps.n)
+                                  .arg(steps.i));
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+namespace {
+
+constexpr int kProgressThreshold = 10000;
+constexpr double kRepaintIntervalMicroseconds = 2407.0;
+
+// The main window's progress display while a file is read.
+class LoadProgress final : public CompanyFile::ReadObserver {
+public:
+    explicit LoadProgress(MainWindowServices& window) : window_(window) {}
+
+    void sectionStarted(Section section, int count) override
+    {
+        remaining_ = count;
+        loaded_ = 0;
+        if (count > kProgressThreshold) {
+            window_.showProgressBar();
+            window_.setProgressCount(QString::number(count));
+            window_.setProgressMaximum(count / 100);
+            switch (section) {
+            case Section::Orders:
+                window_.setProgressCaption(QStringLiteral("Order Records Remaining to be Loaded:"));
+                window_.setProgressCountLeft(window_.progressCaptionLeft() + 257);
+                break;
+            case Section::Products:
+                window_.setProgressCaption(QStringLiteral("Products Remaining to be Loaded:"));
+                window_.setProgressCountLeft(window_.progressBarLeft() + 247);
+                break;
+            case Section::Expenses:
+                window_.setProgressCaption(QStringLiteral("Expenses Remaining to be Loaded:"));
+                window_.setProgressCountLeft(window_.progressCaptionLeft() + 224);
+                break;
+            }
+            window_.repaintNow();
+            shown_ = true;
+        } else if (section != Section::Orders) {
+            window_.hideProgressControls();
+        }
+        lastRepaint_ = double(platform::Clock::microseconds());
+    }
+
+    void recordRead() override
+    {
+        --remaining_;
+        ++loaded_;
+        if (!window_.progressBarVisible())
+            return;
+        const double now = double(platform::Clock::microseconds());
+        if (now - lastRepaint_ > kRepaintIntervalMicroseconds) {
+            window_.setProgressValue(loaded_ / 100);
+            window_.setProgressCount(QString::number(remaining_));
+            lastRepaint_ = double(platform::Clock::microseconds());
+        }
+    }
+
+    bool wasShown() const { return shown_; }
+
+private:
+    MainWindowServices& window_;
+    int remaining_ = 0;
+    int loaded_ = 0;
+    double lastRepaint_ = 0;
+    bool shown_ = false;
+};
+
+bool fileExists(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo::exists(path);
+}
+
+// Gives every expense whose type is not in the list a type that is: the
+// entry its name matches once cleaned as the loader cleans type names
+// (so "Travel " stays Travel), else entry 1. With no types at all the
+// expenses keep their types as read.
+void repairExpenseTypes()
+{
+    if (expenseTypes.count() == 0)
+        return;
+    // Exact names first: a byte-equal name is a type without further search.
+    std::unordered_set<std::string_view> exact;
+    for (const std::string& name : expenseTypes)
+        exact.insert(name);
+    for (int i = 1; i <= expenses.count(); ++i) {
+        Expense& expense = *expenses.at(i);
+        if (exact.count(expense.expenseType) || isThisTheNameOfAnExpenseType(expense.expenseType))
+            continue;
+        const std::string cleaned = cleanExpenseTypeName(expense.expenseType);
+        const std::string* match = nullptr;
+        for (const std::string& name : expenseTypes) {
+            if (textEquals(cleaned, name)) {
+                match = &name;
+                break;
+            }
+        }
+        expense.expenseType = match ? *match : expenseTypes.at(1);
+    }
+}
+
+// Reads databaseFile completely into a new company, and only then lets it
+// take the place of the open one.
+void readDatabaseFile(MainWindowServices& window)
+{
+    QByteArray bytes;
+    {
+        QFile file(databaseFile);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot open the file");
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw std::runtime_error("cannot read the file");
+    }
+
+    LoadProgress progress(window);
+    QString why;
+    std::optional<CompanyFile::Company> company;
+    try {
+        company = CompanyFile::readCompany(bytes, &why, &progress);
+    } catch (...) {
+        window.hideProgressBar();
+        throw;
+    }
+    bytes = QByteArray();
+    window.hideProgressBar();
+
+    if (!company) {
+        platform::showMessage(QStringLiteral("The company data file \"%1\" could not be loaded: %2.")
+                                  .arg(QFileInfo(databaseFile).fileName(), why));
+        // The open company stays as it was. When there was none, the window
+        // must not stay bound to the damaged file: a later Save would replace
+        // it with an empty company.
+        if (orders.count() == 0 && products.count() == 0 && expenses.count() == 0)
+            databaseFile.clear();
+        return;
+    }
+
+    {
+        platform::EventPump::Hold hold;
+        expenseTypes.swapEntries(company->expenseTypes);
+        orders.swapEntries(company->orders);
+        products.swapEntries(company->products);
+        expenses.swapEntries(company->expenses);
+    }
+    company.reset(); // the previous company's records go here
+
+    window.clearExpenseTypePopup();
+    for (const std::string& name : expenseTypes)
+        window.addExpenseTypePopupRow(name);
+    repairExpenseTypes();
+    window.setDeleteButtonsEnabled(orders.count() > 1, expenses.count() > 1, products.count() > 1);
+}
+
+// Marks the locate question as on screen for as long as it is.
+struct AskingToLocate {
+    AskingToLocate() { askingUserToSearchForDatabase = true; }
+    ~AskingToLocate() { askingUserToSearchForDatabase = false; }
+};
+
+} // namespace
+
+QString retrieveDataBaseFile()
+{
+    platform::AutomaticBusyCursorOff automaticOff;
+    try {
+        const QFileInfo info(toQString(pathOfFileToOpenAtLaunch));
+        if (pathOfFileToOpenAtLaunch.empty() || !info.isAbsolute() || !info.exists())
+            return {};
+        return info.absoluteFilePath();
+    } catch (...) {
+        return {};
+    }
+}
+
+void loadAllData()
+{
+    platform::AutomaticBusyCursorOff automaticOff;
+    try {
+        MainWindowServices& window = mainWindowOrDefault();
+
+        if (fileExists(databaseFile)) {
+            readDatabaseFile(window);
+            return;
+        }
+
+        // No file to read: choose the source.
+        expenseTypes.clear();
+        window.clearExpenseTypePopup();
+        products.clear();
+        orders.clear();
+        expenses.clear();
+
+        if (!pathOfFileToOpenAtLaunch.empty() && !FileToOpenAtLaunchHasAlreadyBeenOpened) {
+            databaseFile = retrieveDataBaseFile();
+            if (!fileExists(databaseFile)) {
+                {
+                    AskingToLocate asking;
+                    reallyDeleteItem = window.askToLocateMissingFile();
+                }
+                if (mainWindowIsOpen)
+                    window.repaintNow();
+                if (!reallyDeleteItem) {
+                    databaseFile.clear();
+                    pathOfFileToOpenAtLaunch.clear();
+                    return;
+                }
+                platform::FileRequest request;
+                request.nameFilters = FileTypes::companyDataFileFilters();
+                databaseFile = platform::dialogs().openFile(request);
+                reallyDeleteItem = false;
+                if (!fileExists(databaseFile)) {
+                    databaseFile.clear();
+                    pathOfFileToOpenAtLaunch.clear();
+                    return;
+                }
+                databaseFile = QFileInfo(databaseFile).absoluteFilePath();
+                pathOfFileToOpenAtLaunch = toBytes(databaseFile);
+            }
+            FileToOpenAtLaunchHasAlreadyBeenOpened = true;
+            readDatabaseFile(window);
+            return;
+        }
+
+        // A new company.
+        establishDefaultExpenseTypes();
+        auto first = std::make_shared<Product>();
+        first->productName = kFirstProductName;
+        first->price = "1.00";
+        first->ItemNumber = "1";
+        products.append(std::move(first));
+        window.createNewOrder();
+    } catch (...) {
+        reallyDeleteItem = false;
+        platform::showMessage(QStringLiteral("Exception at loadAllData."));
+    }
+}
+
+} // namespace GlobalModule

@@ -1,0 +1,214 @@
+#include "store/records.h"
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "store/globalmodule.h"
+#include "store/mainwindowservices.h"
+#include "store/textfunctions.h"
+
+#include <QDateTime>
+
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+// A date part as a whole number: the number the text begins with, fraction
+// dropped, held within a range where the arithmetic below cannot overflow.
+std::int64_t datePart(std::string_view text)
+{
+    double value = std::trunc(GlobalModule::textToNumber(text));
+    constexpr double limit = 100000000.0;
+    if (value > limit)
+        value = limit;
+    if (value < -limit)
+        value = -limit;
+    return std::int64_t(value);
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    std::int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+// Days from 1970-01-01 to year/month/1 in the proleptic Gregorian calendar,
+// for any year (year 0 included) and a month of 1..12.
+std::int64_t daysFromCivil(std::int64_t y, std::int64_t m)
+{
+    y -= m <= 2;
+    const std::int64_t era = floorDiv(y, 400);
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t mp = (m + 9) % 12;
+    const std::int64_t doy = (153 * mp + 2) / 5; // day 1 of the month
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// Two-digit month and day, four-digit year, as the application makes dates.
+void padDate(std::string& month, std::string& day, std::string& year)
+{
+    if (month.size() == 1)
+        month.insert(0, 1, '0');
+    if (day.size() == 1)
+        day.insert(0, 1, '0');
+    while (year.size() < 4)
+        year.insert(0, 1, '0');
+}
+
+// Money text of a product's price plus its shipping.
+std::string priceOf(const Product& product)
+{
+    return GlobalModule::convertToDollarAmount(
+        GlobalModule::textToNumber(product.price) + GlobalModule::textToNumber(product.shipping), true);
+}
+
+} // namespace
+
+double dateKeyInSeconds(std::string_view year, std::string_view month, std::string_view day,
+                        double secondsOfDay)
+{
+    const std::int64_t y = datePart(year);
+    const std::int64_t m = datePart(month);
+    const std::int64_t d = datePart(day);
+    // Month 13 is January of the next year, month 0 December of the one before.
+    const std::int64_t monthIndex = m - 1;
+    const std::int64_t yearOut = y + floorDiv(monthIndex, 12);
+    const std::int64_t monthOut = monthIndex - floorDiv(monthIndex, 12) * 12 + 1;
+    // Day 0 is the last day of the month before; day 32 runs into the next.
+    const std::int64_t days = daysFromCivil(yearOut, monthOut) + (d - 1);
+    return double(days) * 86400.0 + secondsOfDay;
+}
+
+double currentSecondsOfDay()
+{
+    const QTime t = platform::Clock::now().time();
+    return double(t.msecsSinceStartOfDay() / 1000);
+}
+
+// ---------------------------------------------------------------------------
+// Order
+
+Order::Order(const std::string& orderNumber_)
+{
+    try {
+        const QDate today = platform::Clock::now().date();
+        orderNumber = orderNumber_;
+
+        // The product: the one last chosen, else the popup's first row; none
+        // at all when the popup is empty.
+        MainWindowServices* window = GlobalModule::mainWindow();
+        if (window && window->productPopupRowCount() > 0) {
+            if (!GlobalModule::mostRecentProductNameSelected.empty())
+                nameOfProjectOrdered = GlobalModule::mostRecentProductNameSelected;
+            else
+                nameOfProjectOrdered = window->productPopupRowText(0);
+        }
+
+        yearOrdered = std::to_string(today.year());
+        monthOrdered = std::to_string(today.month());
+        dayOrdered = std::to_string(today.day());
+        quantity = "1";
+        padDate(monthOrdered, dayOrdered, yearOrdered);
+
+        // Priced from the first product of that name, else from the first product.
+        const auto& products = GlobalModule::products;
+        const Product* match = nullptr;
+        for (int i = 1; i <= products.count(); ++i) {
+            const ProductPtr& p = products.at(i);
+            if (p && GlobalModule::textEquals(p->productName, nameOfProjectOrdered)) {
+                match = p.get();
+                break;
+            }
+        }
+        if (!match && products.count() > 0) {
+            match = products.at(1).get();
+            if (!match)
+                throw std::runtime_error("missing product");
+        }
+        if (match)
+            amountPaid = priceOf(*match);
+
+        updateOrderDateInSeconds();
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at Order constructor 2"));
+    }
+}
+
+void Order::updateOrderDateInSeconds()
+{
+    try {
+        updateOrderDateInSeconds(currentSecondsOfDay());
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at Order.updateOrderDateInSeconds"));
+    }
+}
+
+void Order::updateOrderDateInSeconds(double secondsOfDay)
+{
+    orderDateInSeconds = dateKeyInSeconds(yearOrdered, monthOrdered, dayOrdered, secondsOfDay);
+}
+
+// ---------------------------------------------------------------------------
+// Product
+
+Product::Product(const Product& other, int /*copyTag*/)
+{
+    try {
+        description = other.description;
+        discontinued = other.discontinued;
+        discountPrice = other.discountPrice;
+        discountShipping = other.discountShipping;
+        ItemNumber = other.ItemNumber;
+        manufacturerItemNumber = other.manufacturerItemNumber;
+        price = other.price;
+        productName = other.productName;
+        shipping = other.shipping;
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at product constructor 3"));
+    }
+}
+
+Product::Product(const std::string& itemNumber)
+{
+    try {
+        ItemNumber = itemNumber;
+        discontinued = "False";
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at product constructor 2"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Expense
+
+Expense::Expense(int)
+{
+    try {
+        const QDate today = platform::Clock::now().date();
+        ExpenseMonth = std::to_string(today.month());
+        ExpenseDay = std::to_string(today.day());
+        ExpenseYear = std::to_string(today.year());
+        expenseType = GlobalModule::expenseTypes.at(1); // throws when there is no type
+        padDate(ExpenseMonth, ExpenseDay, ExpenseYear);
+        updateExpenseDateInSeconds();
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at expense constructor 3"));
+    }
+}
+
+void Expense::updateExpenseDateInSeconds()
+{
+    try {
+        updateExpenseDateInSeconds(currentSecondsOfDay());
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at Expense.updateExpenseDateInSeconds"));
+    }
+}
+
+void Expense::updateExpenseDateInSeconds(double secondsOfDay)
+{
+    expenseDateInSeconds = dateKeyInSeconds(ExpenseYear, ExpenseMonth, ExpenseDay, secondsOfDay);
+}

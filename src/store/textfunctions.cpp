@@ -1,0 +1,368 @@
+#include "store/textfunctions.h"
+
+#include "platform/dialogs.h"
+
+#include <QByteArrayView>
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <stdexcept>
+
+namespace GlobalModule {
+
+// ---------------------------------------------------------------------------
+// Text to number
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The length of the number at the start of text (after skipped blanks), or 0.
+// start receives the offset of the sign or first digit.
+std::size_t scanNumber(std::string_view text, std::size_t& start)
+{
+    std::size_t p = 0;
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
+        ++p;
+    start = p;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+        ++p;
+    std::size_t digits = 0;
+    while (p < text.size() && isDigit(text[p])) {
+        ++p;
+        ++digits;
+    }
+    if (p < text.size() && text[p] == '.') {
+        std::size_t q = p + 1;
+        std::size_t fraction = 0;
+        while (q < text.size() && isDigit(text[q])) {
+            ++q;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            p = q;
+            digits += fraction;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
+        std::size_t q = p + 1;
+        if (q < text.size() && (text[q] == '+' || text[q] == '-'))
+            ++q;
+        std::size_t expDigits = 0;
+        while (q < text.size() && isDigit(text[q])) {
+            ++q;
+            ++expDigits;
+        }
+        if (expDigits > 0)
+            p = q;
+    }
+    return p - start;
+}
+
+} // namespace
+
+double textToNumber(std::string_view text)
+{
+    // Plain whole numbers (date parts, counts, quantities) are the common
+    // case: read them directly. Up to 15 digits are exact in a double.
+    if (!text.empty() && text.size() <= 15) {
+        std::int64_t whole = 0;
+        std::size_t k = 0;
+        while (k < text.size() && isDigit(text[k]))
+            whole = whole * 10 + (text[k++] - '0');
+        if (k == text.size())
+            return double(whole);
+    }
+    std::size_t start = 0;
+    const std::size_t length = scanNumber(text, start);
+    if (length == 0)
+        return 0;
+    std::string_view number = text.substr(start, length);
+    bool negative = false;
+    if (number.front() == '+' || number.front() == '-') {
+        negative = number.front() == '-';
+        number.remove_prefix(1);
+    }
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
+                                        std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small to hold is 0; too large to hold also reads as 0, so that
+        // every amount the application computes with stays a finite number.
+        return 0;
+    }
+    if (result.ec != std::errc() || !std::isfinite(value))
+        return 0;
+    return negative ? -value : value;
+}
+
+double textToNumber(const QString& text)
+{
+    // Only ASCII can start a number; convert just the prefix that matters.
+    const QByteArray utf8 = text.toUtf8();
+    return textToNumber(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+int textToWholeNumber(std::string_view text)
+{
+    const double value = std::trunc(textToNumber(text));
+    if (value >= double(INT_MAX))
+        return INT_MAX;
+    if (value <= double(INT_MIN))
+        return INT_MIN;
+    return int(value);
+}
+
+// ---------------------------------------------------------------------------
+// Text equality
+
+namespace {
+
+char asciiLower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+bool isAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+bool asciiCaseEquals(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        if (asciiLower(a[k]) != asciiLower(b[k]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool textEquals(std::string_view a, std::string_view b)
+{
+    if (a == b)
+        return true;
+    const bool asciiA = isAscii(a);
+    const bool asciiB = isAscii(b);
+    if (asciiA && asciiB)
+        return asciiCaseEquals(a, b);
+    const QByteArrayView va(a.data(), qsizetype(a.size()));
+    const QByteArrayView vb(b.data(), qsizetype(b.size()));
+    if (!va.isValidUtf8() || !vb.isValidUtf8())
+        return asciiCaseEquals(a, b);
+    return QString::fromUtf8(va).compare(QString::fromUtf8(vb), Qt::CaseInsensitive) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Accepted characters
+
+namespace {
+
+// Every accepted character outside printable ASCII: the letters with grave,
+// acute, circumflex, tilde and diaeresis that the whitelist names, and the
+// inverted question mark.
+constexpr char32_t kAcceptedBeyondAscii[] = {
+    0x00E0, 0x00E8, 0x00EC, 0x00F2, 0x00F9,         // à è ì ò ù
+    0x00C0, 0x00C8, 0x00CC, 0x00D2, 0x00D9,         // À È Ì Ò Ù
+    0x00E1, 0x00E9, 0x00ED, 0x00F3, 0x00FA, 0x00FD, // á é í ó ú ý
+    0x00C1, 0x00C9, 0x00CD, 0x00D3, 0x00DA, 0x00DD, // Á É Í Ó Ú Ý
+    0x00E2, 0x00EA, 0x00EE, 0x00F4, 0x00FB,         // â ê î ô û
+    0x00C2, 0x00CA, 0x00CE, 0x00D4, 0x00DB,         // Â Ê Î Ô Û
+    0x00E3, 0x00F1, 0x00F5,                         // ã ñ õ
+    0x00C3, 0x00D1, 0x00D5,                         // Ã Ñ Õ
+    0x00E4, 0x00EB, 0x00EF, 0x00F6, 0x00FC, 0x00FF, // ä ë ï ö ü ÿ
+    0x00C4, 0x00CB, 0x00CF, 0x00D6, 0x00DC, 0x0178, // Ä Ë Ï Ö Ü Ÿ
+    0x00BF,                                         // ¿
+};
+
+struct AcceptedTable {
+    std::array<bool, 0x180> accepted{};
+    AcceptedTable()
+    {
+        for (char32_t c = 0x20; c <= 0x7E; ++c)
+            accepted[c] = c != U'"';
+        for (char32_t c : kAcceptedBeyondAscii)
+            accepted[c] = true;
+    }
+};
+
+const AcceptedTable& acceptedTable()
+{
+    static const AcceptedTable table;
+    return table;
+}
+
+} // namespace
+
+bool isThisAValidDataCodePoint(char32_t c)
+{
+    return c < 0x180 && acceptedTable().accepted[c];
+}
+
+bool isThisAValidDataCharacter(const QString& c)
+{
+    try {
+        if (c.isEmpty() || c.size() > 2)
+            return false;
+        const QList<uint> codePoints = c.toUcs4();
+        if (codePoints.size() != 1)
+            return false;
+        return isThisAValidDataCodePoint(char32_t(codePoints.front()));
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Sorry, but an error occurred at isThisAValidDataCharacter."));
+        return false;
+    }
+}
+
+QString removeGarbageCharacters(const QString& s)
+{
+    try {
+        QString out;
+        out.reserve(s.size());
+        for (qsizetype k = 0; k < s.size(); ++k) {
+            const QChar ch = s.at(k);
+            if (ch.isHighSurrogate() && k + 1 < s.size() && s.at(k + 1).isLowSurrogate()) {
+                ++k; // a character beyond the basic plane is never accepted
+                continue;
+            }
+            if (isThisAValidDataCodePoint(char32_t(ch.unicode())))
+                out.append(ch);
+        }
+        return out;
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Excaption at GlobalModule.removeGarbageCharacters."));
+        return s; // the caller writes the result back: unchanged text loses nothing
+    }
+}
+
+std::string removeGarbageCharacters(std::string_view s)
+{
+    try {
+        std::string out;
+        out.reserve(s.size());
+        std::size_t k = 0;
+        while (k < s.size()) {
+            const unsigned char b0 = static_cast<unsigned char>(s[k]);
+            if (b0 < 0x80) {
+                if (isThisAValidDataCodePoint(b0))
+                    out.push_back(char(b0));
+                ++k;
+                continue;
+            }
+            // Two-byte sequences hold every accepted character beyond ASCII;
+            // anything else (longer sequences, stray bytes) is rejected.
+            std::size_t length = 1;
+            if ((b0 & 0xE0) == 0xC0)
+                length = 2;
+            else if ((b0 & 0xF0) == 0xE0)
+                length = 3;
+            else if ((b0 & 0xF8) == 0xF0)
+                length = 4;
+            bool wellFormed = length > 1 && k + length <= s.size();
+            for (std::size_t j = 1; wellFormed && j < length; ++j)
+                wellFormed = (static_cast<unsigned char>(s[k + j]) & 0xC0) == 0x80;
+            if (!wellFormed) {
+                ++k;
+                continue;
+            }
+            if (length == 2) {
+                const char32_t c = char32_t((b0 & 0x1F) << 6) | (static_cast<unsigned char>(s[k + 1]) & 0x3F);
+                if (c >= 0x80 && isThisAValidDataCodePoint(c))
+                    out.append(s.substr(k, 2));
+            }
+            k += length;
+        }
+        return out;
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Excaption at GlobalModule.removeGarbageCharacters."));
+        return std::string(s);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Money text
+
+namespace {
+
+std::string formatMoney(double amount, bool removeCommas)
+{
+    {
+        if (!std::isfinite(amount))
+            amount = 0;
+        // "%.2f" rounds the exact binary value to two decimals.
+        char buffer[400];
+        const int written = std::snprintf(buffer, sizeof buffer, "%.2f", amount);
+        if (written <= 0 || std::size_t(written) >= sizeof buffer)
+            throw std::runtime_error("amount out of range");
+        std::string_view plain(buffer, std::size_t(written));
+        bool negative = false;
+        if (!plain.empty() && plain.front() == '-') {
+            negative = true;
+            plain.remove_prefix(1);
+        }
+        const std::size_t dot = plain.find('.');
+        const std::string_view whole = plain.substr(0, dot);
+        const std::string_view cents = plain.substr(dot);
+        // A negative amount that rounds to zero shows no minus sign.
+        if (negative && whole.find_first_not_of('0') == std::string_view::npos
+            && cents.find_first_not_of(".0") == std::string_view::npos)
+            negative = false;
+        std::string out;
+        out.reserve(plain.size() + plain.size() / 3 + 2);
+        if (negative)
+            out.push_back('-');
+        for (std::size_t k = 0; k < whole.size(); ++k) {
+            if (!removeCommas && k > 0 && (whole.size() - k) % 3 == 0)
+                out.push_back(',');
+            out.push_back(whole[k]);
+        }
+        out.append(cents);
+        return out;
+    }
+}
+
+const QString kDollarAmountFailure = QStringLiteral("Exception at GlobalModule.convertToDollarAmount");
+
+} // namespace
+
+std::string convertToDollarAmount(double amount, bool removeCommas)
+{
+    try {
+        return formatMoney(amount, removeCommas);
+    } catch (...) {
+        platform::showMessage(kDollarAmountFailure);
+        return "0.00";
+    }
+}
+
+// After a failure the text comes back unchanged: the caller writes the result
+// back into its field, so nothing is lost.
+std::string convertToDollarAmount(std::string_view s, bool removeCommas)
+{
+    try {
+        return formatMoney(textToNumber(s), removeCommas);
+    } catch (...) {
+        platform::showMessage(kDollarAmountFailure);
+        return std::string(s);
+    }
+}
+
+QString convertToDollarAmount(const QString& s, bool removeCommas)
+{
+    try {
+        return QString::fromStdString(formatMoney(textToNumber(s), removeCommas));
+    } catch (...) {
+        platform::showMessage(kDollarAmountFailure);
+        return s;
+    }
+}
+
+} // namespace GlobalModule

@@ -1,0 +1,411 @@
+// Closing, saving and reverting: the close question (flag, automatic save,
+// answer, writer result), Quit, Save, Save As, Revert, New and the File >
+// Open hand-over to the application object.
+
+#include "mwtestsupport.h"
+
+#include "shell/app.h"
+#include "shell/preferences.h"
+#include "store/filetypes.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMainWindowClosing : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init() { mwtest::resetAll(); }
+    void cleanup() { mwtest::resetAll(); }
+
+    void closeQuestion_data();
+    void closeQuestion();
+    void quitWithCancelKeepsEverything();
+    void saveUntitled();
+    void saveCancelledKeepsDocumentChanged();
+    void saveAs_data();
+    void saveAs();
+    void revertCancelChangesNothing();
+    void revertOkReloads();
+    void revertMissingFileKeepsCompany();
+    void newWithCancelKeepsWindow();
+    void openHandOver_data();
+    void openHandOver();
+
+private:
+    QTemporaryDir dir_;
+    QTemporaryDir prefs_;
+};
+
+void TestMainWindowClosing::initTestCase()
+{
+    mwtest::initOnce();
+    GlobalModule::setPreferencesFolderForTesting(prefs_.path());
+    if (!App::instance()) {
+        _NewAppInstance();
+        _ApplicationAddMenuHandlers();
+    }
+}
+
+// What happens when a window is closed: flag x automatic save x answer x
+// writer result.
+void TestMainWindowClosing::closeQuestion_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("autoSave");
+    QTest::addColumn<bool>("titled");       // has a data file
+    QTest::addColumn<bool>("writable");     // the writer can write it
+    QTest::addColumn<QString>("answer");    // "" = no question expected
+    QTest::addColumn<QString>("saveDialog"); // untitled: "" = cancelled, else a file name
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("unchanged: no question") << false << false << true << true << "" << "" << false << false;
+    QTest::newRow("unchanged, auto save: nothing written") << false << true << true << true << "" << "" << false << false;
+    QTest::newRow("auto save writes and closes") << true << true << true << true << "" << "" << false << true;
+    QTest::newRow("auto save, untitled, dialog cancelled") << true << true << false << true << "" << "" << true << false;
+    QTest::newRow("auto save, untitled, file chosen") << true << true << false << true << "" << "saved.kvd" << false << true;
+    QTest::newRow("auto save, write fails") << true << true << true << false << "" << "" << true << false;
+    QTest::newRow("Save writes and closes") << true << false << true << true << "Save" << "" << false << true;
+    QTest::newRow("Save, write fails") << true << false << true << false << "Save" << "" << true << false;
+    QTest::newRow("Save, untitled, dialog cancelled") << true << false << false << true << "Save" << "" << true << false;
+    QTest::newRow("Don't Save closes unwritten") << true << false << true << true << "Don't Save" << "" << false << false;
+    QTest::newRow("Cancel keeps the window") << true << false << true << true << "Cancel" << "" << true << false;
+}
+
+void TestMainWindowClosing::closeQuestion()
+{
+    QFETCH(bool, changed);
+    QFETCH(bool, autoSave);
+    QFETCH(bool, titled);
+    QFETCH(bool, writable);
+    QFETCH(QString, answer);
+    QFETCH(QString, saveDialog);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, written);
+
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QTemporaryDir dir;
+    // A titled company's file, and where a successful save lands.
+    QString target;
+    if (titled) {
+        target = writable ? dir.filePath(QStringLiteral("company.kvd"))
+                          : dir.filePath(QStringLiteral("missing-folder/company.kvd"));
+        GlobalModule::databaseFile = target;
+        w->setWindowTitle(QStringLiteral("company.kvd"));
+    } else if (!saveDialog.isEmpty()) {
+        target = dir.filePath(saveDialog);
+    }
+    GlobalModule::automaticallySaveCompanyData = autoSave ? "1" : "0";
+    w->saveMenuItemShouldBeEnabled = changed;
+    // The close question reads the flag, not the menu item: with another
+    // window in front File > Save is off.
+    platform::MenuHandlers otherWindow;
+    platform::MenuBar::instance().setFrontWindowOverride(&otherWindow);
+    platform::MenuBar::instance().updateEnabling();
+    QVERIFY(!platform::MenuBar::instance().item(QStringLiteral("FileSave"))->isEnabled());
+    if (!answer.isEmpty())
+        dialogs.answer(answer);
+    if (!titled && changed && (autoSave || answer == QLatin1String("Save")))
+        dialogs.chooseFile(target);
+    const QString titleBefore = w->windowTitle();
+    const int ordersBefore = GlobalModule::orders.count();
+
+    QPointer<MainWindow> guard(w);
+    const bool closed = w->closeWindow();
+    QCOMPARE(!closed, staysOpen);
+    QCOMPARE(GlobalModule::mainWindowIsOpen, staysOpen);
+    QCOMPARE(dialogs.unexpected, 0);
+    if (answer.isEmpty()) {
+        QCOMPARE(dialogs.questions().size(), 0);
+    } else {
+        QCOMPARE(dialogs.questions(),
+                 QStringList{QStringLiteral("Do you want to save changes to this document before closing?")});
+        const platform::Question& q = dialogs.records().first().question;
+        QCOMPARE(q.explanation, QStringLiteral("If you don't save, your changes will be lost. "));
+        QCOMPARE(q.buttons, (QStringList{QStringLiteral("Save"), QStringLiteral("Don't Save"),
+                                         QStringLiteral("Cancel")}));
+        QCOMPARE(q.defaultButton, 0);
+        QCOMPARE(q.cancelButton, 2);
+        QCOMPARE(q.icon, platform::Question::Icon::Caution);
+        QCOMPARE(q.parent, static_cast<QWidget*>(w));
+    }
+    QCOMPARE(!target.isEmpty() && QFileInfo::exists(target), written);
+    if (written) {
+        const auto read = CompanyFile::readCompany(readAll(target));
+        QVERIFY(read.has_value());
+        QCOMPARE(read->orders.count(), ordersBefore);
+    }
+    if (staysOpen) {
+        QCOMPARE(MainWindow::existing(), w);
+        QCOMPARE(w->windowTitle(), titleBefore);
+        QCOMPARE(GlobalModule::orders.count(), ordersBefore);
+        QVERIFY(w->saveMenuItemShouldBeEnabled);   // still asks at the next close
+    } else {
+        QCOMPARE(MainWindow::existing(), nullptr);
+        QCOMPARE(GlobalModule::orders.count(), 0);
+        QVERIFY(GlobalModule::databaseFile.isEmpty());
+    }
+}
+
+void TestMainWindowClosing::quitWithCancelKeepsEverything()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->enableSaveMenuItem();
+    dialogs.answer(QStringLiteral("Cancel"));
+    App::instance()->quit();
+    QCOMPARE(dialogs.questions(),
+             QStringList{QStringLiteral("Do you want to save changes to this document before closing?")});
+    QCOMPARE(MainWindow::existing(), w);
+    QVERIFY(GlobalModule::mainWindowIsOpen);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    // The desktop's own close (a close box, or the session ending) asks the
+    // same question.
+    dialogs.answer(QStringLiteral("Cancel"));
+    QVERIFY(!w->close());
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(MainWindow::existing(), w);
+}
+
+void TestMainWindowClosing::saveUntitled()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->enableSaveMenuItem();
+    QVERIFY(mwtest::itemEnabled("FileSave"));
+    QVERIFY(!mwtest::itemEnabled("FileRevert"));
+    QVERIFY(!mwtest::itemEnabled("FileShowCompanyDataInFinder"));
+    const QString path = dir_.filePath(QStringLiteral("first.kvd"));
+    dialogs.chooseFile(path);
+    QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileSave")));
+    QCOMPARE(w->windowTitle(), QStringLiteral("first.kvd"));
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(QFileInfo(GlobalModule::databaseFile).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(!mwtest::itemEnabled("FileSave"));
+    QVERIFY(!mwtest::itemEnabled("FileRevert"));
+    QVERIFY(mwtest::itemEnabled("FileShowCompanyDataInFinder"));
+    // The next edit turns both Save and Revert on.
+    w->enableSaveMenuItem();
+    QVERIFY(mwtest::itemEnabled("FileSave"));
+    QVERIFY(mwtest::itemEnabled("FileRevert"));
+}
+
+void TestMainWindowClosing::saveCancelledKeepsDocumentChanged()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->enableSaveMenuItem();
+    dialogs.chooseFile(QString());
+    QVERIFY(!w->_FileSave_Action());
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(mwtest::itemEnabled("FileSave"));
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
+    // A following close still asks.
+    dialogs.answer(QStringLiteral("Cancel"));
+    QVERIFY(!w->closeWindow());
+    QCOMPARE(dialogs.questions().size(), 1);
+}
+
+void TestMainWindowClosing::saveAs_data()
+{
+    QTest::addColumn<QString>("choice");   // "" = cancelled
+    QTest::newRow("cancelled") << "";
+    QTest::newRow("new file") << "copy.kvd";
+}
+
+void TestMainWindowClosing::saveAs()
+{
+    QFETCH(QString, choice);
+    platform::ScriptedDialogs dialogs;
+    const QString original =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("orig.kvd")), mwtest::company(2, 1, 1));
+    GlobalModule::databaseFile = original;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->enableSaveMenuItem();
+    const QString target = choice.isEmpty() ? QString() : dir_.filePath(choice);
+    dialogs.chooseFile(target);
+    QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileSaveAs")));
+    QCOMPARE(dialogs.records().size(), 1);
+    QCOMPARE(dialogs.records().first().kind, platform::ScriptedDialogs::Record::Kind::SaveFile);
+    QCOMPARE(dialogs.records().first().file.suggestedName, QStringLiteral("orig.kvd"));
+    if (choice.isEmpty()) {
+        QCOMPARE(w->windowTitle(), QStringLiteral("orig.kvd"));
+        QCOMPARE(GlobalModule::databaseFile, original);
+        QVERIFY(w->saveMenuItemShouldBeEnabled);
+    } else {
+        QCOMPARE(w->windowTitle(), choice);
+        QCOMPARE(QFileInfo(GlobalModule::databaseFile).fileName(), choice);
+        QVERIFY(!w->saveMenuItemShouldBeEnabled);
+        QVERIFY(QFileInfo::exists(target));
+    }
+}
+
+void TestMainWindowClosing::revertCancelChangesNothing()
+{
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev1.kvd")), mwtest::company(2, 2, 0));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->createNewProduct();
+    QCOMPARE(GlobalModule::products.count(), 3);
+    dialogs.answer(QStringLiteral("Cancel"));
+    QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileRevert")));
+    const platform::Question& q = dialogs.records().first().question;
+    QCOMPARE(q.message, QStringLiteral("Revert to saved version of rev1.kvd?"));
+    QCOMPARE(q.explanation, QStringLiteral("Reverting will lose your current changes."));
+    QVERIFY(q.boldMessage);
+    QCOMPARE(q.parent, static_cast<QWidget*>(w));
+    QCOMPARE(GlobalModule::products.count(), 3);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->attemptingToRevert);
+    QVERIFY(!GlobalModule::reallyDeleteItem);
+}
+
+void TestMainWindowClosing::revertOkReloads()
+{
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev2.kvd")), mwtest::company(3, 2, 2));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->createNewProduct();
+    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 3);
+    dialogs.answer(QStringLiteral("OK"));
+    QVERIFY(!w->_FileRevert_Action());
+    QVERIFY(!GlobalModule::reallyDeleteItem);
+    QVERIFY(!w->attemptingToRevert);
+    QCOMPARE(GlobalModule::products.count(), 2);
+    QCOMPARE(w->ProductsListBox->rowCount(), 2);
+    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 2);
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!mwtest::itemEnabled("FileSave"));
+    // Each list shows its first row; the title stays.
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(w->ProductsListBox->listIndex(), 0);
+    QCOMPARE(w->ExpensesListBox->listIndex(), 0);
+    QCOMPARE(w->windowTitle(), QStringLiteral("rev2.kvd"));
+}
+
+void TestMainWindowClosing::revertMissingFileKeepsCompany()
+{
+    platform::ScriptedDialogs dialogs;
+    const QString path =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev3.kvd")), mwtest::company(3, 2, 2));
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->createNewProduct();
+    QVERIFY(QFile::remove(path));
+    dialogs.answer(QStringLiteral("OK"));   // must not be needed
+    QVERIFY(!w->_FileRevert_Action());
+    QCOMPARE(dialogs.questions().size(), 0);
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(GlobalModule::products.count(), 3);
+    QCOMPARE(GlobalModule::orders.count(), 3);
+    QCOMPARE(GlobalModule::databaseFile, path);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+}
+
+void TestMainWindowClosing::newWithCancelKeepsWindow()
+{
+    platform::ScriptedDialogs dialogs;
+    const QString path =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("keep.kvd")), mwtest::company(1, 1, 1));
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->enableSaveMenuItem();
+    dialogs.answer(QStringLiteral("Cancel"));
+    QVERIFY(!w->_FileNewDatabase_Action());
+    QCOMPARE(MainWindow::existing(), w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("keep.kvd"));
+    QCOMPARE(GlobalModule::databaseFile, path);
+    // Unchanged: File > New replaces it with a new untitled company.
+    w->saveMenuItemShouldBeEnabled = false;
+    QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileNewDataBase")));
+    MainWindow* fresh = MainWindow::existing();
+    QVERIFY(fresh && fresh != w);
+    platform::MenuBar::instance().setFrontWindowOverride(fresh);
+    QVERIFY(!fresh->TabPanel1->isHidden());
+    QTRY_VERIFY(fresh->MainWindowHasFinishedOpening);
+    QCOMPARE(fresh->windowTitle(), QStringLiteral("Untitled 1"));
+}
+
+void TestMainWindowClosing::openHandOver_data()
+{
+    QTest::addColumn<QString>("closeAnswer");   // "" = unchanged company, no question
+    QTest::addColumn<QString>("choice");        // file chosen in the open dialog, "" = cancelled
+    QTest::addColumn<int>("openDialogs");
+    QTest::addColumn<bool>("windowAfter");      // a main window is open afterwards
+    QTest::newRow("close refused") << "Cancel" << "" << 0 << true;
+    QTest::newRow("dialog cancelled") << "" << "" << 1 << false;
+    QTest::newRow("file chosen") << "Don't Save" << "other.kvd" << 1 << true;
+}
+
+void TestMainWindowClosing::openHandOver()
+{
+    QFETCH(QString, closeAnswer);
+    QFETCH(QString, choice);
+    QFETCH(int, openDialogs);
+    QFETCH(bool, windowAfter);
+    platform::ScriptedDialogs dialogs;
+    const QString other =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("other.kvd")), mwtest::company(4, 1, 1));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    if (!closeAnswer.isEmpty()) {
+        w->enableSaveMenuItem();
+        dialogs.answer(closeAnswer);
+    }
+    if (openDialogs > 0)
+        dialogs.chooseFile(choice.isEmpty() ? QString() : dir_.filePath(choice));
+
+    // The window's handler runs first; App's handler for the same item runs
+    // after it when it reports "not handled", and shows no second dialog.
+    const bool handled = platform::MenuBar::instance().dispatch(QStringLiteral("FileOpendatabase"));
+    int opens = 0;
+    for (const auto& r : dialogs.records())
+        if (r.kind == platform::ScriptedDialogs::Record::Kind::OpenFile) {
+            ++opens;
+            QVERIFY(r.file.nameFilters.join(QString()).contains(QStringLiteral("Kestrava Company Data File")));
+        }
+    QCOMPARE(opens, openDialogs);
+    QCOMPARE(handled, !choice.isEmpty());
+    QVERIFY(!GlobalModule::preventOpenDialogFromAppearing);
+    QCOMPARE(GlobalModule::mainWindowIsOpen, windowAfter);
+    QCOMPARE(dialogs.unexpected, 0);
+    if (!choice.isEmpty()) {
+        MainWindow* fresh = MainWindow::existing();
+        QVERIFY(fresh && fresh != w);
+        platform::MenuBar::instance().setFrontWindowOverride(fresh);
+        QTRY_VERIFY(fresh->MainWindowHasFinishedOpening);
+        QCOMPARE(fresh->windowTitle(), QStringLiteral("other.kvd"));
+        QCOMPARE(GlobalModule::orders.count(), 4);
+    } else if (windowAfter) {
+        QCOMPARE(MainWindow::existing(), w);
+    }
+}
+
+QTEST_MAIN(TestMainWindowClosing)
+#include "tst_mainwindow_closing.moc"

@@ -1,0 +1,259 @@
+// The open sequence (no file, a file, a launch file declined, a file that
+// cannot be read), the progress display, tab changes and the close event.
+
+#include "mwtestsupport.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+class TestMainWindowOpenSequence : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { mwtest::initOnce(); }
+    void init() { mwtest::resetAll(); }
+    void cleanup() { mwtest::resetAll(); }
+
+    void newCompany();
+    void untitledNumbersCount();
+    void companyFile();
+    void launchFileDeclined();
+    void unreadableFileLeavesWindowUntitled();
+    void emptyListsEndWithoutSelection();
+    void progressDisplay();
+    void hideWithoutShowOnlyShowsPanel();
+    void tabChanges();
+    void closeEventEmptiesLists();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestMainWindowOpenSequence::newCompany()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(w->ExpenseTypePopupMenu->rowCount(), 23);
+    QCOMPARE(GlobalModule::products.count(), 1);
+    QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(w->ProductsListBox->listIndex(), 0);
+    QCOMPARE(w->ExpensesListBox->rowCount(), 0);
+    QCOMPARE(w->ExpensesListBox->listIndex(), -1);
+    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 1);
+    // The year fields show the year of the clock, in four digits.
+    QCOMPARE(w->ReportStartingYearEditField->text(), QStringLiteral("2026"));
+    QCOMPARE(w->ReportEndingYearEditField->text(), QStringLiteral("2026"));
+    QCOMPARE(w->GraphYearEditField->text(), QStringLiteral("2026"));
+    QVERIFY(w->MainWindowHasFinishedOpening);
+    // Setting the company up made an order, but the company is unchanged:
+    // closing it asks nothing.
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!mwtest::itemEnabled("FileSave"));
+    QVERIFY(w->closeWindow());
+    QCOMPARE(dialogs.records().size(), 0);
+}
+
+void TestMainWindowOpenSequence::untitledNumbersCount()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QVERIFY(w->closeWindow());
+    w = mwtest::openWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 2"));
+    // A save dialog shown meanwhile raises the same counter.
+    dialogs.chooseFile(QString());
+    w->saveMenuItemShouldBeEnabled = true;
+    QVERIFY(!w->_FileSave_Action());
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    w->saveMenuItemShouldBeEnabled = false;
+    QVERIFY(w->closeWindow());
+    w = mwtest::openWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 4"));
+}
+
+void TestMainWindowOpenSequence::companyFile()
+{
+    platform::ScriptedDialogs dialogs;
+    const QString path = mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("Acme & <i>Co.kvd")),
+                                                  mwtest::company(3, 2, 4));
+    QVERIFY(!path.isEmpty());
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Acme & <i>Co.kvd"));
+    QCOMPARE(GlobalModule::databaseFile, path);
+    QVERIFY(!w->TabPanel1->isHidden());   // the loader's hideProgressBar showed it
+    QVERIFY(w->OrdersListBox->isVisible());
+    QVERIFY(w->LoadingProgressBar->isHidden());
+    // Each list ends on its last row.
+    QCOMPARE(w->OrdersListBox->listIndex(), 2);
+    QCOMPARE(w->ProductsListBox->listIndex(), 1);
+    QCOMPARE(w->ExpensesListBox->listIndex(), 3);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 3);
+    QCOMPARE(w->ExpenseTypePopupMenu->rowCount(), 3);
+    QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 0);
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(dialogs.records().size(), 0);
+}
+
+void TestMainWindowOpenSequence::launchFileDeclined()
+{
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::numberOfMainWindowsCreatedSoFar = 4;
+    GlobalModule::pathOfFileToOpenAtLaunch = dir_.filePath(QStringLiteral("gone.kvd")).toStdString();
+    dialogs.answer(QStringLiteral("Cancel"));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QCOMPARE(dialogs.questions().size(), 1);
+    const platform::Question& q = dialogs.records().first().question;
+    QCOMPARE(q.message, QStringLiteral("The company data file was not found. It may have been moved or "
+                                       "deleted. Would you like to locate it?"));
+    QVERIFY(!q.boldMessage);
+    QVERIFY(q.explanation.isEmpty());
+    QCOMPARE(q.icon, platform::Question::Icon::Stop);
+    QCOMPARE(q.parent, nullptr);   // modal on its own, not a sheet
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 5"));
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(GlobalModule::products.count(), 0);
+    QCOMPARE(GlobalModule::orders.count(), 0);
+    QCOMPARE(w->OrdersListBox->listIndex(), -1);
+    QCOMPARE(w->ProductsListBox->listIndex(), -1);
+    QCOMPARE(w->ExpensesListBox->listIndex(), -1);
+    QVERIFY(!GlobalModule::reallyDeleteItem);
+    QVERIFY(!GlobalModule::askingUserToSearchForDatabase);
+    QVERIFY(GlobalModule::pathOfFileToOpenAtLaunch.empty());
+}
+
+void TestMainWindowOpenSequence::unreadableFileLeavesWindowUntitled()
+{
+    platform::ScriptedDialogs dialogs;
+    QByteArray bytes = CompanyFile::writeCompany(mwtest::company(5, 1, 1));
+    bytes.truncate(bytes.size() / 2);
+    const QString path = dir_.filePath(QStringLiteral("broken.kvd"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QVERIFY(!dialogs.messages().isEmpty());
+    // Never bound to the file it could not read: a later save cannot
+    // overwrite it with a part of its records.
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
+    QVERIFY(!mwtest::itemEnabled("FileShowCompanyDataInFinder"));
+}
+
+void TestMainWindowOpenSequence::emptyListsEndWithoutSelection()
+{
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("empty.kvd")), mwtest::company(0, 0, 0));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QCOMPARE(w->OrdersListBox->listIndex(), -1);
+    QCOMPARE(w->ProductsListBox->listIndex(), -1);
+    QCOMPARE(w->ExpensesListBox->listIndex(), -1);
+    QVERIFY(!w->DeleteOrderButton->isEnabled());
+}
+
+void TestMainWindowOpenSequence::progressDisplay()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = MainWindow::instance();
+    w->TotalIncomeText->hide();   // left as it is by both methods
+    w->LineGraphRadioButton->hide();
+    w->showProgressBar();
+    QVERIFY(!w->TabPanel1->isHidden());
+    QVERIFY(w->OrdersListBox->isHidden());
+    QVERIFY(w->ShippingNumberEditField->isHidden());
+    QVERIFY(w->ProductOrderedPopupMenu->isHidden());
+    QVERIFY(w->ReportText->isHidden());
+    QVERIFY(w->GraphCanvas->isHidden());
+    QVERIFY(!w->BarGraphRadioButton->isHidden());
+    QVERIFY(!w->ExpensesListBox->isHidden());
+    QVERIFY(!w->ProductsListBox->isHidden());
+    QVERIFY(w->LoadingProgressBar->isVisible());
+    QVERIFY(w->LoadingText->isVisible());
+    QVERIFY(w->CountText->isVisible());
+    QVERIFY(w->progressBarVisible());
+    w->hideProgressBar();
+    QVERIFY(!w->OrdersListBox->isHidden());
+    QVERIFY(!w->ShippingNumberEditField->isHidden());
+    QVERIFY(!w->ReportText->isHidden());
+    QVERIFY(!w->GraphCanvas->isHidden());
+    QVERIFY(w->LoadingProgressBar->isHidden());
+    QVERIFY(w->LoadingText->isHidden());
+    QVERIFY(w->CountText->isHidden());
+    QVERIFY(w->TotalIncomeText->isHidden());
+    QVERIFY(w->LineGraphRadioButton->isHidden());
+    QVERIFY(!w->TabPanel1->isHidden());
+}
+
+void TestMainWindowOpenSequence::hideWithoutShowOnlyShowsPanel()
+{
+    MainWindow* w = MainWindow::instance();
+    QVERIFY(w->TabPanel1->isHidden());
+    w->hideProgressBar();
+    QVERIFY(!w->TabPanel1->isHidden());
+    QVERIFY(w->OrdersListBox->isVisible());
+    QVERIFY(w->LoadingProgressBar->isHidden());
+    QCOMPARE(w->TabPanel1->value(), 0);
+}
+
+void TestMainWindowOpenSequence::tabChanges()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->TabPanel1->show();
+    QVERIFY(mwtest::itemEnabled("OrderNewOrder"));
+    w->TabPanel1->setValue(3);
+    QVERIFY(w->liveResize());
+    // Leaving the Orders tab turns the Order menu off.
+    QVERIFY(!platform::MenuBar::instance().item(QStringLiteral("OrderNewOrder"))->isEnabled());
+    QVERIFY(w->finalizedLines.count() > 0);   // the report was built for the tab
+    w->TabPanel1->setValue(4);
+    QVERIFY(!w->liveResize());
+    w->TabPanel1->setValue(1);
+    QVERIFY(w->liveResize());
+    QVERIFY(platform::MenuBar::instance().item(QStringLiteral("ExpenseNewExpense"))->isEnabled());
+}
+
+void TestMainWindowOpenSequence::closeEventEmptiesLists()
+{
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("c.kvd")), mwtest::company(3, 2, 2));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QPointer<platform::ListBox> orders(w->OrdersListBox);
+    QVERIFY(w->closeWindow());
+    QVERIFY(!orders.isNull());
+    QCOMPARE(orders->rowCount(), 0);
+    QCOMPARE(w->ProductsListBox->rowCount(), 0);
+    QCOMPARE(w->ExpensesListBox->rowCount(), 0);
+    QCOMPARE(GlobalModule::orders.count(), 0);
+    QCOMPARE(GlobalModule::products.count(), 0);
+    QCOMPARE(GlobalModule::expenses.count(), 0);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 3);   // kept
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QVERIFY(!GlobalModule::mainWindowIsOpen);
+    QCOMPARE(dialogs.records().size(), 0);
+}
+
+QTEST_MAIN(TestMainWindowOpenSequence)
+#include "tst_mainwindow_opensequence.moc"

@@ -1,0 +1,197 @@
+#pragma once
+// Shared set-up of the orders workspace tests: the menu bar, a fixed clock,
+// globals back at their start values, companies written to a temporary
+// folder, and a main window opened on one of them and made active.
+
+#include "mainwindow/mainwindow.h"
+
+#include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/listbox.h"
+#include "platform/menubar.h"
+#include "platform/scripteddialogs.h"
+#include "shell/menu.h"
+#include "store/companyfile.h"
+#include "store/globalmodule.h"
+#include "store/qtext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace orderstest {
+
+inline const QDateTime kNow(QDate(2026, 3, 14), QTime(10, 30));
+
+inline void initOnce()
+{
+    Menu::Menu();
+    platform::Clock::setNowForTesting([] { return kNow; });
+}
+
+// Closes the open main window without a question and resets the globals.
+inline void resetAll()
+{
+    if (MainWindow* w = MainWindow::existing()) {
+        w->saveMenuItemShouldBeEnabled = false;
+        w->closeWindow();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::MenuBar::instance().setFrontWindowOverride(nullptr);
+    platform::Clock::setMicrosecondsForTesting(nullptr);
+    GlobalModule::orders.clear();
+    GlobalModule::products.clear();
+    GlobalModule::expenses.clear();
+    GlobalModule::expenseTypes.clear();
+    GlobalModule::databaseFile.clear();
+    GlobalModule::numberOfMainWindowsCreatedSoFar = 0;
+    GlobalModule::mainWindowIsOpen = false;
+    GlobalModule::pathOfFileToOpenAtLaunch.clear();
+    GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened = false;
+    GlobalModule::reallyDeleteItem = false;
+    GlobalModule::automaticallySaveCompanyData = "0";
+    GlobalModule::mostRecentProductNameSelected.clear();
+}
+
+// An order with the fields a test cares about; the date key follows the
+// order date.
+struct OrderSpec {
+    std::string number;
+    std::string first, last;
+    std::string month = "03", day = "14", year = "2026";
+    std::string quantity = "1";
+    std::string amount = "10.00";
+    std::string product = "Widget";
+    std::string shipMonth, shipDay, shipYear;
+};
+
+inline OrderPtr makeOrder(const OrderSpec& s)
+{
+    auto o = std::make_shared<Order>();
+    o->orderNumber = s.number;
+    o->customerFirstName = s.first;
+    o->customerLastName = s.last;
+    o->monthOrdered = s.month;
+    o->dayOrdered = s.day;
+    o->yearOrdered = s.year;
+    o->quantity = s.quantity;
+    o->amountPaid = s.amount;
+    o->nameOfProjectOrdered = s.product;
+    o->monthShipped = s.shipMonth;
+    o->dayShipped = s.shipDay;
+    o->yearShipped = s.shipYear;
+    return o;
+}
+
+inline ProductPtr makeProduct(const std::string& name, const std::string& price, const std::string& shipping = "0.00")
+{
+    auto p = std::make_shared<Product>();
+    p->productName = name;
+    p->ItemNumber = name;
+    p->price = price;
+    p->shipping = shipping;
+    p->discontinued = "False";
+    return p;
+}
+
+// n orders numbered 1..n, one a day from 2026-01-01, named First<i> Last<i>.
+inline CompanyFile::Company company(int orders, const QList<ProductPtr>& products = {})
+{
+    CompanyFile::Company c;
+    const QDate start(2026, 1, 1);
+    for (int i = 1; i <= orders; ++i) {
+        const QDate d = start.addDays(i - 1);
+        OrderSpec s;
+        s.number = std::to_string(i);
+        s.first = "First" + std::to_string(i);
+        s.last = "Last" + std::to_string(i);
+        s.month = toBytes(d.toString(QStringLiteral("MM")));
+        s.day = toBytes(d.toString(QStringLiteral("dd")));
+        s.year = toBytes(d.toString(QStringLiteral("yyyy")));
+        c.orders.append(makeOrder(s));
+    }
+    if (products.isEmpty())
+        c.products.append(makeProduct("Widget", "10.00", "2.00"));
+    for (const ProductPtr& p : products)
+        c.products.append(p);
+    c.expenseTypes.append("Postage");
+    return c;
+}
+
+// Writes the company into dir and opens a main window on it, made active so
+// that focus changes are delivered at once.
+inline MainWindow* openCompany(const QTemporaryDir& dir, const CompanyFile::Company& c)
+{
+    const QString path = dir.filePath(QStringLiteral("company.kvd"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return nullptr;
+    f.write(CompanyFile::writeCompany(c));
+    f.close();
+    GlobalModule::databaseFile = path;
+    MainWindow* w = MainWindow::instance();
+    platform::MenuBar::instance().setFrontWindowOverride(w);
+    if (!QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 10000))
+        return nullptr;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    return w;
+}
+
+inline Order& order(int i)
+{
+    return *GlobalModule::orders.at(i);
+}
+
+inline QString text(const std::string& bytes)
+{
+    return toQString(bytes);
+}
+
+// The order numbers in list order and the list's column 0, as "1 2 3".
+inline QString orderNumbers()
+{
+    QStringList out;
+    for (const OrderPtr& o : GlobalModule::orders)
+        out << toQString(o->orderNumber);
+    return out.join(QLatin1Char(' '));
+}
+
+inline QString listNumbers(MainWindow* w)
+{
+    QStringList out;
+    for (int r = 0; r < w->OrdersListBox->rowCount(); ++r)
+        out << w->OrdersListBox->cell(r, 0);
+    return out.join(QLatin1Char(' '));
+}
+
+inline bool itemEnabled(const char* name)
+{
+    platform::MenuBar::instance().updateEnabling();
+    QAction* a = platform::MenuBar::instance().item(QString::fromLatin1(name));
+    return a && a->isEnabled();
+}
+
+// Clicks a row of a list box as the user would (a plain click selects it alone).
+inline void clickRow(platform::ListBox* list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect r = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, r.center());
+}
+
+// Gives a field the focus as a click would and types into it.
+inline void typeInto(platform::EditField* field, const QString& keys)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(field, keys);
+}
+
+} // namespace orderstest

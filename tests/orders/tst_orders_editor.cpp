@@ -1,0 +1,424 @@
+// The order editor on a real main window (offscreen), typed into with
+// QTest::keyClicks: the field protocol (clean, write back with the caret at
+// the end, store, list cell, mark changed), the dates with their caps,
+// moving on and re-placing, quantity re-pricing and the amount paid.
+
+#include "orderstestsupport.h"
+
+using namespace orderstest;
+
+namespace {
+
+// The editor's plain fields by name, with the order field each stores.
+struct PlainField {
+    platform::EditField* MainWindow::*field;
+    std::string Order::*value;
+    int cell;   // list column written, -1 none
+};
+
+PlainField plainField(const QString& name)
+{
+    static const QHash<QString, PlainField> fields = {
+        {"OrderNumber", {&MainWindow::OrderNumberEditField, &Order::orderNumber, 0}},
+        {"ShippingNumber", {&MainWindow::ShippingNumberEditField, &Order::shippingNumber, -1}},
+        {"FirstName", {&MainWindow::CustomerFirstNameEditField, &Order::customerFirstName, 1}},
+        {"LastName", {&MainWindow::CustomerLastNameEditField, &Order::customerLastName, 1}},
+        {"Address1", {&MainWindow::CustomerAddressLine1EditField, &Order::customerAddressLine1, -1}},
+        {"Address2", {&MainWindow::CustomerAddressLine2EditField, &Order::CustomerAddressLine2, -1}},
+        {"City", {&MainWindow::CityEditField, &Order::city, -1}},
+        {"State", {&MainWindow::StateEditField, &Order::state, -1}},
+        {"Zip", {&MainWindow::ZipEditField, &Order::zip, -1}},
+        {"Country", {&MainWindow::CountryEditField, &Order::country, -1}},
+        {"Email", {&MainWindow::emailAddressEditField, &Order::emailAddress, -1}},
+        {"Comment", {&MainWindow::CustomerCommentEditField, &Order::customerComment, -1}},
+        {"Notes", {&MainWindow::NotesEditField, &Order::notes, -1}},
+    };
+    return fields.value(name);
+}
+
+} // namespace
+
+class TestOrderEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { initOnce(); }
+    void init() { resetAll(); }
+    void cleanup() { resetAll(); }
+
+    void plainFieldsStoreEveryKeystroke_data();
+    void plainFieldsStoreEveryKeystroke();
+    void cleaning_data();
+    void cleaning();
+    void noSelectedRowStoresNothing();
+    void dates_data();
+    void dates();
+    void yearDigitByDigit();
+    void leavingAnOrderDateFieldReplacesTheOrder();
+    void shippedMark();
+    void quantityReprices_data();
+    void quantityReprices();
+    void amountPaid();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestOrderEditor::plainFieldsStoreEveryKeystroke_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cellText");   // the selected row's cell afterwards
+    for (const char* name : {"ShippingNumber", "Address1", "Address2", "City", "State", "Zip", "Country",
+                             "Email", "Comment", "Notes"})
+        QTest::newRow(name) << name << QStringLiteral("Ann 12-B") << QString();
+    QTest::newRow("order number shows in column 0") << "OrderNumber" << "A-17" << "A-17";
+    QTest::newRow("first name shows in column 1") << "FirstName" << "Ann" << "Ann Last2";
+    QTest::newRow("last name shows in column 1") << "LastName" << "Lee" << "First2 Lee";
+}
+
+void TestOrderEditor::plainFieldsStoreEveryKeystroke()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, cellText);
+    MainWindow* w = openCompany(dir_, company(3));
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    w->OrdersListBox->setListIndex(1);
+    const PlainField f = plainField(field);
+    platform::EditField* edit = w->*f.field;
+    const QStringList cellsBefore{w->OrdersListBox->cell(1, 0), w->OrdersListBox->cell(1, 1),
+                                  w->OrdersListBox->cell(1, 2)};
+    edit->selectAll();
+    typeInto(edit, typed.left(1));
+    // The first keystroke is stored at once.
+    QCOMPARE(text(order(2).*f.value), typed.left(1));
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(itemEnabled("FileSave"));
+    QTest::keyClicks(edit, typed.mid(1));
+    QCOMPARE(text(order(2).*f.value), typed);
+    for (int column = 0; column < 3; ++column) {
+        const QString expected = column == f.cell ? cellText : cellsBefore.at(column);
+        QCOMPARE(w->OrdersListBox->cell(1, column), expected);
+    }
+    QCOMPARE(w->OrdersListBox->rowCount(), 3);
+    QCOMPARE(orderNumbers().section(QLatin1Char(' '), 0, 0), text(order(1).orderNumber));
+    QCOMPARE(w->editFieldWithFocus, edit);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderEditor::cleaning_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");       // the field's text before
+    QTest::addColumn<int>("caret");           // where the typing or paste happens
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caretAfter");
+
+    QTest::newRow("quote typed at the end") << "City" << "Oslo" << 4 << "\"" << false << "Oslo" << 4;
+    QTest::newRow("quote typed mid-text") << "City" << "Oslo" << 2 << "\"" << false << "Oslo" << 4;
+    QTest::newRow("clean typing mid-text keeps the caret") << "City" << "Oslo" << 2 << "x" << false << "Osxlo" << 3;
+    QTest::newRow("paste with a quote mid-text") << "Notes" << "ab cd" << 2 << "X\"Y\tZ" << true << "abXYZ cd" << 8;
+    QTest::newRow("cedilla dropped from a name") << "LastName" << "" << 0 << QStringLiteral("Françoise") << true
+                                                 << "Franoise" << 8;
+    QTest::newRow("accepted accents kept") << "FirstName" << "" << 0 << QStringLiteral("Zoë Müller") << true
+                                           << QStringLiteral("Zoë Müller") << 10;
+    QTest::newRow("amount paid") << "Amount" << "12" << 1 << "\"" << false << "12" << 2;
+    QTest::newRow("quantity") << "Quantity" << "3" << 0 << "\"" << false << "3" << 1;
+}
+
+void TestOrderEditor::cleaning()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(int, caret);
+    QFETCH(QString, input);
+    QFETCH(bool, paste);
+    QFETCH(QString, shown);
+    MainWindow* w = openCompany(dir_, company(2));
+    QVERIFY(w);
+    platform::EditField* edit = field == "Amount" ? w->AmountPaidEditField
+                              : field == "Quantity" ? w->QuantityEditField
+                                                    : w->*plainField(field).field;
+    edit->setText(start);
+    w->saveMenuItemShouldBeEnabled = false;
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->setCursorPosition(caret);
+    if (paste)
+        edit->insert(input);   // what a paste does: one change of the text
+    else
+        QTest::keyClicks(edit, input);
+    QCOMPARE(edit->text(), shown);
+    QTEST(edit->cursorPosition(), "caretAfter");
+    QVERIFY(!edit->hasSelectedText());
+    // The stored text is the cleaned text, and the document is marked changed
+    // even when the keystroke was removed again.
+    Order& o = order(2);
+    const std::string stored = field == "Amount" ? o.amountPaid
+                             : field == "Quantity" ? o.quantity
+                                                   : o.*plainField(field).value;
+    QCOMPARE(text(stored), shown);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+}
+
+void TestOrderEditor::noSelectedRowStoresNothing()
+{
+    MainWindow* w = openCompany(dir_, company(2));
+    QVERIFY(w);
+    // Two rows selected: the editor is off; writing the fields stores nothing.
+    w->OrdersListBox->setSelected(0, true);
+    QVERIFY(!w->CityEditField->isEnabled());
+    w->OrdersListBox->setListIndex(-1);   // the handler selects the last row again
+    QCOMPARE(w->OrdersListBox->listIndex(), 1);
+    w->OrdersListBox->deleteAllRows();    // now truly nothing selected
+    w->CityEditField->setText(QStringLiteral("Nowhere"));
+    w->MonthOrderedEditField->setText(QStringLiteral("99"));
+    w->AmountPaidEditField->setText(QStringLiteral("5"));
+    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("99"));   // not capped
+    QCOMPARE(text(order(2).city), QString());
+    QCOMPARE(text(order(2).monthOrdered), QStringLiteral("01"));
+    QCOMPARE(text(order(2).amountPaid), QStringLiteral("10.00"));
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+}
+
+void TestOrderEditor::dates_data()
+{
+    QTest::addColumn<QString>("field");     // MonthOrdered, DayOrdered, MonthShipped, DayShipped
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("focusAfter");  // objectName of the focused field afterwards
+    QTest::addColumn<int>("selectionAfter");  // selected length in that field
+    QTest::addColumn<bool>("focusElsewhere"); // the focus record names another field
+
+    QTest::newRow("order month 13 capped, moves to day") << "MonthOrdered" << "13" << "12" << "DayOrderedEditField" << 2 << false;
+    QTest::newRow("order month 1 stays") << "MonthOrdered" << "1" << "1" << "MonthOrderedEditField" << 0 << false;
+    QTest::newRow("order month 00 stored") << "MonthOrdered" << "00" << "00" << "DayOrderedEditField" << 2 << false;
+    QTest::newRow("order month -5 stored") << "MonthOrdered" << "-5" << "-5" << "DayOrderedEditField" << 2 << false;
+    QTest::newRow("order month letters never capped") << "MonthOrdered" << "ab" << "ab" << "DayOrderedEditField" << 2 << false;
+    QTest::newRow("order day 31 stays, moves to year") << "DayOrdered" << "31" << "31" << "YearOrderedEditField" << 4 << false;
+    QTest::newRow("order day 99 capped") << "DayOrdered" << "99" << "31" << "YearOrderedEditField" << 4 << false;
+    QTest::newRow("ship month 12 stays") << "MonthShipped" << "12" << "12" << "DayShippedEditField" << 2 << false;
+    QTest::newRow("ship day 45 capped, moves to year") << "DayShipped" << "45" << "31" << "YearShippedEditField" << 4 << false;
+    QTest::newRow("focus recorded elsewhere: no move") << "MonthOrdered" << "11" << "11" << "MonthOrderedEditField" << 0 << true;
+}
+
+void TestOrderEditor::dates()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, focusElsewhere);
+    CompanyFile::Company c = company(3);
+    c.orders.at(2)->dayShipped = "06";
+    c.orders.at(2)->yearShipped = "2026";
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    w->OrdersListBox->setListIndex(1);
+    platform::EditField* edit = qobject_cast<platform::EditField*>(w->control(field + QStringLiteral("EditField")));
+    QVERIFY(edit);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    if (focusElsewhere)
+        w->editFieldWithFocus = w->CityEditField;
+    QTest::keyClicks(edit, typed);
+
+    QCOMPARE(edit->text(), stored);
+    Order& o = *GlobalModule::orders.at(w->OrdersListBox->listIndex() + 1);
+    const std::string value = field == "MonthOrdered" ? o.monthOrdered
+                            : field == "DayOrdered" ? o.dayOrdered
+                            : field == "MonthShipped" ? o.monthShipped
+                                                      : o.dayShipped;
+    QCOMPARE(text(value), stored);
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTEST(focused->objectName(), "focusAfter");
+    QTEST(int(static_cast<QLineEdit*>(focused)->selectedText().size()), "selectionAfter");
+    // The key follows the order date as stored.
+    const double expectedKey = dateKeyInSeconds(o.yearOrdered, o.monthOrdered, o.dayOrdered, 0);
+    QCOMPARE(std::floor((o.orderDateInSeconds - expectedKey) / 86400.0), 0.0);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderEditor::yearDigitByDigit()
+{
+    MainWindow* w = openCompany(dir_, company(3));
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    w->OrdersListBox->setListIndex(0);   // order 1, 2026-01-01
+    const Order* first = GlobalModule::orders.at(1).get();
+    const QString totalsBefore = w->TotalIncomeText->text();
+    w->YearOrderedEditField->setFocus(Qt::MouseFocusReason);
+    w->YearOrderedEditField->selectAll();
+    QTest::keyClicks(w->YearOrderedEditField, QStringLiteral("202"));
+    QCOMPARE(text(first->yearOrdered), QStringLiteral("202"));
+    // The key follows at once, but the order moves and the totals change
+    // only at four characters.
+    QVERIFY(first->orderDateInSeconds < GlobalModule::orders.at(2)->orderDateInSeconds);
+    QCOMPARE(GlobalModule::orders.at(1).get(), first);
+    QCOMPARE(w->TotalIncomeText->text(), totalsBefore);
+    QTest::keyClicks(w->YearOrderedEditField, QStringLiteral("7"));
+    // 2027: the order moves to the end and stays selected and shown.
+    QCOMPARE(GlobalModule::orders.at(3).get(), first);
+    QCOMPARE(listNumbers(w), QStringLiteral("2 3 1"));
+    QCOMPARE(w->OrdersListBox->listIndex(), 2);
+    QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("2027"));
+    QCOMPARE(w->TotalIncomeText->text(),
+             QStringLiteral("Total Income: $30.00\r  Total Income for 2027: $10.00\r"
+                            "  Total Income for January 2027: $10.00\r"));
+    QCOMPARE(QApplication::focusWidget(), w->YearOrderedEditField);   // a year never moves on
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+
+    // Deleting a digit: stored and keyed at once, re-placed only on leaving.
+    QTest::keyClick(w->YearOrderedEditField, Qt::Key_Backspace);
+    QCOMPARE(text(first->yearOrdered), QStringLiteral("202"));
+    QCOMPARE(GlobalModule::orders.at(3).get(), first);
+    w->CityEditField->setFocus(Qt::TabFocusReason);
+    QCOMPARE(GlobalModule::orders.at(1).get(), first);
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderEditor::leavingAnOrderDateFieldReplacesTheOrder()
+{
+    MainWindow* w = openCompany(dir_, company(4));
+    QVERIFY(w);
+    w->OrdersListBox->setListIndex(0);
+    const Order* first = GlobalModule::orders.at(1).get();
+    // "1" then "3": 13 becomes 12, the focus moves to the day, and the month
+    // field's losing the focus re-places the order (December 2026: last).
+    w->MonthOrderedEditField->setFocus(Qt::MouseFocusReason);
+    w->MonthOrderedEditField->selectAll();
+    QTest::keyClicks(w->MonthOrderedEditField, QStringLiteral("1"));
+    QCOMPARE(GlobalModule::orders.at(1).get(), first);
+    QCOMPARE(QApplication::focusWidget(), w->MonthOrderedEditField);
+    QTest::keyClicks(w->MonthOrderedEditField, QStringLiteral("3"));
+    QCOMPARE(text(first->monthOrdered), QStringLiteral("12"));
+    QCOMPARE(GlobalModule::orders.at(4).get(), first);
+    QCOMPARE(w->OrdersListBox->listIndex(), 3);
+    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("12"));
+    QCOMPARE(QApplication::focusWidget(), w->DayOrderedEditField);
+    QCOMPARE(w->DayOrderedEditField->selectedText(), QStringLiteral("01"));
+
+    // Leaving a field of an order that is in place moves nothing; leaving a
+    // ship-date field never moves an order.
+    w->OrdersListBox->setListIndex(1);
+    const QString before = orderNumbers();
+    w->DayOrderedEditField->setFocus(Qt::TabFocusReason);
+    w->MonthShippedEditField->setFocus(Qt::TabFocusReason);
+    QCOMPARE(orderNumbers(), before);
+    QCOMPARE(w->OrdersListBox->listIndex(), 1);
+}
+
+void TestOrderEditor::shippedMark()
+{
+    CompanyFile::Company c = company(2);
+    c.orders.at(1)->quantity = "0";
+    c.orders.at(1)->monthShipped = "05";
+    c.orders.at(1)->dayShipped = "06";
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    const QString tick(QChar(0x221A)), dash(QChar(0x2013));
+    w->OrdersListBox->setListIndex(0);
+    QCOMPARE(w->OrdersListBox->cell(0, 2), dash);
+    // Filling the last empty ship-date field shows the mark, whatever the quantity.
+    typeInto(w->YearShippedEditField, QStringLiteral("2"));
+    QCOMPARE(w->OrdersListBox->cell(0, 2), tick);
+    QTest::keyClicks(w->YearShippedEditField, QStringLiteral("026"));
+    QCOMPARE(w->OrdersListBox->cell(0, 2), tick);
+    // Emptying any of them blanks the cell.
+    w->DayShippedEditField->setFocus(Qt::MouseFocusReason);
+    w->DayShippedEditField->selectAll();
+    QTest::keyClick(w->DayShippedEditField, Qt::Key_Delete);
+    QCOMPARE(w->OrdersListBox->cell(0, 2), QString());
+    QCOMPARE(text(order(1).dayShipped), QString());
+    // The refill shows the dash again for quantity "0".
+    typeInto(w->DayShippedEditField, QStringLiteral("7"));
+    w->refreshOrdersListBox();
+    QCOMPARE(w->OrdersListBox->cell(0, 2), dash);
+    QCOMPARE(w->OrdersListBox->cell(1, 2), QString());
+}
+
+void TestOrderEditor::quantityReprices_data()
+{
+    QTest::addColumn<QString>("popupProduct");   // the order's product as the popup shows it
+    QTest::addColumn<QString>("typed");          // into an emptied quantity field
+    QTest::addColumn<QString>("amount");         // field and order afterwards
+
+    QTest::newRow("price times quantity, no shipping") << "Widget" << "3" << "30.00";
+    QTest::newRow("cleared quantity prices zero") << "Widget" << "" << "0.00";
+    QTest::newRow("first of two same-named products") << "Twin" << "2" << "2.00";
+    QTest::newRow("thousands without commas") << "Pricey" << "12" << "14999.88";
+    QTest::newRow("product edited away: amount untouched") << "Renamed" << "4" << "10.00";
+}
+
+void TestOrderEditor::quantityReprices()
+{
+    QFETCH(QString, popupProduct);
+    QFETCH(QString, typed);
+    CompanyFile::Company c = company(2, {makeProduct("Widget", "10.00", "2.00"), makeProduct("Twin", "1.00"),
+                                         makeProduct("Twin", "5.00"), makeProduct("Pricey", "1249.99"),
+                                         makeProduct("Renamed", "3.00")});
+    for (const OrderPtr& o : c.orders)
+        o->nameOfProjectOrdered = toBytes(popupProduct);
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    if (popupProduct == "Renamed")   // the product's name changed since the popup was filled
+        GlobalModule::products.at(5)->productName = "New name";
+    w->OrdersListBox->setListIndex(1);
+    if (popupProduct == "Twin")      // the user picks the second of the two rows
+        w->ProductOrderedPopupMenu->setCurrentIndex(2);
+    w->QuantityEditField->setFocus(Qt::MouseFocusReason);
+    w->QuantityEditField->selectAll();
+    QTest::keyClick(w->QuantityEditField, Qt::Key_Delete);
+    QTest::keyClicks(w->QuantityEditField, typed);
+    QCOMPARE(text(order(2).quantity), typed);
+    QTEST(w->AmountPaidEditField->text(), "amount");
+    QTEST(text(order(2).amountPaid), "amount");
+    QCOMPARE(text(order(2).nameOfProjectOrdered), popupProduct);
+    // Only a pick in the popup changes the product remembered for new orders.
+    QCOMPARE(text(GlobalModule::mostRecentProductNameSelected), popupProduct == "Twin" ? popupProduct : QString());
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    // The list row is not touched by a quantity of 0.
+    QTest::keyClick(w->QuantityEditField, Qt::Key_End);
+    QCOMPARE(w->OrdersListBox->cell(1, 2), QString());
+}
+
+void TestOrderEditor::amountPaid()
+{
+    MainWindow* w = openCompany(dir_, company(2));
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    w->OrdersListBox->setListIndex(1);
+    w->AmountPaidEditField->setFocus(Qt::MouseFocusReason);
+    w->AmountPaidEditField->selectAll();
+    QTest::keyClicks(w->AmountPaidEditField, QStringLiteral("1,234.5"));
+    // Stored without commas at every keystroke; the field keeps them; the
+    // totals follow each keystroke.
+    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("1,234.5"));
+    QCOMPARE(text(order(2).amountPaid), QStringLiteral("1234.5"));
+    QCOMPARE(w->TotalIncomeText->text(),
+             QStringLiteral("Total Income: $1,244.50\r  Total Income for 2026: $1,244.50\r"
+                            "  Total Income for January 2026: $1,244.50\r"));
+    // Leaving the field makes it money text without commas.
+    w->CityEditField->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("1234.50"));
+    QCOMPARE(text(order(2).amountPaid), QStringLiteral("1234.50"));
+
+    // An emptied field becomes 0.00 on leaving, stored, totals refreshed.
+    w->AmountPaidEditField->setFocus(Qt::MouseFocusReason);
+    w->AmountPaidEditField->selectAll();
+    QTest::keyClick(w->AmountPaidEditField, Qt::Key_Delete);
+    QCOMPARE(text(order(2).amountPaid), QString());
+    w->NotesEditField->setFocus(Qt::TabFocusReason);
+    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("0.00"));
+    QCOMPARE(text(order(2).amountPaid), QStringLiteral("0.00"));
+    QVERIFY(w->TotalIncomeText->text().startsWith(QStringLiteral("Total Income: $10.00\r")));
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+QTEST_MAIN(TestOrderEditor)
+#include "tst_orders_editor.moc"

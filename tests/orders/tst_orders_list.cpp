@@ -1,0 +1,349 @@
+// The orders list on a real main window (offscreen): headings and heading
+// clicks, the refill with its progress window, the change handler (one row,
+// several rows, none), loading an order into the editor, and browsing that
+// never marks the document changed.
+
+#include "orderstestsupport.h"
+
+#include "shell/loadingwindow.h"
+
+#include <QHeaderView>
+#include <QProgressBar>
+
+using namespace orderstest;
+
+class TestOrdersList : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { initOnce(); }
+    void init() { resetAll(); }
+    void cleanup() { resetAll(); }
+
+    void headingsAndHeadingClicks();
+    void refillShowsTheColumnRules();
+    void refillProgressWindow_data();
+    void refillProgressWindow();
+    void changeHandler_data();
+    void changeHandler();
+    void loadShowsStoredTextsTrimmedAndPadded();
+    void loadSelectsTheOrdersProduct_data();
+    void loadSelectsTheOrdersProduct();
+    void loneOrderWithBlankNameCell();
+    void focusFlags();
+    void failureInTheChangeHandlerResetsTheLoadingFlag();
+    void browsingMarksNothingChanged();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestOrdersList::headingsAndHeadingClicks()
+{
+    CompanyFile::Company c = company(3);
+    c.orders.at(1)->customerLastName = "Zeta";
+    c.orders.at(3)->customerLastName = "Alpha";
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    QCOMPARE(w->OrdersListBox->heading(0), QStringLiteral("Order"));
+    QCOMPARE(w->OrdersListBox->heading(1), QStringLiteral("Customer Name"));
+    QCOMPARE(w->OrdersListBox->heading(2), QStringLiteral("Shipped"));
+    QCOMPARE(w->OrdersListBox->columnAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(w->OrdersListBox->columnAlignment(0), Qt::Alignment());
+
+    // Clicking any heading leaves the rows in the order of the orders.
+    QHeaderView* header = w->OrdersListBox->horizontalHeader();
+    for (int column = 0; column < 3; ++column) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        QCOMPARE(listNumbers(w), QStringLiteral("1 2 3"));
+        QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral("First1 Zeta"));
+    }
+}
+
+void TestOrdersList::refillShowsTheColumnRules()
+{
+    CompanyFile::Company c = company(0);
+    const QString tick(QChar(0x221A)), dash(QChar(0x2013));
+    auto add = [&](OrderSpec s) { c.orders.append(makeOrder(s)); };
+    OrderSpec a; a.number = "  1"; a.first = "Ann"; add(a);
+    OrderSpec b; b.number = "2"; b.last = "Lee"; b.shipMonth = "05"; b.shipDay = "06"; b.shipYear = "2026"; add(b);
+    OrderSpec u; u.number = "3"; u.quantity = "0"; u.shipMonth = "05"; u.shipDay = "06"; u.shipYear = "2026"; add(u);
+    OrderSpec p; p.number = "4"; p.first = "A"; p.last = "B"; p.shipMonth = "05"; p.shipYear = "2026"; add(p);
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    platform::ListBox* list = w->OrdersListBox;
+    QCOMPARE(list->rowCount(), 4);
+    QCOMPARE(list->cell(0, 0), QStringLiteral("  1"));
+    QCOMPARE(list->cell(0, 1), QStringLiteral("Ann "));
+    QCOMPARE(list->cell(1, 1), QStringLiteral(" Lee"));
+    QCOMPARE(list->cell(1, 2), tick);
+    QCOMPARE(list->cell(2, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(list->cell(2, 2), dash);
+    QCOMPARE(list->cell(3, 2), QString());
+
+    // Refilling again gives the same rows and selects the first row.
+    list->setListIndex(2);
+    w->refreshOrdersListBox();
+    QCOMPARE(list->rowCount(), 4);
+    QCOMPARE(list->listIndex(), 0);
+    QCOMPARE(list->cell(2, 2), dash);
+    QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("1"));   // leading blanks not shown
+    QVERIFY(w->DeleteOrderButton->isEnabled());
+}
+
+void TestOrdersList::refillProgressWindow_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("1000 on the Orders tab") << 1000 << 0 << false;
+    QTest::newRow("1001 on the Orders tab") << 1001 << 0 << true;
+    QTest::newRow("5000 on the Expenses tab") << 5000 << 1 << false;
+}
+
+void TestOrdersList::refillProgressWindow()
+{
+    QFETCH(int, orders);
+    QFETCH(int, tab);
+    QFETCH(bool, shown);
+    MainWindow* w = openCompany(dir_, company(orders));
+    QVERIFY(w);
+    w->TabPanel1->setValue(tab);
+
+    // A clock that moves 50 ms per reading, watching the progress window.
+    std::int64_t now = 0;
+    QStringList counts;
+    int maximum = -1;
+    bool sawWindow = false;
+    platform::Clock::setMicrosecondsForTesting([&] {
+        if (LoadingWindow* lw = LoadingWindow::existing()) {
+            sawWindow = true;
+            maximum = lw->LoadingProgressBar->maximum();
+            if (counts.isEmpty() || counts.constLast() != lw->CountText->text())
+                counts << lw->CountText->text();
+        }
+        return now += 50000;
+    });
+    w->refreshOrdersListBox();
+    platform::Clock::setMicrosecondsForTesting(nullptr);
+
+    QCOMPARE(sawWindow, shown);
+    QVERIFY(!GlobalModule::LoadingWindowIsVisible);
+    QVERIFY(!LoadingWindow::existing());
+    QCOMPARE(w->OrdersListBox->rowCount(), orders);
+    QCOMPARE(w->OrdersListBox->cell(orders - 1, 0), QString::number(orders));
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    if (shown) {
+        QCOMPARE(maximum, orders);
+        QCOMPARE(counts.first(), QString::number(orders));
+        // Updated every second reading (more than 75 ms apart): the counts go down.
+        QVERIFY(counts.size() > 10);
+        for (int k = 1; k < counts.size(); ++k)
+            QVERIFY(counts.at(k).toInt() < counts.at(k - 1).toInt());
+    }
+}
+
+void TestOrdersList::changeHandler_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<QList<int>>("rows");     // rows clicked, the first plain, the rest with Ctrl
+    QTest::addColumn<bool>("editorEnabled");
+    QTest::addColumn<int>("listIndex");
+    QTest::addColumn<QString>("shownNumber");  // the order number field afterwards
+
+    QTest::newRow("one row") << 5 << QList<int>{2} << true << 2 << "3";
+    QTest::newRow("several rows: the order loaded last stays") << 5 << QList<int>{1, 3} << false << 1 << "2";
+    QTest::newRow("deselecting the only row selects the last") << 5 << QList<int>{4, 4} << true << 4 << "5";
+    QTest::newRow("deselecting a middle row selects the last") << 5 << QList<int>{1, 1} << true << 4 << "5";
+}
+
+void TestOrdersList::changeHandler()
+{
+    QFETCH(int, orders);
+    QFETCH(QList<int>, rows);
+    MainWindow* w = openCompany(dir_, company(orders));
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    // The open sequence left the last order loaded.
+    QCOMPARE(w->OrderNumberEditField->text(), QString::number(orders));
+    clickRow(w->OrdersListBox, rows.first());
+    for (int k = 1; k < rows.size(); ++k)
+        clickRow(w->OrdersListBox, rows.at(k), Qt::ControlModifier);
+
+    QTEST(w->OrderNumberEditField->isEnabled(), "editorEnabled");
+    QTEST(w->ProductOrderedPopupMenu->isEnabled(), "editorEnabled");
+    QTEST(w->S22->isEnabled(), "editorEnabled");
+    QTEST(w->OrdersListBox->listIndex(), "listIndex");
+    QTEST(w->OrderNumberEditField->text(), "shownNumber");
+    QVERIFY(!w->orderIsLoading);
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!itemEnabled("FileSave"));
+    QVERIFY(w->NewOrderButton->isEnabled());
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrdersList::loadShowsStoredTextsTrimmedAndPadded()
+{
+    CompanyFile::Company c = company(0);
+    OrderSpec s;
+    s.number = "7";
+    s.first = "  Ann ";
+    s.month = "3";
+    s.day = "9";
+    s.year = "7";
+    s.shipMonth = "";
+    s.amount = "12.5";
+    c.orders.append(makeOrder(s));
+    OrderSpec other;
+    other.number = "8";
+    c.orders.append(makeOrder(other));
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    w->OrdersListBox->setListIndex(0);
+    QCOMPARE(w->CustomerFirstNameEditField->text(), QStringLiteral("Ann "));
+    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("03"));
+    QCOMPARE(w->DayOrderedEditField->text(), QStringLiteral("09"));
+    QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("07"));
+    QCOMPARE(w->MonthShippedEditField->text(), QString());
+    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("12.5"));
+    // Display only: the order keeps what it stored, and nothing is changed.
+    QCOMPARE(text(order(1).customerFirstName), QStringLiteral("  Ann "));
+    QCOMPARE(text(order(1).monthOrdered), QStringLiteral("3"));
+    QCOMPARE(text(order(1).yearOrdered), QStringLiteral("7"));
+    QCOMPARE(text(order(1).amountPaid), QStringLiteral("12.5"));
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+}
+
+void TestOrdersList::loadSelectsTheOrdersProduct_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<int>("row");
+    QTest::newRow("second product") << "Gadget" << 1;
+    QTest::newRow("letter case ignored") << "gADGET" << 1;
+    QTest::newRow("name held by two rows: the lower") << "Twin" << 2;
+    QTest::newRow("unknown product: first row") << "Gone" << 0;
+    QTest::newRow("leading blank does not match") << " Gadget" << 0;
+    QTest::newRow("beyond the first 1,000 products") << "Extra 1100" << 0;
+}
+
+void TestOrdersList::loadSelectsTheOrdersProduct()
+{
+    QFETCH(QString, product);
+    QList<ProductPtr> products{makeProduct("Widget", "10.00"), makeProduct("Gadget", "4.00"),
+                               makeProduct("Twin", "1.00"), makeProduct("Twin", "2.00")};
+    for (int i = 5; i <= 1100; ++i)
+        products << makeProduct("Extra " + std::to_string(i), "1.00");
+    CompanyFile::Company c = company(2, products);
+    c.orders.at(1)->nameOfProjectOrdered = toBytes(product);
+    c.orders.at(1)->amountPaid = "77.00";
+    c.orders.at(2)->nameOfProjectOrdered = "Twin";
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 1000);
+    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), 2);   // the last order's "Twin"
+    w->OrdersListBox->setListIndex(0);
+    QTEST(w->ProductOrderedPopupMenu->listIndex(), "row");
+    QCOMPARE(text(order(1).nameOfProjectOrdered), product);
+    QCOMPARE(text(order(1).amountPaid), QStringLiteral("77.00"));
+    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("77.00"));
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+}
+
+void TestOrdersList::loneOrderWithBlankNameCell()
+{
+    {
+        MainWindow* w = openCompany(dir_, company(2));
+        QVERIFY(w);
+        // Clearing both names leaves one blank in the cell; with two rows,
+        // loading the order again keeps it.
+        w->CustomerFirstNameEditField->setText(QString());
+        w->CustomerLastNameEditField->setText(QString());
+        QCOMPARE(w->OrdersListBox->cell(1, 1), QStringLiteral(" "));
+        w->OrdersListBox->setListIndex(0);
+        w->OrdersListBox->setListIndex(1);
+        QCOMPARE(w->OrdersListBox->cell(1, 1), QStringLiteral(" "));
+    }
+    resetAll();
+    MainWindow* w = openCompany(dir_, company(1));
+    QVERIFY(w);
+    w->CustomerFirstNameEditField->setText(QString());
+    w->CustomerLastNameEditField->setText(QString());
+    QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral(" "));
+    // A list of one order: loading it writes "Unnamed Order".
+    w->OrdersListBox->setListIndex(-1);
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(text(order(1).customerFirstName), QString());
+}
+
+void TestOrdersList::focusFlags()
+{
+    MainWindow* w = openCompany(dir_, company(3));
+    QVERIFY(w);
+    w->CityEditField->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!w->ordersListBoxHasFocus);
+    w->OrdersListBox->setFocus(Qt::MouseFocusReason);
+    QVERIFY(w->ordersListBoxHasFocus);
+    QCOMPARE(w->editFieldWithFocus, w->CityEditField);   // not cleared by leaving
+    w->NotesEditField->setFocus(Qt::TabFocusReason);
+    QVERIFY(!w->ordersListBoxHasFocus);
+    QCOMPARE(w->editFieldWithFocus, w->NotesEditField);
+}
+
+void TestOrdersList::failureInTheChangeHandlerResetsTheLoadingFlag()
+{
+    MainWindow* w = openCompany(dir_, company(3));
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    // A broken slot in the orders makes loading row 1 fail half way.
+    const OrderPtr kept = GlobalModule::orders.at(2);
+    GlobalModule::orders.at(2).reset();
+    w->OrdersListBox->setListIndex(1);
+    QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Exception at ordersListBox.change.")});
+    QVERIFY(!w->orderIsLoading);
+
+    // Later edits are stored again.
+    GlobalModule::orders.at(2) = kept;
+    w->OrdersListBox->setListIndex(0);
+    typeInto(w->CityEditField, QStringLiteral("Oslo"));
+    QCOMPARE(text(order(1).city), QStringLiteral("Oslo"));
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+}
+
+void TestOrdersList::browsingMarksNothingChanged()
+{
+    CompanyFile::Company c = company(6);
+    c.orders.at(2)->amountPaid = "1,234.5";   // shown as stored, not reformatted
+    c.orders.at(4)->monthOrdered = "1";
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    platform::MenuBar& bar = platform::MenuBar::instance();
+    QVERIFY(!itemEnabled("FileSave"));
+
+    clickRow(w->OrdersListBox, 0);
+    clickRow(w->OrdersListBox, 3);
+    clickRow(w->OrdersListBox, 4, Qt::ShiftModifier);
+    clickRow(w->OrdersListBox, 2);
+    bar.dispatch(QStringLiteral("OrderPreviousOrder"));
+    bar.dispatch(QStringLiteral("OrderNextOrder"));
+    bar.dispatch(QStringLiteral("OrderNextOrder"));
+    QCOMPARE(w->OrdersListBox->listIndex(), 3);
+    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("01"));
+    for (int tab : {1, 2, 0, 3, 0})
+        w->TabPanel1->setValue(tab);
+    // Moving the focus through the editor's fields without typing.
+    w->MonthOrderedEditField->setFocus(Qt::TabFocusReason);
+    w->DayOrderedEditField->setFocus(Qt::TabFocusReason);
+    w->OrdersListBox->setFocus(Qt::TabFocusReason);
+
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!itemEnabled("FileSave"));
+    QCOMPARE(text(order(2).amountPaid), QStringLiteral("1,234.5"));
+    QCOMPARE(text(order(4).monthOrdered), QStringLiteral("1"));
+    QCOMPARE(orderNumbers(), QStringLiteral("1 2 3 4 5 6"));
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+QTEST_MAIN(TestOrdersList)
+#include "tst_orders_list.moc"

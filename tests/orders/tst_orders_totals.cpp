@@ -1,0 +1,131 @@
+// The income totals text and the month names, over plain records.
+
+#include "orders/incometotals.h"
+#include "store/qtext.h"
+
+#include <QTest>
+
+namespace {
+
+// One order per "amount|year|month" entry.
+OneBasedList<OrderPtr> ordersFrom(const QStringList& entries)
+{
+    OneBasedList<OrderPtr> list;
+    for (const QString& e : entries) {
+        const QStringList parts = e.split(QLatin1Char('|'));
+        auto o = std::make_shared<Order>();
+        o->amountPaid = toBytes(parts.value(0));
+        o->yearOrdered = toBytes(parts.value(1));
+        o->monthOrdered = toBytes(parts.value(2));
+        list.append(o);
+    }
+    return list;
+}
+
+QString lines(const QString& all, const QString& year, const QString& month)
+{
+    const QChar cr(13);
+    return all + cr + year + cr + month + cr;
+}
+
+} // namespace
+
+class TestIncomeTotals : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void monthNames_data();
+    void monthNames();
+    void totals_data();
+    void totals();
+    void emptyListText();
+    void selectedOutsideTheListThrows();
+};
+
+void TestIncomeTotals::monthNames_data()
+{
+    QTest::addColumn<QString>("month");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("01") << "01" << "January";
+    QTest::newRow("03") << "03" << "March";
+    QTest::newRow("09") << "09" << "September";
+    QTest::newRow("12") << "12" << "December";
+    QTest::newRow("one digit") << "3" << "";
+    QTest::newRow("trailing space") << "03 " << "";
+    QTest::newRow("13") << "13" << "";
+    QTest::newRow("00") << "00" << "";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestIncomeTotals::monthNames()
+{
+    QFETCH(QString, month);
+    QTEST(orders::monthName(toBytes(month)), "name");
+}
+
+void TestIncomeTotals::totals_data()
+{
+    QTest::addColumn<QStringList>("orders");   // amount|year|month
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one order")
+        << QStringList{"25|2008|03"} << 1
+        << lines("Total Income: $25.00", "  Total Income for 2008: $25.00",
+                 "  Total Income for March 2008: $25.00");
+    QTest::newRow("month and year split")
+        << QStringList{"10.00|2008|03", "15.50|2008|03", "4.50|2008|04"} << 2
+        << lines("Total Income: $30.00", "  Total Income for 2008: $30.00",
+                 "  Total Income for March 2008: $25.50");
+    QTest::newRow("other years and an April order selected")
+        << QStringList{"10|2007|04", "20|2008|04", "30|2008|05"} << 2
+        << lines("Total Income: $60.00", "  Total Income for 2008: $50.00",
+                 "  Total Income for April 2008: $20.00");
+    QTest::newRow("one-digit month: no name, exact text only")
+        << QStringList{"10|2008|3", "5|2008|03", "1|2008|3"} << 1
+        << lines("Total Income: $16.00", "  Total Income for 2008: $16.00",
+                 "  Total Income for  2008: $11.00");
+    QTest::newRow("08 and 2008 are different years")
+        << QStringList{"7|08|01", "3|2008|01"} << 1
+        << lines("Total Income: $10.00", "  Total Income for 08: $7.00",
+                 "  Total Income for January 08: $7.00");
+    QTest::newRow("thousands get commas")
+        << QStringList{"999.50|2009|12", "1000.75|2009|12", "1234567|2010|12"} << 1
+        << lines("Total Income: $1,236,567.25", "  Total Income for 2009: $2,000.25",
+                 "  Total Income for December 2009: $2,000.25");
+    QTest::newRow("empty and non-numeric amounts count 0")
+        << QStringList{"|2008|01", "abc|2008|01", "12.5 paid|2008|01"} << 3
+        << lines("Total Income: $12.50", "  Total Income for 2008: $12.50",
+                 "  Total Income for January 2008: $12.50");
+    QTest::newRow("negative amount lowers the sums")
+        << QStringList{"10|2008|02", "-25|2008|02"} << 1
+        << lines("Total Income: $-15.00", "  Total Income for 2008: $-15.00",
+                 "  Total Income for February 2008: $-15.00");
+    QTest::newRow("empty year matches empty years only")
+        << QStringList{"4||", "6|2008|"} << 1
+        << lines("Total Income: $10.00", "  Total Income for : $4.00",
+                 "  Total Income for  : $4.00");
+}
+
+void TestIncomeTotals::totals()
+{
+    QFETCH(QStringList, orders);
+    QFETCH(int, selected);
+    const OneBasedList<OrderPtr> list = ordersFrom(orders);
+    QTEST(orders::incomeTotalsText(list, selected), "text");
+}
+
+void TestIncomeTotals::emptyListText()
+{
+    // Lower-case "income" and no line end in the empty form.
+    QCOMPARE(orders::emptyIncomeTotalsText(), QStringLiteral("Total income: $0.00"));
+}
+
+void TestIncomeTotals::selectedOutsideTheListThrows()
+{
+    const OneBasedList<OrderPtr> list = ordersFrom({"1|2008|01"});
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, orders::incomeTotalsText(list, 0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, orders::incomeTotalsText(list, 2));
+}
+
+QTEST_GUILESS_MAIN(TestIncomeTotals)
+#include "tst_orders_totals.moc"

@@ -1,0 +1,591 @@
+// The application object: start-up order, the desktop's document requests,
+// App's New, Open, About and Preferences commands with the main window in
+// front or not, the File > Open hand-over, quitting, and the "Kestrava"
+// window that carries the menu bar while no main window is open.
+
+#include "mainwindow/mainwindow.h"
+#include "platform/controls.h"
+#include "platform/menubar.h"
+#include "platform/scripteddialogs.h"
+#include "shell/aboutbox.h"
+#include "shell/app.h"
+#include "shell/menu.h"
+#include "shell/preferences.h"
+#include "shell/prefswindow.h"
+#include "store/companyfile.h"
+#include "store/globalmodule.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace GM = GlobalModule;
+using Kind = platform::ScriptedDialogs::Record::Kind;
+
+namespace {
+
+QString writeCompany(const QString& path, int orders)
+{
+    CompanyFile::Company c;
+    for (int i = 1; i <= orders; ++i) {
+        auto o = std::make_shared<Order>();
+        o->orderNumber = std::to_string(i);
+        o->customerLastName = "Customer" + std::to_string(i);
+        o->monthOrdered = "03";
+        o->dayOrdered = "14";
+        o->yearOrdered = "2026";
+        c.orders.append(o);
+    }
+    auto p = std::make_shared<Product>();
+    p->productName = "Widget";
+    p->ItemNumber = "100";
+    c.products.append(p);
+    c.expenseTypes.append("Postage");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write(CompanyFile::writeCompany(c));
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Waits until the main window (a new one, when `previous` is given) has run
+// its open sequence.
+MainWindow* openedWindow(MainWindow* previous = nullptr)
+{
+    MainWindow* w = nullptr;
+    const bool ok = QTest::qWaitFor([&] {
+        w = MainWindow::existing();
+        return w && w != previous && w->MainWindowHasFinishedOpening;
+    }, 5000);
+    return ok ? w : nullptr;
+}
+
+int countRecords(const platform::ScriptedDialogs& d, Kind kind)
+{
+    int n = 0;
+    for (const auto& r : d.records())
+        n += r.kind == kind ? 1 : 0;
+    return n;
+}
+
+template <typename W>
+int visibleWindowsOf()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<W*>(w) && w->isVisible())
+            ++n;
+    return n;
+}
+
+} // namespace
+
+class TestApp : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startReadsPreferencesFirst();
+    void menuBarWindowWhileNoMainWindow();
+    void appEnablesItsFourItems();
+
+    void openDocumentOpensCompanyFile();
+    void openDocumentSameFileDoesNothing_data();
+    void openDocumentSameFileDoesNothing();
+    void openDocumentReplacesOnlyAfterClose_data();
+    void openDocumentReplacesOnlyAfterClose();
+    void otherFileType_data();
+    void otherFileType();
+
+    void fileOpenHandOver();
+    void fileOpenRefusedCloseShowsNoDialog();
+    void fileOpenWithoutMainWindow_data();
+    void fileOpenWithoutMainWindow();
+    void fileNew_data();
+    void fileNew();
+    void aboutAndPreferencesShowOneWindow_data();
+    void aboutAndPreferencesShowOneWindow();
+
+    void quit_data();
+    void quit();
+    void closingTheMenuBarWindowQuits();
+
+private:
+    void closeEverything();
+    QTemporaryDir prefsDir_;
+    QTemporaryDir dataDir_;
+};
+
+void TestApp::initTestCase()
+{
+    QVERIFY(prefsDir_.isValid());
+    GM::setPreferencesFolderForTesting(prefsDir_.path());
+    _InitFileTypes();
+    _NewAppInstance();
+    _ApplicationAddMenuHandlers();
+    QVERIFY(App::instance());
+    QCOMPARE(Menu::Menu().applicationHandlers(), static_cast<platform::MenuHandlers*>(App::instance()));
+}
+
+void TestApp::init()
+{
+    GM::setPreferencesFolderForTesting(prefsDir_.path());
+    QFile::remove(GM::preferencesFilePath());
+}
+
+void TestApp::closeEverything()
+{
+    if (MainWindow* w = MainWindow::existing()) {
+        w->saveMenuItemShouldBeEnabled = false;
+        w->closeWindow();
+    }
+    if (PrefsWindow* p = PrefsWindow::existing())
+        p->close();
+    if (AboutBox* a = AboutBox::existing())
+        a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Menu::Menu().setFrontWindowOverride(nullptr);
+    GM::databaseFile.clear();
+    GM::preventOpenDialogFromAppearing = false;
+    GM::pathOfFileToOpenAtLaunch.clear();
+    GM::automaticallySaveCompanyData = "0";
+}
+
+void TestApp::cleanup()
+{
+    closeEverything();
+}
+
+void TestApp::startReadsPreferencesFirst()
+{
+    // The preferences name a launch file: a window that opens it proves the
+    // preferences were read before the new-document request was answered.
+    const QString launch = writeCompany(dataDir_.filePath("Launch.kvd"), 2);
+    {
+        QFile f(GM::preferencesFilePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(launch.toUtf8() + "\n0\n2\n7\n1\n1.2\n4\n1.33\n");
+    }
+    platform::ScriptedDialogs dialogs;
+    App::instance()->start({});
+    QVERIFY(App::instance()->started());
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("Launch.kvd"));
+    QCOMPARE(GM::databaseFile, launch);
+    QVERIFY(w->TabPanel1->isVisible());
+    QCOMPARE(GM::orders.count(), 2);
+    QCOMPARE(GM::startPrintingFromLabelNumber, 1);
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestApp::menuBarWindowWhileNoMainWindow()
+{
+    // Runs after start(): the application keeps its own window in step.
+    platform::ScriptedDialogs dialogs;
+    QVERIFY(App::instance()->started());
+    QWidget* bare = App::instance()->bareMenuBarWindow();
+    QVERIFY(bare);
+    if (!MainWindow::existing())
+        App::instance()->Event_NewDocument();
+    QVERIFY(openedWindow());
+    QTRY_VERIFY(!bare->isVisible());
+
+    MainWindow::existing()->closeWindow();
+    QTRY_VERIFY(bare->isVisible());
+    QCOMPARE(bare->windowTitle(), QString("Kestrava"));
+    auto* bar = bare->findChild<QMenuBar*>();
+    QVERIFY(bar);
+    QStringList menus;
+    for (QAction* a : bar->actions())
+        menus << a->text();
+    QCOMPARE(menus, QStringList({"File", "Edit", "Order", "Expense", "Product"}));
+
+    // With it in front, the application's items work: New opens a company.
+    QVERIFY(Menu::Menu().frontWindow() == nullptr);
+    Menu::Menu().updateEnabling();
+    QVERIFY(Menu::FileNewDataBase()->isEnabled());
+    QVERIFY(Menu::FileOpendatabase()->isEnabled());
+    QVERIFY(Menu::FilePreferences()->isEnabled());
+    QVERIFY(Menu::FileQuit()->isEnabled());
+    QVERIFY(!Menu::FileSave()->isEnabled());
+    Menu::FileNewDataBase()->trigger();
+    QVERIFY(openedWindow());
+    QTRY_VERIFY(!bare->isVisible());
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestApp::appEnablesItsFourItems()
+{
+    platform::MenuBar& bar = Menu::Menu();
+    for (QAction* a : bar.items())
+        a->setEnabled(false);
+    App::instance()->enableMenuItems();
+    QStringList on;
+    for (QAction* a : bar.items())
+        if (a->isEnabled())
+            on << bar.itemName(a);
+    QCOMPARE(on, QStringList({"FileNewDataBase", "FileOpendatabase", "FilePreferences", "AppleAbout"}));
+}
+
+void TestApp::openDocumentOpensCompanyFile()
+{
+    platform::ScriptedDialogs dialogs;
+    const QString file = writeCompany(dataDir_.filePath("Shop.kvd"), 3);
+    // As the desktop hands it over.
+    QFileOpenEvent event(file);
+    QCoreApplication::sendEvent(qApp, &event);
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    QCOMPARE(GM::databaseFile, file);
+    QCOMPARE(w->windowTitle(), QString("Shop.kvd"));
+    QCOMPARE(GM::orders.count(), 3);
+    QCOMPARE(dialogs.records().size(), 0);
+}
+
+void TestApp::openDocumentSameFileDoesNothing_data()
+{
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("same absolute path") << false << false;
+    QTest::newRow("same file by a relative path") << true << false;
+    QTest::newRow("same file with unsaved changes") << false << true;
+}
+
+void TestApp::openDocumentSameFileDoesNothing()
+{
+    QFETCH(bool, relative);
+    QFETCH(bool, changed);
+    const QString file = writeCompany(dataDir_.filePath("Same.kvd"), 1);
+    App::instance()->Event_OpenDocument(file);
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    w->saveMenuItemShouldBeEnabled = changed;
+
+    platform::ScriptedDialogs dialogs;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dataDir_.path());
+    App::instance()->Event_OpenDocument(relative ? QString("Same.kvd") : file);
+    QDir::setCurrent(before);
+    QCoreApplication::processEvents();
+    QCOMPARE(MainWindow::existing(), w);
+    QCOMPARE(dialogs.records().size(), 0);   // no save question, no reload
+    QCOMPARE(w->saveMenuItemShouldBeEnabled, changed);
+    QCOMPARE(GM::databaseFile, file);
+}
+
+void TestApp::openDocumentReplacesOnlyAfterClose_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("Save") << "Save" << true;
+    QTest::newRow("Don't Save") << "Don't Save" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+}
+
+void TestApp::openDocumentReplacesOnlyAfterClose()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    const QString first = writeCompany(dataDir_.filePath("First.kvd"), 1);
+    const QString second = writeCompany(dataDir_.filePath("Second.kvd"), 4);
+    App::instance()->Event_OpenDocument(first);
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    w->saveMenuItemShouldBeEnabled = true;
+
+    platform::ScriptedDialogs dialogs;
+    dialogs.answer(answer);
+    App::instance()->Event_OpenDocument(second);
+    QCOMPARE(dialogs.questions(), QStringList{"Do you want to save changes to this document before closing?"});
+    if (replaced) {
+        MainWindow* next = openedWindow(w);
+        QVERIFY(next);
+        QCOMPARE(GM::databaseFile, second);
+        QCOMPARE(next->windowTitle(), QString("Second.kvd"));
+        QCOMPARE(GM::orders.count(), 4);
+    } else {
+        // The window keeps its company, its title and its data file.
+        QCOMPARE(MainWindow::existing(), w);
+        QVERIFY(GM::mainWindowIsOpen);
+        QCOMPARE(GM::databaseFile, first);
+        QCOMPARE(w->windowTitle(), QString("First.kvd"));
+        QVERIFY(w->saveMenuItemShouldBeEnabled);
+        QCOMPARE(GM::orders.count(), 1);
+    }
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestApp::otherFileType_data()
+{
+    QTest::addColumn<bool>("mainOpen");
+    QTest::newRow("no main window: a new company") << false;
+    QTest::newRow("main window open: ignored") << true;
+}
+
+void TestApp::otherFileType()
+{
+    QFETCH(bool, mainOpen);
+    platform::ScriptedDialogs dialogs;
+    const QString text = dataDir_.filePath("notes.txt");
+    {
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a company\n");
+    }
+    MainWindow* before = nullptr;
+    if (mainOpen) {
+        App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Open.kvd"), 1));
+        before = openedWindow();
+        QVERIFY(before);
+    }
+    const QString fileBefore = GM::databaseFile;
+    App::instance()->Event_OpenDocument(text);
+    if (mainOpen) {
+        QCoreApplication::processEvents();
+        QCOMPARE(MainWindow::existing(), before);
+        QCOMPARE(GM::databaseFile, fileBefore);
+    } else {
+        MainWindow* w = openedWindow();
+        QVERIFY(w);
+        QVERIFY(GM::databaseFile.isEmpty());
+        QVERIFY(w->windowTitle().startsWith("Untitled "));
+        QVERIFY(w->TabPanel1->isVisible());
+    }
+    QCOMPARE(dialogs.records().size(), 0);
+}
+
+void TestApp::fileOpenHandOver()
+{
+    App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("HandOver.kvd"), 1));
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    platform::MenuBar& bar = Menu::Menu();
+    bar.setFrontWindowOverride(w);
+
+    // The main window closes, shows its dialog, the user cancels: App's
+    // handler runs next and shows no second dialog.
+    platform::ScriptedDialogs dialogs;
+    dialogs.chooseFile(QString());
+    QVERIFY(!bar.dispatch("FileOpendatabase"));
+    QCOMPARE(countRecords(dialogs, Kind::OpenFile), 1);
+    QVERIFY(!GM::preventOpenDialogFromAppearing);   // the flag does not outlast the command
+    QVERIFY(!GM::mainWindowIsOpen);
+
+    // The next Open shows a dialog again (no window in front now).
+    bar.setFrontWindowOverride(nullptr);
+    dialogs.chooseFile(QString());
+    QVERIFY(!bar.dispatch("FileOpendatabase"));
+    QCOMPARE(countRecords(dialogs, Kind::OpenFile), 2);
+    QCOMPARE(dialogs.records().last().file.nameFilters, QStringList{"Kestrava Company Data File (*.kvd)"});
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestApp::fileOpenRefusedCloseShowsNoDialog()
+{
+    const QString file = writeCompany(dataDir_.filePath("Keep.kvd"), 1);
+    App::instance()->Event_OpenDocument(file);
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    w->saveMenuItemShouldBeEnabled = true;
+
+    // With the preferences window in front of the changed company, the
+    // save question comes first; Cancel opens nothing.
+    PrefsWindow* prefs = PrefsWindow::instance();
+    platform::MenuBar& bar = Menu::Menu();
+    bar.setFrontWindowOverride(prefs);
+    platform::ScriptedDialogs dialogs;
+    dialogs.answer("Cancel");
+    QVERIFY(!bar.dispatch("FileOpendatabase"));
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(countRecords(dialogs, Kind::OpenFile), 0);
+    QCOMPARE(MainWindow::existing(), w);
+    QCOMPARE(GM::databaseFile, file);
+
+    // The same with the main window in front: its own handler asks, and the
+    // application's handler, which runs next, shows no dialog either.
+    bar.setFrontWindowOverride(w);
+    dialogs.answer("Cancel");
+    QVERIFY(!bar.dispatch("FileOpendatabase"));
+    QCOMPARE(dialogs.questions().size(), 2);
+    QCOMPARE(countRecords(dialogs, Kind::OpenFile), 0);
+    QVERIFY(!GM::preventOpenDialogFromAppearing);
+    QCOMPARE(MainWindow::existing(), w);
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestApp::fileOpenWithoutMainWindow_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("a file chosen") << true;
+    QTest::newRow("cancelled: not handled") << false;
+}
+
+void TestApp::fileOpenWithoutMainWindow()
+{
+    QFETCH(bool, choose);
+    const QString file = writeCompany(dataDir_.filePath("Chosen.kvd"), 2);
+    platform::ScriptedDialogs dialogs;
+    dialogs.chooseFile(choose ? file : QString());
+    QCOMPARE(App::instance()->_FileOpendatabase_Action(), choose);
+    QCOMPARE(countRecords(dialogs, Kind::OpenFile), 1);
+    if (choose) {
+        QVERIFY(openedWindow());
+        QCOMPARE(GM::databaseFile, file);
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(MainWindow::existing(), nullptr);
+    }
+}
+
+void TestApp::fileNew_data()
+{
+    QTest::addColumn<QString>("front");   // "", "main", "prefs", "about"
+    QTest::addColumn<bool>("mainOpen");
+    QTest::addColumn<bool>("newWindow");
+
+    QTest::newRow("no main window") << "" << false << true;
+    QTest::newRow("main window in front: a new company replaces it") << "main" << true << true;
+    QTest::newRow("preferences in front of the main window: nothing") << "prefs" << true << false;
+    QTest::newRow("About in front of the main window: nothing") << "about" << true << false;
+}
+
+void TestApp::fileNew()
+{
+    QFETCH(QString, front);
+    QFETCH(bool, mainOpen);
+    QFETCH(bool, newWindow);
+
+    MainWindow* before = nullptr;
+    if (mainOpen) {
+        App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Current.kvd"), 1));
+        before = openedWindow();
+        QVERIFY(before);
+    }
+    platform::MenuBar& bar = Menu::Menu();
+    if (front == "main")
+        bar.setFrontWindowOverride(before);
+    else if (front == "prefs")
+        bar.setFrontWindowOverride(PrefsWindow::instance());
+    else if (front == "about")
+        bar.setFrontWindowOverride(AboutBox::instance());
+
+    platform::ScriptedDialogs dialogs;
+    bar.updateEnabling();
+    QVERIFY(Menu::FileNewDataBase()->isEnabled());
+    Menu::FileNewDataBase()->trigger();
+    if (newWindow) {
+        MainWindow* w = openedWindow(before);
+        QVERIFY(w);
+        QVERIFY(GM::databaseFile.isEmpty());
+        QVERIFY(w->windowTitle().startsWith("Untitled "));
+        QVERIFY(w->TabPanel1->isVisible());
+    } else {
+        QCoreApplication::processEvents();
+        QCOMPARE(MainWindow::existing(), before);
+        QVERIFY(!GM::databaseFile.isEmpty());
+    }
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestApp::aboutAndPreferencesShowOneWindow_data()
+{
+    QTest::addColumn<bool>("mainInFront");
+    QTest::newRow("no window") << false;
+    QTest::newRow("main window in front: two handlers run") << true;
+}
+
+void TestApp::aboutAndPreferencesShowOneWindow()
+{
+    QFETCH(bool, mainInFront);
+    if (mainInFront) {
+        App::instance()->Event_NewDocument();
+        MainWindow* w = openedWindow();
+        QVERIFY(w);
+        Menu::Menu().setFrontWindowOverride(w);
+    }
+    platform::MenuBar& bar = Menu::Menu();
+    bar.updateEnabling();
+    QVERIFY(Menu::AppleAbout()->isEnabled());
+    QVERIFY(Menu::FilePreferences()->isEnabled());
+    // Both report "not handled".
+    QVERIFY(!bar.dispatch("AppleAbout"));
+    QVERIFY(!bar.dispatch("AppleAbout"));
+    QVERIFY(!bar.dispatch("FilePreferences"));
+    QVERIFY(!bar.dispatch("FilePreferences"));
+    QCOMPARE(visibleWindowsOf<AboutBox>(), 1);
+    QCOMPARE(visibleWindowsOf<PrefsWindow>(), 1);
+}
+
+void TestApp::quit_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("no changes") << false << "" << true;
+    QTest::newRow("changes, Don't Save") << true << "Don't Save" << true;
+    QTest::newRow("changes, Cancel: no quit") << true << "Cancel" << false;
+}
+
+void TestApp::quit()
+{
+    QFETCH(bool, changed);
+    QFETCH(QString, answer);
+    QFETCH(bool, quits);
+
+    App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Quit.kvd"), 1));
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    w->saveMenuItemShouldBeEnabled = changed;
+    PrefsWindow::instance();
+    GM::returnAddressLine1 = "Written at quit";
+
+    platform::ScriptedDialogs dialogs;
+    if (!answer.isEmpty())
+        dialogs.answer(answer);
+    QSignalSpy quitting(App::instance(), &App::quitting);
+    Menu::Menu().setFrontWindowOverride(w);
+    Menu::Menu().updateEnabling();
+    Menu::FileQuit()->trigger();   // no handler takes Quit: the application quits
+    QCOMPARE(quitting.count(), quits ? 1 : 0);
+    QCOMPARE(QFile::exists(GM::preferencesFilePath()), quits);
+    if (quits) {
+        QVERIFY(!GM::mainWindowIsOpen);
+        QCOMPARE(PrefsWindow::existing(), nullptr);
+        QFile f(GM::preferencesFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("Written at quit\n"));
+    } else {
+        QCOMPARE(MainWindow::existing(), w);
+        QVERIFY(PrefsWindow::existing());
+    }
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestApp::closingTheMenuBarWindowQuits()
+{
+    QVERIFY(App::instance()->started());
+    QWidget* bare = App::instance()->bareMenuBarWindow();
+    if (MainWindow* w = MainWindow::existing())
+        w->closeWindow();
+    QTRY_VERIFY(bare->isVisible());
+    GM::returnAddressLine2 = "Closed the application window";
+    QSignalSpy quitting(App::instance(), &App::quitting);
+    bare->close();
+    QTRY_COMPARE(quitting.count(), 1);
+    QVERIFY(!bare->isVisible());
+    QFile f(GM::preferencesFilePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("Closed the application window\n"));
+}
+
+QTEST_MAIN(TestApp)
+#include "tst_shell_app.moc"

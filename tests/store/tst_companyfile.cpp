@@ -1,0 +1,514 @@
+// Reading and writing the company data file as bytes: the line layout of
+// every record, byte-for-byte round trips, line ends, damaged files, and the
+// writer's step and index when a record is missing.
+
+#include "store/companyfile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+
+using CompanyFile::Company;
+
+namespace {
+
+QList<QByteArray> linesOf(const QByteArray& bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // after the last line end
+    return lines;
+}
+
+// Every field gets a value naming its record and field, so a line in the
+// wrong place shows at once.
+OrderPtr namedOrder(const std::string& p)
+{
+    auto o = std::make_shared<Order>();
+    o->customerFirstName = p + "customerFirstName";
+    o->customerLastName = p + "customerLastName";
+    o->customerAddressLine1 = p + "customerAddressLine1";
+    o->CustomerAddressLine2 = p + "CustomerAddressLine2";
+    o->city = p + "city";
+    o->state = p + "state";
+    o->zip = p + "zip";
+    o->country = p + "country";
+    o->customerComment = p + "customerComment";
+    o->emailAddress = p + "emailAddress";
+    o->orderNumber = p + "orderNumber";
+    o->yearOrdered = p + "yearOrdered";
+    o->yearShipped = p + "yearShipped";
+    o->monthOrdered = p + "monthOrdered";
+    o->monthShipped = p + "monthShipped";
+    o->dayOrdered = p + "dayOrdered";
+    o->dayShipped = p + "dayShipped";
+    o->nameOfProjectOrdered = p + "nameOfProjectOrdered";
+    o->unused1 = p + "unused1";
+    o->unused2 = p + "unused2";
+    o->unused3 = p + "unused3";
+    o->unused4 = p + "unused4";
+    o->unused5 = p + "unused5";
+    o->unused6 = p + "unused6";
+    o->unused7 = p + "unused7";
+    o->unused8 = p + "unused8";
+    o->unused9 = p + "unused9";
+    o->unused10 = p + "unused10";
+    o->unused11 = p + "unused11";
+    o->unused12 = p + "unused12";
+    o->amountPaid = p + "amountPaid";
+    o->notes = p + "notes";
+    o->quantity = p + "quantity";
+    o->shippingNumber = p + "shippingNumber";
+    return o;
+}
+
+ProductPtr namedProduct(const std::string& p)
+{
+    auto r = std::make_shared<Product>();
+    r->productName = p + "productName";
+    r->ItemNumber = p + "ItemNumber";
+    r->price = p + "price";
+    r->description = p + "description";
+    r->manufacturerItemNumber = p + "manufacturerItemNumber";
+    r->unused2 = p + "unused2";
+    r->unused3 = p + "unused3";
+    r->unused4 = p + "unused4";
+    r->unused5 = p + "unused5";
+    r->unused6 = p + "unused6";
+    r->unused7 = p + "unused7";
+    r->unused8 = p + "unused8";
+    r->unused9 = p + "unused9";
+    r->unused10 = p + "unused10";
+    r->unused11 = p + "unused11";
+    r->shipping = p + "shipping";
+    r->discontinued = p + "discontinued";
+    r->discountShipping = p + "discountShipping";
+    r->discountPrice = p + "discountPrice";
+    r->unused1 = p + "unused1";
+    return r;
+}
+
+ExpensePtr namedExpense(const std::string& p)
+{
+    auto e = std::make_shared<Expense>();
+    e->unused2 = p + "unused2";
+    e->unused3 = p + "unused3";
+    e->unused4 = p + "unused4";
+    e->unused5 = p + "unused5";
+    e->unused6 = p + "unused6";
+    e->unused7 = p + "unused7";
+    e->unused8 = p + "unused8";
+    e->unused9 = p + "unused9";
+    e->unused10 = p + "unused10";
+    e->unused11 = p + "unused11";
+    e->unused1 = p + "unused1";
+    e->unused12 = p + "unused12";
+    e->unused13 = p + "unused13";
+    e->ExpenseItemPurchased = p + "ExpenseItemPurchased";
+    e->ExpenseNotes = p + "ExpenseNotes";
+    e->amountPaid = p + "amountPaid";
+    e->ExpenseMonth = p + "ExpenseMonth";
+    e->ExpenseDay = p + "ExpenseDay";
+    e->ExpenseYear = p + "ExpenseYear";
+    e->expenseType = p + "expenseType";
+    return e;
+}
+
+// The file's line order for each record kind.
+const QStringList kOrderLineFields = {
+    "customerFirstName", "customerLastName", "customerAddressLine1", "CustomerAddressLine2", "city", "state",
+    "zip", "country", "emailAddress", "customerComment", "orderNumber", "nameOfProjectOrdered",
+    "monthOrdered", "dayOrdered", "yearOrdered", "monthShipped", "dayShipped", "yearShipped",
+    "shippingNumber", "quantity", "notes", "amountPaid", "unused1", "unused2", "unused3", "unused4",
+    "unused5", "unused6", "unused7", "unused8", "unused9", "unused10", "unused11", "unused12"};
+const QStringList kProductLineFields = {
+    "productName", "ItemNumber", "description", "price", "manufacturerItemNumber", "discountPrice",
+    "shipping", "discountShipping", "discontinued", "unused1", "unused2", "unused3", "unused4", "unused5",
+    "unused6", "unused7", "unused8", "unused9", "unused10", "unused11"};
+const QStringList kExpenseLineFields = {
+    "ExpenseItemPurchased", "ExpenseNotes", "amountPaid", "ExpenseMonth", "ExpenseDay", "ExpenseYear",
+    "expenseType", "unused1", "unused2", "unused3", "unused4", "unused5", "unused6", "unused7", "unused8",
+    "unused9", "unused10", "unused11", "unused12", "unused13"};
+
+Company goldenCompany()
+{
+    Company c;
+    c.orders.append(namedOrder("o1."));
+    c.orders.append(namedOrder("o2."));
+    c.products.append(namedProduct("p1."));
+    c.products.append(namedProduct("p2."));
+    c.products.append(namedProduct("p3."));
+    c.expenses.append(namedExpense("e1."));
+    c.expenseTypes.append("Advertising");
+    c.expenseTypes.append("Travel");
+    return c;
+}
+
+Company companyOf(int orders, int products, int expenses)
+{
+    Company c;
+    for (int i = 1; i <= orders; ++i)
+        c.orders.append(namedOrder("o" + std::to_string(i) + "."));
+    for (int i = 1; i <= products; ++i)
+        c.products.append(namedProduct("p" + std::to_string(i) + "."));
+    for (int i = 1; i <= expenses; ++i)
+        c.expenses.append(namedExpense("e" + std::to_string(i) + "."));
+    c.expenseTypes.append("Travel");
+    return c;
+}
+
+// A device that accepts no bytes.
+class FailingDevice : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+} // namespace
+
+class TestCompanyFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void goldenLayoutAndRoundTrip();
+    void emptyCompanyIsFourLines();
+    void emptyOrderIsThirtyFourEmptyLines();
+    void bytesComeBackUnchanged();
+    void lineEnds_data();
+    void lineEnds();
+    void olderFileWithCarriageReturns();
+    void damagedFiles_data();
+    void damagedFiles();
+    void countLines_data();
+    void countLines();
+    void expenseTypeNamesAreCleaned();
+    void writerLeavesLineEndsOutOfValues();
+    void missingRecordGivesStepAndIndex_data();
+    void missingRecordGivesStepAndIndex();
+    void failedWriteThrows();
+    void dateKeysFollowTheDates();
+};
+
+void TestCompanyFile::goldenLayoutAndRoundTrip()
+{
+    const Company company = goldenCompany();
+    const QByteArray bytes = CompanyFile::writeCompany(company);
+    QVERIFY(bytes.endsWith('\n'));
+    QVERIFY(!bytes.contains('\r'));
+
+    QStringList expected;
+    expected << "2 Orders:";
+    for (const char* p : {"o1.", "o2."})
+        for (const QString& f : kOrderLineFields)
+            expected << QLatin1String(p) + f;
+    expected << "3 Products:";
+    for (const char* p : {"p1.", "p2.", "p3."})
+        for (const QString& f : kProductLineFields)
+            expected << QLatin1String(p) + f;
+    expected << "1 Expenses:";
+    for (const QString& f : kExpenseLineFields)
+        expected << QStringLiteral("e1.") + f;
+    expected << "2 Expense Types:" << "Advertising" << "Travel";
+
+    const QList<QByteArray> lines = linesOf(bytes);
+    QCOMPARE(lines.size(), 4 + 34 * 2 + 20 * 3 + 20 * 1 + 2);
+    for (int k = 0; k < lines.size(); ++k)
+        QVERIFY2(QString::fromUtf8(lines[k]) == expected[k],
+                 qPrintable(QStringLiteral("line %1: %2, expected %3")
+                                .arg(k + 1)
+                                .arg(QString::fromUtf8(lines[k]), expected[k])));
+    // Spot checks of the line numbers the format fixes.
+    QCOMPARE(lines[1 + 12 - 1], QByteArray("o1.nameOfProjectOrdered"));
+    QCOMPARE(lines[1 + 34 + 22 - 1], QByteArray("o2.amountPaid"));
+    QCOMPARE(lines[1 + 68 + 1 + 9 - 1], QByteArray("p1.discontinued"));
+    QCOMPARE(lines[1 + 68 + 1 + 60 + 1 + 7 - 1], QByteArray("e1.expenseType"));
+
+    // Read back: every field of every record in its place, and the same bytes out.
+    QString error;
+    const auto read = CompanyFile::readCompany(bytes, &error);
+    QVERIFY2(read.has_value(), qPrintable(error));
+    QCOMPARE(read->orders.count(), 2);
+    QCOMPARE(read->products.count(), 3);
+    QCOMPARE(read->expenses.count(), 1);
+    QCOMPARE(read->expenseTypes.count(), 2);
+    QCOMPARE(read->orders[2]->shippingNumber, std::string("o2.shippingNumber"));
+    QCOMPARE(read->orders[1]->unused12, std::string("o1.unused12"));
+    QCOMPARE(read->products[3]->unused1, std::string("p3.unused1"));
+    QCOMPARE(read->products[2]->manufacturerItemNumber, std::string("p2.manufacturerItemNumber"));
+    QCOMPARE(read->expenses[1]->unused13, std::string("e1.unused13"));
+    QCOMPARE(read->expenseTypes[1], std::string("Advertising"));
+    QCOMPARE(CompanyFile::writeCompany(*read), bytes);
+}
+
+void TestCompanyFile::emptyCompanyIsFourLines()
+{
+    const QByteArray bytes = CompanyFile::writeCompany(Company{});
+    QCOMPARE(bytes, QByteArray("0 Orders:\n0 Products:\n0 Expenses:\n0 Expense Types:\n"));
+    const auto read = CompanyFile::readCompany(bytes);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->orders.count() + read->products.count() + read->expenses.count() + read->expenseTypes.count(), 0);
+}
+
+void TestCompanyFile::emptyOrderIsThirtyFourEmptyLines()
+{
+    Company c;
+    c.orders.append(std::make_shared<Order>());
+    const QByteArray bytes = CompanyFile::writeCompany(c);
+    QCOMPARE(bytes, QByteArray("1 Orders:\n") + QByteArray(34, '\n')
+                        + QByteArray("0 Products:\n0 Expenses:\n0 Expense Types:\n"));
+    const auto read = CompanyFile::readCompany(bytes);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->orders.count(), 1);
+    QCOMPARE(read->orders[1]->customerFirstName, std::string());
+}
+
+void TestCompanyFile::bytesComeBackUnchanged()
+{
+    // Accented letters in UTF-8, Latin-1 bytes that are not valid UTF-8, a
+    // NUL byte, a tab and blanks at both ends: all kept as they are.
+    Company c = companyOf(1, 1, 1);
+    c.orders[1]->customerLastName = "M\xC3\xBCller";
+    c.orders[1]->city = "S\xE3o Paulo";          // Latin-1, not UTF-8
+    c.orders[1]->notes = std::string("a\0b", 3);
+    c.orders[1]->unused7 = "  reserved\tvalue  ";
+    c.products[1]->unused11 = "\xFF\xFE";
+    c.expenses[1]->expenseType = "Travel";
+    c.expenseTypes[1] = "Trav\xE9l";
+    const QByteArray bytes = CompanyFile::writeCompany(c);
+    const auto read = CompanyFile::readCompany(bytes);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->orders[1]->city, std::string("S\xE3o Paulo"));
+    QCOMPARE(read->orders[1]->notes, std::string("a\0b", 3));
+    QCOMPARE(read->orders[1]->unused7, std::string("  reserved\tvalue  "));
+    QCOMPARE(CompanyFile::writeCompany(*read), bytes);
+}
+
+void TestCompanyFile::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("finalLineEnd");
+    QTest::newRow("LF") << QByteArray("\n") << true;
+    QTest::newRow("CRLF") << QByteArray("\r\n") << true;
+    QTest::newRow("CR") << QByteArray("\r") << true;
+    QTest::newRow("LF, none after the last line") << QByteArray("\n") << false;
+    QTest::newRow("CR, none after the last line") << QByteArray("\r") << false;
+    QTest::newRow("CRLF, none after the last line") << QByteArray("\r\n") << false;
+}
+
+void TestCompanyFile::lineEnds()
+{
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, finalLineEnd);
+    Company c = companyOf(2, 1, 2);
+    c.orders[2]->notes = "";           // empty lines must stay lines
+    c.expenses[1]->ExpenseNotes = "";
+    const QByteArray lf = CompanyFile::writeCompany(c);
+    QByteArray converted = lf;
+    converted.replace("\n", lineEnd);
+    if (!finalLineEnd)
+        converted.chop(lineEnd.size());
+    QString error;
+    const auto read = CompanyFile::readCompany(converted, &error);
+    QVERIFY2(read.has_value(), qPrintable(error));
+    QCOMPARE(CompanyFile::writeCompany(*read), lf); // written back with LF
+}
+
+void TestCompanyFile::olderFileWithCarriageReturns()
+{
+    QFile file(QStringLiteral(KESTRAVA_TEST_DATA "/legacy_cr.kvd"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QString error;
+    const auto read = CompanyFile::readCompany(file.readAll(), &error);
+    QVERIFY2(read.has_value(), qPrintable(error));
+    QCOMPARE(read->orders.count(), 1);
+    QCOMPARE(read->orders[1]->customerLastName, std::string("Baker"));
+    QCOMPARE(read->orders[1]->CustomerAddressLine2, std::string());
+    QCOMPARE(read->orders[1]->amountPaid, std::string("12.50"));
+    QCOMPARE(read->products[1]->shipping, std::string("2.50"));
+    QCOMPARE(read->expenses[1]->ExpenseDay, std::string("29"));
+    QCOMPARE(read->expenseTypes.count(), 2);
+    QCOMPARE(read->expenseTypes[2], std::string("Office Expense"));
+}
+
+void TestCompanyFile::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = CompanyFile::writeCompany(companyOf(2, 2, 2));
+    const QList<QByteArray> lines = linesOf(good);
+    auto firstLines = [&](int n) { return lines.mid(0, n).join('\n') + '\n'; };
+
+    QTest::newRow("empty file") << QByteArray() << "ends before its orders count line";
+    QTest::newRow("ends inside the second order")
+        << firstLines(1 + 34 + 10) << "ends in the middle of its orders (record 2 of 2)";
+    QTest::newRow("ends inside a product")
+        << firstLines(1 + 68 + 1 + 5) << "ends in the middle of its products (record 1 of 2)";
+    QTest::newRow("ends before the expenses count line")
+        << firstLines(1 + 68 + 1 + 40) << "ends before its expenses count line";
+    QTest::newRow("ends inside the expense types")
+        << firstLines(int(lines.size()) - 1).replace("1 Expense Types:", "3 Expense Types:")
+        << "asks for 3 expense types";
+    QTest::newRow("ends inside the expense types, count plausible")
+        << QByteArray("0 Orders:\n0 Products:\n0 Expenses:\n3 Expense Types:\nA\nB")
+        << "ends in the middle of its expense types (type 3 of 3)";
+    QTest::newRow("count beyond 32 bits")
+        << QByteArray("99999999999999999999 Orders:\n") << "line 1 asks for 100000000000000000000 orders";
+    QTest::newRow("count larger than the file")
+        << QByteArray("2000000000 Orders:\n\n\n\n") << "line 1 asks for 2000000000 orders, more than the rest";
+    QTest::newRow("negative count") << QByteArray("-3 Orders:\n") << "line 1 gives a negative number of orders";
+    QTest::newRow("absurd product count after good orders")
+        << firstLines(1 + 68) + "50000 Products:\n" << "line 70 asks for 50000 products";
+}
+
+void TestCompanyFile::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QString error;
+    const auto read = CompanyFile::readCompany(bytes, &error);
+    QVERIFY(!read.has_value());
+    QVERIFY2(error.contains(reason), qPrintable(error));
+}
+
+void TestCompanyFile::countLines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("products");
+    QTest::addColumn<std::string>("firstProductName");
+    // A count line of letters is an empty section, and the next line is the
+    // next section's count line.
+    QTest::newRow("letters only")
+        << QByteArray("Orders\n1 Products:\nWidget\n") + QByteArray(19, '\n') + "0 Expenses:\n0 Expense Types:\n"
+        << 0 << 1 << std::string("Widget");
+    QTest::newRow("fraction dropped")
+        << QByteArray("0 Orders:\n1.9 Products:\nGadget\n") + QByteArray(19, '\n') + "0 Expenses:\n0 Expense Types:\n"
+        << 0 << 1 << std::string("Gadget");
+    QTest::newRow("label not examined")
+        << QByteArray("0 anything\n1\nThing\n") + QByteArray(19, '\n') + "0\n0\n" << 0 << 1 << std::string("Thing");
+    QTest::newRow("lines after the last type ignored")
+        << QByteArray("0 Orders:\n0 Products:\n0 Expenses:\n0 Expense Types:\nextra\nmore\n") << 0 << 0
+        << std::string();
+}
+
+void TestCompanyFile::countLines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, orders);
+    QFETCH(int, products);
+    QFETCH(std::string, firstProductName);
+    QString error;
+    const auto read = CompanyFile::readCompany(bytes, &error);
+    QVERIFY2(read.has_value(), qPrintable(error));
+    QCOMPARE(read->orders.count(), orders);
+    QCOMPARE(read->products.count(), products);
+    if (products > 0)
+        QCOMPARE(read->products[1]->productName, firstProductName);
+}
+
+void TestCompanyFile::expenseTypeNamesAreCleaned()
+{
+    const QByteArray tidy("0 Orders:\n0 Products:\n0 Expenses:\n3 Expense Types:\n"
+                          "  Rent or Lease  \n\t\nTravel \t\n");
+    const auto read = CompanyFile::readCompany(tidy);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->expenseTypes.count(), 3);
+    QCOMPARE(read->expenseTypes[1], std::string("Rent or Lease"));
+    QCOMPARE(read->expenseTypes[2], std::string());   // empty names are kept
+    QCOMPARE(read->expenseTypes[3], std::string("Travel"));
+}
+
+void TestCompanyFile::writerLeavesLineEndsOutOfValues()
+{
+    Company c = companyOf(1, 0, 0);
+    c.orders[1]->notes = "first\nsecond\r\nthird\r";
+    c.expenseTypes[1] = "Car\nand Truck";
+    const QByteArray bytes = CompanyFile::writeCompany(c);
+    QCOMPARE(linesOf(bytes).size(), 4 + 34 + 1);
+    const auto read = CompanyFile::readCompany(bytes);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->orders[1]->notes, std::string("firstsecondthird"));
+    QCOMPARE(read->orders[1]->amountPaid, std::string("o1.amountPaid"));
+    QCOMPARE(read->expenseTypes[1], std::string("Carand Truck"));
+
+    // A value longer than the writer's chunks, with line ends all through it.
+    std::string longNotes;
+    for (int k = 0; k < 3000; ++k)
+        longNotes += std::string(999, char('a' + k % 26)) + (k % 2 ? "\n" : "\r");
+    c.orders[1]->notes = longNotes;
+    const auto longRead = CompanyFile::readCompany(CompanyFile::writeCompany(c));
+    QVERIFY(longRead.has_value());
+    QCOMPARE(longRead->orders[1]->notes.size(), std::size_t(3000 * 999));
+    QCOMPARE(longRead->orders[1]->notes.find_first_of("\r\n"), std::string::npos);
+    QCOMPARE(longRead->orders[1]->amountPaid, std::string("o1.amountPaid"));
+}
+
+void TestCompanyFile::missingRecordGivesStepAndIndex_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("i");
+    QTest::newRow("first order") << "orders" << 1 << 5 << 1;
+    QTest::newRow("second order") << "orders" << 2 << 8 << 2;
+    QTest::newRow("third product") << "products" << 3 << 9 << 3;
+    QTest::newRow("second expense") << "expenses" << 2 << 9 << 2;
+}
+
+void TestCompanyFile::missingRecordGivesStepAndIndex()
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(int, n);
+    QFETCH(int, i);
+    Company c = companyOf(3, 3, 3);
+    if (list == "orders")
+        c.orders[index].reset();
+    else if (list == "products")
+        c.products[index].reset();
+    else
+        c.expenses[index].reset();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CompanyFile::WriteSteps steps;
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             CompanyFile::writeCompany(buffer, c.orders, c.products, c.expenses, c.expenseTypes, &steps));
+    QCOMPARE(steps.n, n);
+    QCOMPARE(steps.i, i);
+}
+
+void TestCompanyFile::failedWriteThrows()
+{
+    const Company c = companyOf(1, 1, 1);
+    FailingDevice device;
+    device.open(QIODevice::WriteOnly);
+    CompanyFile::WriteSteps steps;
+    QVERIFY_THROWS_EXCEPTION(std::exception,
+                             CompanyFile::writeCompany(device, c.orders, c.products, c.expenses, c.expenseTypes, &steps));
+    QCOMPARE(steps.n, 11); // the small company is written in one final chunk
+    QCOMPARE(steps.i, 2);  // the expense types count plus one
+}
+
+void TestCompanyFile::dateKeysFollowTheDates()
+{
+    Company c = companyOf(3, 0, 2);
+    const char* dates[][3] = {{"2024", "03", "05"}, {"2023", "12", "31"}, {"2024", "03", "06"}};
+    for (int k = 0; k < 3; ++k) {
+        c.orders[k + 1]->yearOrdered = dates[k][0];
+        c.orders[k + 1]->monthOrdered = dates[k][1];
+        c.orders[k + 1]->dayOrdered = dates[k][2];
+    }
+    c.expenses[1]->ExpenseYear = "2024";
+    c.expenses[1]->ExpenseMonth = "1";
+    c.expenses[1]->ExpenseDay = "31";
+    c.expenses[2]->ExpenseYear = "2024";
+    c.expenses[2]->ExpenseMonth = "2";
+    c.expenses[2]->ExpenseDay = "1";
+    const auto read = CompanyFile::readCompany(CompanyFile::writeCompany(c), nullptr, nullptr, 3600);
+    QVERIFY(read.has_value());
+    QVERIFY(read->orders[2]->orderDateInSeconds < read->orders[1]->orderDateInSeconds);
+    QCOMPARE(read->orders[3]->orderDateInSeconds - read->orders[1]->orderDateInSeconds, 86400.0);
+    QCOMPARE(read->expenses[2]->expenseDateInSeconds - read->expenses[1]->expenseDateInSeconds, 86400.0);
+}
+
+QTEST_GUILESS_MAIN(TestCompanyFile)
+#include "tst_companyfile.moc"

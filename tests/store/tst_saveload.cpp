@@ -1,0 +1,669 @@
+// The named routines around the company data file: saving with its dialogs,
+// names, messages and window updates, and opening a company from the data
+// file, the launch file or as a new company, with progress and repairs.
+
+#include "fakemainwindow.h"
+
+#include "platform/clock.h"
+#include "platform/cursor.h"
+#include "platform/scripteddialogs.h"
+#include "store/companyfile.h"
+#include "store/globalmodule.h"
+#include "store/qtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString kCompanyFilter = QStringLiteral("Kestrava Company Data File (*.kvd)");
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+OrderPtr order(const std::string& number)
+{
+    auto o = std::make_shared<Order>();
+    o->orderNumber = number;
+    o->customerLastName = "Customer " + number;
+    return o;
+}
+
+ProductPtr product(const std::string& name)
+{
+    auto p = std::make_shared<Product>();
+    p->productName = name;
+    return p;
+}
+
+ExpensePtr expense(const std::string& item, const std::string& type)
+{
+    auto e = std::make_shared<Expense>();
+    e->ExpenseItemPurchased = item;
+    e->expenseType = type;
+    return e;
+}
+
+// A company of the given sizes as file bytes.
+QByteArray companyBytes(int orders, int products, int expenses, std::vector<std::string> types = {"Travel"})
+{
+    CompanyFile::Company c;
+    for (int i = 1; i <= orders; ++i)
+        c.orders.append(order(std::to_string(i)));
+    for (int i = 1; i <= products; ++i)
+        c.products.append(product("P" + std::to_string(i)));
+    for (int i = 1; i <= expenses; ++i)
+        c.expenses.append(expense("E" + std::to_string(i), types.empty() ? "" : types.front()));
+    for (const std::string& t : types)
+        c.expenseTypes.append(t);
+    return CompanyFile::writeCompany(c);
+}
+
+// Puts a small company in the lists.
+void fillCompany(int orders, int products, int expenses)
+{
+    for (int i = 1; i <= orders; ++i)
+        GlobalModule::orders.append(order(std::to_string(i)));
+    for (int i = 1; i <= products; ++i)
+        GlobalModule::products.append(product("P" + std::to_string(i)));
+    for (int i = 1; i <= expenses; ++i)
+        GlobalModule::expenses.append(expense("E" + std::to_string(i), "Travel"));
+    GlobalModule::expenseTypes.append("Travel");
+}
+
+// Cursor states seen by the main window when the writer retitles it.
+struct CursorWatch : FakeMainWindow {
+    void setTitle(const QString& t) override
+    {
+        FakeMainWindow::setTitle(t);
+        busyWhileSaving = platform::Cursor::busy();
+        automaticWhileSaving = platform::Cursor::automaticBusyCursor();
+    }
+    bool busyWhileSaving = false;
+    bool automaticWhileSaving = true;
+};
+
+} // namespace
+
+class TestSaveLoad : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    // Saving
+    void saveUntitledAsksForANameAndEveryDialogRaisesTheCounter();
+    void saveWithAFileAsksNothing();
+    void saveAsSuggestsTheWindowTitle_data();
+    void saveAsSuggestsTheWindowTitle();
+    void saveAsCancelledKeepsTheCompanyBound();
+    void saveFailureKeepsThePreviousFile_data();
+    void saveFailureKeepsThePreviousFile();
+    void busyCursorAboveAThousandRecords_data();
+    void busyCursorAboveAThousandRecords();
+    void saveWithTheWindowClosedLeavesTitleAlone();
+
+    // Loading
+    void loadReadsTheFileAndRepairs();
+    void deleteButtonsFollowTheCounts_data();
+    void deleteButtonsFollowTheCounts();
+    void progressDisplayPerSection_data();
+    void progressDisplayPerSection();
+    void progressRepaintsOnlyWhenDue();
+    void damagedFileOnOpenLeavesNothingBound_data();
+    void damagedFileOnOpenLeavesNothingBound();
+    void failedRevertKeepsTheOpenCompany();
+    void newCompanyDefaults();
+    void newCompanyWithoutAWindow();
+    void vanishedDataFileStartsANewCompany();
+    void launchFilePresentIsReadOnce();
+    void launchFileMissing_data();
+    void launchFileMissing();
+
+private:
+    QTemporaryDir dir_;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+};
+
+void TestSaveLoad::init()
+{
+    resetGlobalState();
+    platform::Clock::setMicrosecondsForTesting(nullptr);
+}
+
+void TestSaveLoad::cleanup()
+{
+    platform::Clock::setMicrosecondsForTesting(nullptr);
+    resetGlobalState();
+    QDir(dir_.path()).removeRecursively();
+    QDir().mkpath(dir_.path());
+}
+
+// ---------------------------------------------------------------------------
+// Saving
+
+void TestSaveLoad::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = true;
+    GlobalModule::numberOfMainWindowsCreatedSoFar = 1;
+    window.windowTitle = "Untitled 1";
+    fillCompany(1, 1, 0);
+
+    dialogs.chooseFile(QString()); // cancelled
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QCOMPARE(window.windowTitle, QString("Untitled 1"));
+    QVERIFY(window.documentChanged);
+
+    const QString chosen = path("Mine.kvd");
+    dialogs.chooseFile(chosen);
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+
+    QCOMPARE(dialogs.records().size(), 2);
+    QCOMPARE(dialogs.records()[0].file.suggestedName, QString("Untitled 2.kvd"));
+    QCOMPARE(dialogs.records()[1].file.suggestedName, QString("Untitled 3.kvd"));
+    QCOMPARE(dialogs.records()[1].file.nameFilters, QStringList{kCompanyFilter});
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(GlobalModule::databaseFile, chosen);
+    QCOMPARE(window.windowTitle, QString("Mine.kvd"));
+    QVERIFY(!window.documentChanged);
+    QCOMPARE(readAll(chosen), CompanyFile::writeCompany({GlobalModule::orders, GlobalModule::products,
+                                                         GlobalModule::expenses, GlobalModule::expenseTypes}));
+}
+
+void TestSaveLoad::saveWithAFileAsksNothing()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = true;
+    fillCompany(2, 1, 1);
+    GlobalModule::databaseFile = path("Shop.kvd");
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(dialogs.records().isEmpty());
+    QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 0);
+    QCOMPARE(window.windowTitle, QString("Shop.kvd"));
+    QVERIFY(readAll(path("Shop.kvd")).startsWith("2 Orders:\n"));
+}
+
+void TestSaveLoad::saveAsSuggestsTheWindowTitle_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("company with a file") << "Shop.kvd" << "Shop.kvd";
+    QTest::newRow("untitled company") << "" << "Untitled 4";
+}
+
+void TestSaveLoad::saveAsSuggestsTheWindowTitle()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = true;
+    GlobalModule::numberOfMainWindowsCreatedSoFar = 4;
+    window.windowTitle = title;
+    if (!file.isEmpty())
+        GlobalModule::databaseFile = path(file);
+    fillCompany(1, 0, 0);
+    dialogs.chooseFile(path("Copy.kvd"));
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(true));
+    QCOMPARE(dialogs.records().size(), 1);
+    QCOMPARE(dialogs.records()[0].file.suggestedName, title);
+    QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 5);
+    QCOMPARE(GlobalModule::databaseFile, path("Copy.kvd"));
+    QCOMPARE(window.windowTitle, QString("Copy.kvd"));
+}
+
+void TestSaveLoad::saveAsCancelledKeepsTheCompanyBound()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = true;
+    window.windowTitle = "Shop.kvd";
+    GlobalModule::databaseFile = path("Shop.kvd");
+    fillCompany(1, 0, 0);
+    dialogs.chooseFile(QString());
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(true));
+    QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
+    QCOMPARE(window.windowTitle, QString("Shop.kvd"));
+    QVERIFY(window.documentChanged);
+    QVERIFY(!QFile::exists(path("Shop.kvd")));
+    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(!platform::Cursor::busy());
+}
+
+void TestSaveLoad::saveFailureKeepsThePreviousFile_data()
+{
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("target");      // the file written to
+    QTest::addColumn<int>("missingProduct");  // 0: none missing
+    QTest::addColumn<QString>("message");
+    QTest::newRow("third product missing")
+        << false << "Shop.kvd" << 3 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 3";
+    QTest::newRow("file cannot be created")
+        << false << "no such folder/Shop.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+    QTest::newRow("save as, file cannot be created")
+        << true << "no such folder/Other.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+    QTest::newRow("save as, first product missing")
+        << true << "Other.kvd" << 1 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 1";
+}
+
+void TestSaveLoad::saveFailureKeepsThePreviousFile()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QString, target);
+    QFETCH(int, missingProduct);
+    QFETCH(QString, message);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = true;
+    window.windowTitle = "Bound.kvd";
+
+    // The company is bound to Bound.kvd; the target (when it exists) holds
+    // earlier content that must survive.
+    const QString bound = path("Bound.kvd");
+    const QString written = path(target);
+    writeBytes(bound, "bound content\n");
+    if (QFileInfo(written).dir().exists() && written != bound)
+        writeBytes(written, "earlier content\n");
+    GlobalModule::databaseFile = saveAs ? bound : written;
+    fillCompany(2, 3, 2);
+    if (missingProduct)
+        GlobalModule::products[missingProduct].reset();
+    if (saveAs)
+        dialogs.chooseFile(written);
+
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(saveAs));
+    QCOMPARE(dialogs.messages(), QStringList{message});
+    QCOMPARE(GlobalModule::databaseFile, saveAs ? bound : written);
+    QCOMPARE(window.windowTitle, QString("Bound.kvd"));
+    QVERIFY(window.documentChanged);
+    QCOMPARE(readAll(bound), QByteArray("bound content\n"));
+    if (QFileInfo(written).dir().exists() && written != bound)
+        QCOMPARE(readAll(written), QByteArray("earlier content\n"));
+    else
+        QVERIFY(!QFile::exists(written));
+    // No partial file was left beside it.
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files).size(), written == bound || !QFileInfo(written).dir().exists() ? 1 : 2);
+    QVERIFY(!platform::Cursor::busy());
+}
+
+void TestSaveLoad::busyCursorAboveAThousandRecords_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("expenses");
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("1,000 in all") << 400 << 100 << 500 << false;
+    QTest::newRow("1,001 in all") << 400 << 101 << 500 << true;
+    QTest::newRow("1,000 orders alone") << 1000 << 0 << 0 << false;
+}
+
+void TestSaveLoad::busyCursorAboveAThousandRecords()
+{
+    QFETCH(int, orders);
+    QFETCH(int, products);
+    QFETCH(int, expenses);
+    QFETCH(bool, busy);
+    platform::ScriptedDialogs dialogs;
+    CursorWatch window;
+    GlobalModule::mainWindowIsOpen = true;
+    fillCompany(orders, products, expenses);
+    GlobalModule::establishDefaultExpenseTypes(); // types do not count
+    GlobalModule::databaseFile = path("Big.kvd");
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(window.busyWhileSaving, busy);
+    QVERIFY(!window.automaticWhileSaving);
+    QVERIFY(!platform::Cursor::busy());
+    QVERIFY(platform::Cursor::automaticBusyCursor());
+}
+
+void TestSaveLoad::saveWithTheWindowClosedLeavesTitleAlone()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = false;
+    window.windowTitle = "Old";
+    fillCompany(1, 1, 1);
+    GlobalModule::databaseFile = path("Closed.kvd");
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(QFile::exists(path("Closed.kvd")));
+    QCOMPARE(window.windowTitle, QString("Old"));
+    QVERIFY(window.documentChanged);
+}
+
+// ---------------------------------------------------------------------------
+// Loading
+
+void TestSaveLoad::loadReadsTheFileAndRepairs()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    CompanyFile::Company c;
+    c.orders.append(order("1"));
+    c.orders.append(order("2"));
+    c.products.append(product("Widget"));
+    c.expenses.append(expense("saved with a blank", "Travel "));
+    c.expenses.append(expense("unknown type", "Gifts"));
+    c.expenses.append(expense("other letter case", "travel"));
+    c.expenses.append(expense("known", "Travel"));
+    c.expenseTypes.append("Advertising");
+    c.expenseTypes.append("  Travel \r");
+    writeBytes(path("Shop.kvd"), CompanyFile::writeCompany(c));
+    GlobalModule::expenseTypes.append("from before");
+    GlobalModule::databaseFile = path("Shop.kvd");
+
+    GlobalModule::loadAllData();
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
+    QCOMPARE(GlobalModule::orders.count(), 2);
+    QCOMPARE(GlobalModule::orders[2]->customerLastName, std::string("Customer 2"));
+    QCOMPARE(GlobalModule::products.count(), 1);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 2);
+    QCOMPARE(GlobalModule::expenseTypes[2], std::string("Travel"));
+    QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Travel"}));
+    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Travel"));
+    QCOMPARE(GlobalModule::expenses[2]->expenseType, std::string("Advertising"));
+    QCOMPARE(GlobalModule::expenses[2]->ExpenseItemPurchased, std::string("unknown type"));
+    QCOMPARE(GlobalModule::expenses[3]->expenseType, std::string("travel"));
+    QCOMPARE(GlobalModule::expenses[4]->expenseType, std::string("Travel"));
+    QVERIFY(window.calls.endsWith("hide"));
+    QVERIFY(window.documentChanged); // the loader itself marks nothing, changed or saved
+}
+
+void TestSaveLoad::deleteButtonsFollowTheCounts_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("expenses");
+    QTest::newRow("one of each") << 1 << 1 << 1;
+    QTest::newRow("two of each") << 2 << 2 << 2;
+    QTest::newRow("mixed") << 2 << 0 << 1;
+}
+
+void TestSaveLoad::deleteButtonsFollowTheCounts()
+{
+    QFETCH(int, orders);
+    QFETCH(int, products);
+    QFETCH(int, expenses);
+    FakeMainWindow window;
+    writeBytes(path("C.kvd"), companyBytes(orders, products, expenses));
+    GlobalModule::databaseFile = path("C.kvd");
+    GlobalModule::loadAllData();
+    QCOMPARE(window.deleteButtonUpdates, 1);
+    QCOMPARE(window.deleteOrders, orders > 1);
+    QCOMPARE(window.deleteProducts, products > 1);
+    QCOMPARE(window.deleteExpenses, expenses > 1);
+}
+
+void TestSaveLoad::progressDisplayPerSection_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("expenses");
+    QTest::addColumn<QStringList>("calls");
+    const QString ordersCaption = "caption:Order Records Remaining to be Loaded:";
+    QTest::newRow("10,000 orders show nothing")
+        << 10000 << 0 << 0 << QStringList{"hideControls", "hideControls", "hide"};
+    QTest::newRow("10,001 orders")
+        << 10001 << 0 << 0
+        << QStringList{"show", "max:100", ordersCaption, "countLeft:382", "hideControls", "hideControls", "hide"};
+    QTest::newRow("12,000 orders and 50 products")
+        << 12000 << 50 << 0
+        << QStringList{"show", "max:120", ordersCaption, "countLeft:382", "hideControls", "hideControls", "hide"};
+    QTest::newRow("500 orders and 20,000 products")
+        << 500 << 20000 << 0
+        << QStringList{"show", "max:200", "caption:Products Remaining to be Loaded:", "countLeft:347",
+                       "hideControls", "hide"};
+    QTest::newRow("10,001 orders and 10,001 expenses")
+        << 10001 << 0 << 10001
+        << QStringList{"show", "max:100", ordersCaption, "countLeft:382", "hideControls", "show", "max:100",
+                       "caption:Expenses Remaining to be Loaded:", "countLeft:349", "hide"};
+}
+
+void TestSaveLoad::progressDisplayPerSection()
+{
+    QFETCH(int, orders);
+    QFETCH(int, products);
+    QFETCH(int, expenses);
+    QFETCH(QStringList, calls);
+    FakeMainWindow window;
+    std::int64_t now = 0;
+    platform::Clock::setMicrosecondsForTesting([&now] { return now += 3000; }); // every record is due
+    writeBytes(path("Big.kvd"), companyBytes(orders, products, expenses));
+    GlobalModule::databaseFile = path("Big.kvd");
+    // A second load (Revert) shows the same again.
+    for (int round = 0; round < 2; ++round) {
+        window.calls.clear();
+        window.valueUpdates = 0;
+        GlobalModule::loadAllData();
+        QCOMPARE(window.calls, calls);
+        QCOMPARE(GlobalModule::orders.count(), orders);
+        QCOMPARE(GlobalModule::expenses.count(), expenses);
+        const int shown = (orders > 10000 ? orders : 0) + (products > 10000 ? products : 0)
+                          + (expenses > 10000 ? expenses : 0);
+        QCOMPARE(window.valueUpdates, shown);
+        if (shown) {
+            QCOMPARE(window.lastCount, QString("0"));
+            QCOMPARE(window.lastValue, (expenses > 10000 ? expenses : products > 10000 ? products : orders) / 100);
+        }
+        QVERIFY(!window.barVisible);
+    }
+}
+
+void TestSaveLoad::progressRepaintsOnlyWhenDue()
+{
+    FakeMainWindow window;
+    platform::Clock::setMicrosecondsForTesting([] { return std::int64_t(5000); }); // time stands still
+    writeBytes(path("Big.kvd"), companyBytes(10001, 0, 0));
+    GlobalModule::databaseFile = path("Big.kvd");
+    GlobalModule::loadAllData();
+    QCOMPARE(window.valueUpdates, 0);
+    QVERIFY(window.calls.contains("show"));
+}
+
+void TestSaveLoad::damagedFileOnOpenLeavesNothingBound_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QByteArray truncated = companyBytes(3, 1, 1);
+    truncated.chop(200);
+    QTest::newRow("cut short") << truncated << "line 1 asks for 3 orders, more than the rest of the file holds";
+    QTest::newRow("ends inside an order")
+        << QByteArray("1 Orders:\n") + QByteArray("x\n").repeated(33) << "ends in the middle of its orders (record 1 of 1)";
+    QTest::newRow("absurd count") << QByteArray("400000000 Orders:\nx\n") << "asks for 400000000 orders";
+}
+
+void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    writeBytes(path("Damaged.kvd"), bytes);
+    GlobalModule::databaseFile = path("Damaged.kvd");
+    GlobalModule::loadAllData();
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY2(dialogs.messages()[0].startsWith("The company data file \"Damaged.kvd\" could not be loaded: "),
+             qPrintable(dialogs.messages()[0]));
+    QVERIFY2(dialogs.messages()[0].contains(reason), qPrintable(dialogs.messages()[0]));
+    QCOMPARE(GlobalModule::orders.count(), 0);
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QVERIFY(window.calls.endsWith("hide"));
+    QCOMPARE(readAll(path("Damaged.kvd")), bytes);
+}
+
+void TestSaveLoad::failedRevertKeepsTheOpenCompany()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = true;
+    writeBytes(path("Shop.kvd"), companyBytes(2, 2, 2, {"Travel", "Supplies"}));
+    GlobalModule::databaseFile = path("Shop.kvd");
+    GlobalModule::loadAllData();
+    QVERIFY(dialogs.messages().isEmpty());
+    const OrderPtr firstOrder = GlobalModule::orders[1];
+    const QByteArray intact = readAll(path("Shop.kvd"));
+
+    // The file is damaged behind the company's back; Revert must not lose the company.
+    QByteArray damaged = intact;
+    damaged.chop(60);
+    writeBytes(path("Shop.kvd"), damaged);
+    GlobalModule::loadAllData();
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(GlobalModule::orders.count(), 2);
+    QCOMPARE(GlobalModule::orders[1], firstOrder);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 2);
+    QCOMPARE(window.typePopup.size(), std::size_t(2));
+    QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
+
+    // Saving the company that stayed open writes it back whole.
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(readAll(path("Shop.kvd")), intact);
+}
+
+void TestSaveLoad::newCompanyDefaults()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::orders.append(order("stale"));
+    GlobalModule::loadAllData();
+    QVERIFY(dialogs.records().isEmpty());
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(window.typePopup.size(), std::size_t(23));
+    QCOMPARE(GlobalModule::products.count(), 1);
+    const Product& first = *GlobalModule::products[1];
+    QCOMPARE(first.productName, std::string("Untitled Product"));
+    QCOMPARE(first.price, std::string("1.00"));
+    QCOMPARE(first.ItemNumber, std::string("1"));
+    QCOMPARE(first.discontinued, std::string());
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QCOMPARE(GlobalModule::orders[1]->orderNumber, std::string("1"));
+    QCOMPARE(GlobalModule::expenses.count(), 0);
+    QCOMPARE(window.deleteButtonUpdates, 0);
+}
+
+void TestSaveLoad::newCompanyWithoutAWindow()
+{
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(GlobalModule::products.count(), 1);
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QVERIFY(dialogs.records().isEmpty());
+}
+
+void TestSaveLoad::vanishedDataFileStartsANewCompany()
+{
+    FakeMainWindow window;
+    fillCompany(3, 3, 3);
+    GlobalModule::databaseFile = path("Gone.kvd");
+    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));
+    QCOMPARE(GlobalModule::expenses.count(), 0);
+}
+
+void TestSaveLoad::launchFilePresentIsReadOnce()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    writeBytes(path("Launch.kvd"), companyBytes(4, 1, 0));
+    GlobalModule::pathOfFileToOpenAtLaunch = toBytes(path("Launch.kvd"));
+    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::databaseFile, path("Launch.kvd"));
+    QCOMPARE(GlobalModule::orders.count(), 4);
+    QVERIFY(GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened);
+    QVERIFY(dialogs.records().isEmpty());
+
+    // A second window in the same run starts a new company.
+    GlobalModule::orders.clear();
+    GlobalModule::databaseFile.clear();
+    GlobalModule::loadAllData();
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(GlobalModule::pathOfFileToOpenAtLaunch, toBytes(path("Launch.kvd")));
+}
+
+void TestSaveLoad::launchFileMissing_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("chosen"); // "" = nothing chosen
+    QTest::addColumn<bool>("read");
+    QTest::newRow("Cancel") << "Cancel" << "" << false;
+    QTest::newRow("OK, nothing chosen") << "OK" << "" << false;
+    QTest::newRow("OK, a file that does not exist") << "OK" << "Nowhere.kvd" << false;
+    QTest::newRow("OK, file located") << "OK" << "Moved.kvd" << true;
+}
+
+void TestSaveLoad::launchFileMissing()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, chosen);
+    QFETCH(bool, read);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::mainWindowIsOpen = true;
+    writeBytes(path("Moved.kvd"), companyBytes(3, 2, 1));
+    GlobalModule::pathOfFileToOpenAtLaunch = toBytes(path("Missing.kvd"));
+    GlobalModule::expenseTypes.append("from before");
+    dialogs.answer(answer);
+    if (answer == "OK")
+        dialogs.chooseFile(chosen.isEmpty() ? QString() : path(chosen));
+
+    GlobalModule::loadAllData();
+
+    QVERIFY(window.askedToLocate);
+    QVERIFY(window.askingFlagWhileAsked);
+    QVERIFY(!GlobalModule::askingUserToSearchForDatabase);
+    QVERIFY(!GlobalModule::reallyDeleteItem);
+    QCOMPARE(dialogs.unexpected, 0);
+    QCOMPARE(dialogs.questions(),
+             QStringList{"The company data file was not found. It may have been moved or deleted. "
+                         "Would you like to locate it?"});
+    const platform::Question& q = dialogs.records()[0].question;
+    QCOMPARE(q.buttons, (QStringList{"OK", "Cancel"}));
+    QVERIFY(!q.boldMessage);
+    QVERIFY(q.explanation.isEmpty());
+    if (answer == "OK") {
+        QCOMPARE(dialogs.records().size(), 2);
+        QCOMPARE(dialogs.records()[1].kind, platform::ScriptedDialogs::Record::Kind::OpenFile);
+        QCOMPARE(dialogs.records()[1].file.nameFilters, QStringList{kCompanyFilter});
+    }
+    QVERIFY(window.repaints >= 1);
+    QVERIFY(dialogs.messages().isEmpty());
+    if (read) {
+        QCOMPARE(GlobalModule::databaseFile, path("Moved.kvd"));
+        QCOMPARE(GlobalModule::pathOfFileToOpenAtLaunch, toBytes(path("Moved.kvd")));
+        QVERIFY(GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened);
+        QCOMPARE(GlobalModule::orders.count(), 3);
+    } else {
+        QVERIFY(GlobalModule::databaseFile.isEmpty());
+        QVERIFY(GlobalModule::pathOfFileToOpenAtLaunch.empty());
+        QVERIFY(!GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened);
+        QCOMPARE(GlobalModule::orders.count(), 0);
+        QCOMPARE(GlobalModule::products.count(), 0);
+        QCOMPARE(GlobalModule::expenseTypes.count(), 0);
+        QVERIFY(window.typePopup.empty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSaveLoad)
+#include "tst_saveload.moc"

@@ -1,0 +1,260 @@
+// The shared text functions: the character whitelist and field cleaning,
+// money text, the text-to-number conversion and the text equality.
+
+#include "platform/eventpump.h"
+#include "store/textfunctions.h"
+
+#include <QTest>
+
+#include <limits>
+
+using namespace GlobalModule;
+
+class TestTextFunctions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void validDataCharacter_data();
+    void validDataCharacter();
+    void whitelistHoldsExactlyTheListedCharacters();
+    void removeGarbage_data();
+    void removeGarbage();
+    void removeGarbageFromBytesDropsInvalidUtf8();
+    void removeGarbageNeverRunsTheEventLoop();
+    void dollarAmount_data();
+    void dollarAmount();
+    void dollarAmountOfANumber();
+    void textToNumber_data();
+    void textToNumber();
+    void moneyTextReadsBackToTheSameAmount();
+    void textEquality_data();
+    void textEquality();
+};
+
+void TestTextFunctions::validDataCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("space") << QStringLiteral(" ") << true;
+    QTest::newRow("exclamation mark") << QStringLiteral("!") << true;
+    QTest::newRow("double quote") << QStringLiteral("\"") << false;
+    QTest::newRow("hash") << QStringLiteral("#") << true;
+    QTest::newRow("digit") << QStringLiteral("7") << true;
+    QTest::newRow("at") << QStringLiteral("@") << true;
+    QTest::newRow("capital") << QStringLiteral("Q") << true;
+    QTest::newRow("small k") << QStringLiteral("k") << true;
+    QTest::newRow("tilde") << QStringLiteral("~") << true;
+    QTest::newRow("delete") << QStringLiteral("\x7f") << false;
+    QTest::newRow("tab") << QStringLiteral("\t") << false;
+    QTest::newRow("carriage return") << QStringLiteral("\r") << false;
+    QTest::newRow("line feed") << QStringLiteral("\n") << false;
+    QTest::newRow("no-break space") << QString(QChar(0x00A0)) << false;
+    QTest::newRow("inverted exclamation") << QString(QChar(0x00A1)) << false;
+    QTest::newRow("inverted question") << QString(QChar(0x00BF)) << true;
+    QTest::newRow("a grave") << QString(QChar(0x00E0)) << true;
+    QTest::newRow("Y acute") << QString(QChar(0x00DD)) << true;
+    QTest::newRow("n tilde") << QString(QChar(0x00F1)) << true;
+    QTest::newRow("y diaeresis") << QString(QChar(0x00FF)) << true;
+    QTest::newRow("Y diaeresis (beyond Latin-1)") << QString(QChar(0x0178)) << true;
+    QTest::newRow("c cedilla") << QString(QChar(0x00E7)) << false;
+    QTest::newRow("a ring") << QString(QChar(0x00E5)) << false;
+    QTest::newRow("o stroke") << QString(QChar(0x00F8)) << false;
+    QTest::newRow("ae") << QString(QChar(0x00E6)) << false;
+    QTest::newRow("sharp s") << QString(QChar(0x00DF)) << false;
+    QTest::newRow("combining acute") << QString(QChar(0x0301)) << false;
+    QTest::newRow("emoji (two UTF-16 units)") << QString::fromUtf8("\xF0\x9F\x98\x80") << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("two accepted characters") << QStringLiteral("ab") << false;
+}
+
+void TestTextFunctions::validDataCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(isThisAValidDataCharacter(text), valid);
+}
+
+void TestTextFunctions::whitelistHoldsExactlyTheListedCharacters()
+{
+    // 94 printable ASCII characters, 50 letters with a diacritic and the
+    // inverted question mark; nothing at all beyond U+0178.
+    int ascii = 0, beyond = 0;
+    for (char32_t c = 0; c < 0x3000; ++c) {
+        if (!isThisAValidDataCodePoint(c))
+            continue;
+        if (c < 0x80)
+            ++ascii;
+        else
+            ++beyond;
+        QVERIFY2(c <= 0x178, qPrintable(QString::number(uint(c), 16)));
+    }
+    QCOMPARE(ascii, 94);
+    QCOMPARE(beyond, 51);
+}
+
+void TestTextFunctions::removeGarbage_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("clean text unchanged") << QStringLiteral("12 Main St. #4, Apt (B)") << QStringLiteral("12 Main St. #4, Apt (B)");
+    QTest::newRow("tab, CR and LF removed")
+        << QStringLiteral("a\tb\rc\nd\r\ne") << QStringLiteral("abcde");
+    QTest::newRow("double quotes removed") << QStringLiteral("say \"hello\" now") << QStringLiteral("say hello now");
+    QTest::newRow("Mueller") << QStringLiteral("Müller") << QStringLiteral("Müller");
+    QTest::newRow("Sao Paulo") << QStringLiteral("São Paulo") << QStringLiteral("São Paulo");
+    QTest::newRow("Anyo") << QStringLiteral("Año") << QStringLiteral("Año");
+    QTest::newRow("Zoe") << QStringLiteral("Zoë") << QStringLiteral("Zoë");
+    QTest::newRow("Que") << QStringLiteral("¿Qué?") << QStringLiteral("¿Qué?");
+    QTest::newRow("Francoise loses the cedilla c") << QStringLiteral("Françoise") << QStringLiteral("Franoise");
+    QTest::newRow("Orsted loses its O stroke") << QStringLiteral("Ørsted") << QStringLiteral("rsted");
+    QTest::newRow("combining mark removed, base kept")
+        << QString(QStringLiteral("e") + QChar(0x0301) + QStringLiteral("x")) << QStringLiteral("ex");
+    QTest::newRow("only rejected characters") << QStringLiteral("\t\"\n") << QString();
+    QTest::newRow("emoji removed whole") << QString::fromUtf8("a\xF0\x9F\x98\x80z") << QStringLiteral("az");
+}
+
+void TestTextFunctions::removeGarbage()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QCOMPARE(removeGarbageCharacters(input), expected);
+    // The byte form used on record fields gives the same text.
+    const QByteArray utf8 = input.toUtf8();
+    const std::string bytes = removeGarbageCharacters(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+    QCOMPARE(QString::fromStdString(bytes), expected);
+}
+
+void TestTextFunctions::removeGarbageFromBytesDropsInvalidUtf8()
+{
+    // A stray Latin-1 byte, a lone continuation byte and a cut-off sequence.
+    const std::string input = std::string("ab\xE9") + "c\x80" + "d\xC3";
+    QCOMPARE(removeGarbageCharacters(std::string_view(input)), std::string("abcd"));
+}
+
+void TestTextFunctions::removeGarbageNeverRunsTheEventLoop()
+{
+    int pumps = 0;
+    platform::EventPump::setPumpForTesting([&] { ++pumps; });
+    const QString longText = QString(QStringLiteral("ab\tc")).repeated(5000);
+    QCOMPARE(removeGarbageCharacters(longText).size(), 15000);
+    platform::EventPump::setPumpForTesting(nullptr);
+    QCOMPARE(pumps, 0);
+}
+
+void TestTextFunctions::dollarAmount_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("withCommas");
+    QTest::addColumn<QString>("withoutCommas");
+    QTest::newRow("1234.5") << "1234.5" << "1,234.50" << "1234.50";
+    QTest::newRow("-1234.5") << "-1234.5" << "-1,234.50" << "-1234.50";
+    QTest::newRow("12") << "12" << "12.00" << "12.00";
+    QTest::newRow("0.5") << "0.5" << "0.50" << "0.50";
+    QTest::newRow("-0.75") << "-0.75" << "-0.75" << "-0.75";
+    QTest::newRow("1234567.891") << "1234567.891" << "1,234,567.89" << "1234567.89";
+    QTest::newRow("1000000") << "1000000" << "1,000,000.00" << "1000000.00";
+    QTest::newRow("999.999") << "999.999" << "1,000.00" << "1000.00";
+    QTest::newRow("empty") << "" << "0.00" << "0.00";
+    QTest::newRow("abc") << "abc" << "0.00" << "0.00";
+    QTest::newRow("999") << "999" << "999.00" << "999.00";
+    QTest::newRow("-1000") << "-1000" << "-1,000.00" << "-1000.00";
+    QTest::newRow("-123456789.4") << "-123456789.4" << "-123,456,789.40" << "-123456789.40";
+    QTest::newRow("negative rounding to zero") << "-0.001" << "0.00" << "0.00";
+    QTest::newRow("number then text") << "12.5 dollars" << "12.50" << "12.50";
+    QTest::newRow("commas stop the number") << "1,234.56" << "1.00" << "1.00";
+}
+
+void TestTextFunctions::dollarAmount()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, withCommas);
+    QFETCH(QString, withoutCommas);
+    QCOMPARE(convertToDollarAmount(input, false), withCommas);
+    QCOMPARE(convertToDollarAmount(input, true), withoutCommas);
+    const std::string bytes = input.toStdString();
+    QCOMPARE(QString::fromStdString(convertToDollarAmount(std::string_view(bytes), true)), withoutCommas);
+}
+
+void TestTextFunctions::dollarAmountOfANumber()
+{
+    QCOMPARE(convertToDollarAmount(12.5, true), std::string("12.50"));
+    QCOMPARE(convertToDollarAmount(-98765.432, false), std::string("-98,765.43"));
+    QCOMPARE(convertToDollarAmount(std::numeric_limits<double>::infinity(), false), std::string("0.00"));
+}
+
+void TestTextFunctions::textToNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("letters") << "abc" << 0.0;
+    QTest::newRow("whole") << "12" << 12.0;
+    QTest::newRow("negative decimal") << "-3.5" << -3.5;
+    QTest::newRow("plus sign") << "+4" << 4.0;
+    QTest::newRow("leading blanks") << "  7" << 7.0;
+    QTest::newRow("leading tab") << "\t8" << 8.0;
+    QTest::newRow("no whole part") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("negative exponent") << "25E-1" << 2.5;
+    QTest::newRow("exponent without digits") << "2e" << 2.0;
+    QTest::newRow("comma stops") << "1,234" << 1.0;
+    QTest::newRow("count line") << "12 Orders:" << 12.0;
+    QTest::newRow("unit after number") << "12.50 USD" << 12.5;
+    QTest::newRow("lone minus") << "-" << 0.0;
+    QTest::newRow("double sign") << "--1" << 0.0;
+    QTest::newRow("point alone") << "." << 0.0;
+    QTest::newRow("too large to hold") << "1e999" << 0.0;
+    QTest::newRow("leading zeros") << "007" << 7.0;
+}
+
+void TestTextFunctions::textToNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(GlobalModule::textToNumber(text), value);
+    const std::string bytes = text.toStdString();
+    QCOMPARE(GlobalModule::textToNumber(std::string_view(bytes)), value);
+}
+
+void TestTextFunctions::moneyTextReadsBackToTheSameAmount()
+{
+    const double amounts[] = {0, 0.01, 0.1, 1.05, 12.5, 999.99, 1234567.89, -0.07, -1234.5, 98765432.1};
+    for (double amount : amounts) {
+        const std::string text = convertToDollarAmount(amount, true);
+        QCOMPARE(convertToDollarAmount(GlobalModule::textToNumber(text), true), text);
+        QVERIFY(qAbs(GlobalModule::textToNumber(text) - amount) < 0.005 + 1e-9);
+    }
+}
+
+void TestTextFunctions::textEquality_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same") << QByteArray("Travel") << QByteArray("Travel") << true;
+    QTest::newRow("letter case ignored") << QByteArray("Travel") << QByteArray("tRAVEL") << true;
+    QTest::newRow("trailing blank differs") << QByteArray("Travel") << QByteArray("Travel ") << false;
+    QTest::newRow("no partial match") << QByteArray("Trav") << QByteArray("Travel") << false;
+    QTest::newRow("both empty") << QByteArray() << QByteArray() << true;
+    QTest::newRow("empty and text") << QByteArray() << QByteArray("x") << false;
+    QTest::newRow("accented letter case") << QByteArray("M\xC3\x9CLLER") << QByteArray("m\xC3\xBCller") << true;
+    QTest::newRow("accent differs") << QByteArray("Muller") << QByteArray("M\xC3\xBCller") << false;
+    QTest::newRow("invalid UTF-8 equal bytes") << QByteArray("a\xE9") << QByteArray("a\xE9") << true;
+    QTest::newRow("invalid UTF-8, ASCII case") << QByteArray("A\xE9") << QByteArray("a\xE9") << true;
+    QTest::newRow("different invalid bytes") << QByteArray("a\xE9") << QByteArray("a\xE8") << false;
+}
+
+void TestTextFunctions::textEquality()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(bool, equal);
+    const std::string_view va(a.constData(), std::size_t(a.size()));
+    const std::string_view vb(b.constData(), std::size_t(b.size()));
+    QCOMPARE(textEquals(va, vb), equal);
+    QCOMPARE(textEquals(vb, va), equal);
+}
+
+QTEST_GUILESS_MAIN(TestTextFunctions)
+#include "tst_textfunctions.moc"
