@@ -77,8 +77,8 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
-    if (platform::MenuBar::instance().frontWindow() == this)
-        platform::MenuBar::instance().setFrontWindowOverride(nullptr);
+    if (s_instance == this)
+        s_instance = nullptr;
     delete anchors_;
 }
 
@@ -87,7 +87,12 @@ void MainWindow::Layout()
     setWindowTitle(QString());
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("MainWindowContent"));
+    // The controls are placed for a 13-pixel system font of Helvetica-like
+    // width; such a face is preferred where the desktop has one.
     QFont f = content_->font();
+    f.setFamilies({QStringLiteral("Lucida Grande"), QStringLiteral("Helvetica Neue"),
+                   QStringLiteral("Helvetica"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("Nimbus Sans"), f.family()});
     f.setPixelSize(13);
     content_->setFont(f);
     content_->setMinimumSize(kContentWidth, kContentHeight);
@@ -324,8 +329,7 @@ void MainWindow::finishClose()
     OpenTimer->stop();
     if (s_instance == this)
         s_instance = nullptr;
-    if (platform::MenuBar::instance().frontWindow() == this)
-        platform::MenuBar::instance().setFrontWindowOverride(nullptr);
+    platform::MenuBar::instance().forget(this);
     hide();
     deleteLater();
 }

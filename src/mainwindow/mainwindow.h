@@ -260,6 +260,9 @@ public:
     // Above 0 while the program itself selects rows of the product popup
     // (its refill), so that only the user's pick runs the popup's change.
     int productPopupProgramSelection = 0;
+    // Counts the rewrites of the income totals (a refill skips its own when
+    // the change handler has just made one).
+    int totalsRefreshes = 0;
     void refreshOrdersListBox();
     void enableOrderEditFields();
     void disableOrderEditFields();

@@ -206,12 +206,12 @@ bool MainWindow::_EditSelectAll_Action()
         else if (expensesListBoxHasFocus)
             list = ExpensesListBox;
         if (list) {
-            // One row at a time, adding to the selection; the row count is
-            // read again before each row, since the change handler runs.
-            for (int row = 0; row <= list->rowCount() - 1; ++row) {
-                list->setSelected(row, true);
-                platform::EventPump::pumpOnce();
-            }
+            // Every row joins the selection in one step, so the list's change
+            // handling runs once. Adding the rows one at a time would cost the
+            // selection model time in proportion to the rows already selected
+            // on every row: quadratic on a large company.
+            list->selectAllRows();
+            platform::EventPump::pumpOnce();
             return false;
         }
         const QList<platform::EditField*> editorFields = {

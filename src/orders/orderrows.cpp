@@ -5,8 +5,17 @@
 namespace orders {
 
 namespace {
-const QChar kShippedMark(0x221A);   // square root sign
-const QChar kNotShippedDash(0x2013); // en dash: an order of quantity "0"
+// Shared texts: a refill of many rows copies them without allocating.
+const QString& shippedMark()
+{
+    static const QString mark(QChar(0x221A));   // square root sign
+    return mark;
+}
+const QString& notShippedDash()
+{
+    static const QString dash(QChar(0x2013));   // en dash: an order of quantity "0"
+    return dash;
+}
 
 bool shipDateComplete(const Order& order)
 {
@@ -16,7 +25,8 @@ bool shipDateComplete(const Order& order)
 
 QString unnamedOrderText()
 {
-    return QStringLiteral("Unnamed Order");
+    static const QString text = QStringLiteral("Unnamed Order");
+    return text;
 }
 
 QString orderNumberCellText(const Order& order)
@@ -44,13 +54,13 @@ QString nameCellFromEditor(const QString& firstName, const QString& lastName)
 QString shippedCellText(const Order& order)
 {
     if (order.quantity == "0")
-        return QString(kNotShippedDash);
+        return notShippedDash();
     return shippedMarkAfterShipDateEdit(order);
 }
 
 QString shippedMarkAfterShipDateEdit(const Order& order)
 {
-    return shipDateComplete(order) ? QString(kShippedMark) : QString();
+    return shipDateComplete(order) ? shippedMark() : QString();
 }
 
 } // namespace orders

@@ -19,7 +19,8 @@
 #include <QPushButton>
 
 #include <array>
-#include <vector>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -86,14 +87,20 @@ void setEditorEnabled(const MainWindow& w, bool enabled)
         control->setEnabled(enabled);
 }
 
-// The row of the orders list that shows one order.
-platform::ListRowModel::Row rowFor(const Order& order)
+// The text of one cell of a refilled row: row r shows order r + 1.
+QString refilledCellText(int row, int column)
 {
-    QStringList cells;
-    cells.reserve(3);
-    cells << orders::orderNumberCellText(order) << orders::nameCellText(order)
-          << orders::shippedCellText(order);
-    return {std::move(cells), 0};
+    const Order& order = orders::orderAt(row + 1);
+    switch (column) {
+    case 0:
+        return orders::orderNumberCellText(order);
+    case 1:
+        return orders::nameCellText(order);
+    case 2:
+        return orders::shippedCellText(order);
+    default:
+        return {};
+    }
 }
 
 } // namespace
@@ -106,6 +113,8 @@ void MainWindow::OrdersListBox_Open()
     OrdersListBox->setHeading(1, QStringLiteral("Customer Name"));
     OrdersListBox->setHeading(2, QStringLiteral("Shipped"));
     OrdersListBox->setColumnAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
+    // Refilled rows make their texts from the orders when they are shown.
+    OrdersListBox->setCellSource(&refilledCellText);
 }
 
 bool MainWindow::OrdersListBox_SortColumn(int)
@@ -139,6 +148,10 @@ void MainWindow::OrdersListBox_Change()
             disableOrderEditFields();
             return;
         }
+
+        // The row loaded into the editor keeps the texts it shows now: from
+        // here on only the editor's own cell writes change them.
+        OrdersListBox->keepRowTexts(OrdersListBox->listIndex());
 
         orderIsLoading = true;
         const int i = OrdersListBox->listIndex() + 1;
@@ -200,7 +213,10 @@ void MainWindow::OrdersListBox_Change()
 void MainWindow::refreshOrdersListBox()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
-    std::vector<platform::ListRowModel::Row> pending;
+    // Rows are added in batches, one per progress update; each row takes
+    // its texts from its order (the list's cell source), so a refill makes
+    // no text until a row is shown.
+    int pending = 0;
     try {
         OrdersListBox->deleteAllRows();
         const int count = GlobalModule::orders.count();
@@ -215,15 +231,14 @@ void MainWindow::refreshOrdersListBox()
         }
         std::int64_t lastUpdate = platform::Clock::microseconds();
 
-        // Rows are handed to the list in batches, one batch per progress
-        // update, so that the list is filled with few insertion notices.
-        pending.reserve(std::size_t(std::min(count, 4096)));
         for (int i = 1; i <= GlobalModule::orders.count(); ++i) {
-            pending.push_back(rowFor(orders::orderAt(i)));
+            if (!GlobalModule::orders.at(i))
+                throw std::out_of_range("no order at index " + std::to_string(i));
+            ++pending;
             if (GlobalModule::LoadingWindowIsVisible
                 && platform::Clock::microseconds() - lastUpdate > 75000) {
-                OrdersListBox->addRows(std::move(pending));
-                pending.clear();
+                OrdersListBox->addSourcedRows(pending);
+                pending = 0;
                 if (LoadingWindow* progress = LoadingWindow::existing()) {
                     progress->setValue(i);
                     progress->setCount(count - i);
@@ -232,11 +247,12 @@ void MainWindow::refreshOrdersListBox()
                 lastUpdate = platform::Clock::microseconds();
             }
         }
-        OrdersListBox->addRows(std::move(pending));
-        pending.clear();
+        OrdersListBox->addSourcedRows(pending);
+        pending = 0;
         if (GlobalModule::LoadingWindowIsVisible)
             LoadingWindow::closeIfOpen();
 
+        const int refreshesBefore = totalsRefreshes;
         if (GlobalModule::orders.count() > 0) {
             OrdersListBox->setListIndex(0);
             DeleteOrderButton->setEnabled(true);
@@ -244,11 +260,14 @@ void MainWindow::refreshOrdersListBox()
             OrdersListBox->setListIndex(-1);
             DeleteOrderButton->setEnabled(false);
         }
-        updateTotalIncomeText();
+        // The change handler has usually just rewritten the totals for the
+        // same rows and selection; one pass over the orders is enough.
+        if (totalsRefreshes == refreshesBefore)
+            updateTotalIncomeText();
     } catch (...) {
         // The rows made so far stay in the list.
         try {
-            OrdersListBox->addRows(std::move(pending));
+            OrdersListBox->addSourcedRows(pending);
         } catch (...) {
         }
         platform::showMessage(QStringLiteral("Exception at refreshordersListBox."));
@@ -279,10 +298,12 @@ void MainWindow::updateTotalIncomeText()
             return;
         if (rows == 0) {
             TotalIncomeText->setText(orders::emptyIncomeTotalsText());
+            ++totalsRefreshes;
             return;
         }
         TotalIncomeText->setText(
             orders::incomeTotalsText(GlobalModule::orders, OrdersListBox->listIndex() + 1));
+        ++totalsRefreshes;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalordersText"));
     }

@@ -30,7 +30,8 @@ void ListRowModel::setColumnCount(int columns)
     columns_ = columns;
     headings_.resize(columns);
     for (Row& r : rows_)
-        r.cells.resize(columns);
+        if (!r.sourced)
+            r.cells.resize(columns);
     endResetModel();
 }
 
@@ -47,17 +48,57 @@ QString ListRowModel::heading(int column) const
     return column >= 0 && column < headings_.size() ? headings_.at(column) : QString();
 }
 
+QString ListRowModel::sourcedCell(int r, int c) const
+{
+    if (!source_)
+        return {};
+    try {
+        return source_(r, c);
+    } catch (...) {
+        return {};
+    }
+}
+
 QString ListRowModel::cell(int r, int c) const
 {
     if (r < 0 || r >= rows() || c < 0 || c >= columns_)
         return {};
-    return rows_[std::size_t(r)].cells.value(c);
+    const Row& row = rows_[std::size_t(r)];
+    return row.sourced ? sourcedCell(r, c) : row.cells.value(c);
+}
+
+void ListRowModel::appendSourcedRows(int count)
+{
+    if (count <= 0)
+        return;
+    const int first = rows();
+    beginInsertRows({}, first, first + count - 1);
+    Row sourced;
+    sourced.sourced = true;
+    rows_.resize(rows_.size() + std::size_t(count), sourced);
+    endInsertRows();
+}
+
+void ListRowModel::keepRowTexts(int r)
+{
+    if (r < 0 || r >= rows())
+        return;
+    Row& row = rows_[std::size_t(r)];
+    if (!row.sourced)
+        return;
+    QStringList cells;
+    cells.reserve(columns_);
+    for (int c = 0; c < columns_; ++c)
+        cells << sourcedCell(r, c);
+    row.cells = std::move(cells);
+    row.sourced = false;
 }
 
 void ListRowModel::setCell(int r, int c, const QString& text)
 {
     if (r < 0 || r >= rows() || c < 0 || c >= columns_)
         return;
+    keepRowTexts(r);
     rows_[std::size_t(r)].cells[c] = text;
     const QModelIndex i = index(r, c);
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole});
@@ -150,6 +191,8 @@ void ListRowModel::sortByColumn(int column, bool ascending)
     if (column < 0 || column >= columns_ || rows_.size() < 2)
         return;
     Q_EMIT layoutAboutToBeChanged();
+    for (int r = 0; r < rows(); ++r)
+        keepRowTexts(r);
     std::stable_sort(rows_.begin(), rows_.end(), [&](const Row& a, const Row& b) {
         const int cmp = a.cells.value(column).compare(b.cells.value(column), Qt::CaseInsensitive);
         return ascending ? cmp < 0 : cmp > 0;
@@ -190,7 +233,7 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const
     const Row& r = rows_[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return r.cells.value(index.column());
+        return r.sourced ? sourcedCell(index.row(), index.column()) : r.cells.value(index.column());
     case Qt::TextAlignmentRole:
         if (index.column() < alignments_.size() && alignments_.at(index.column()) != Qt::Alignment())
             return int(alignments_.at(index.column()).toInt());
@@ -244,6 +287,8 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setSortIndicatorShown(false);
+    verticalHeader()->setMinimumSectionSize(1);
+    applyRowHeight();
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListBox::onHeadingClicked);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ListBox::onSelectionChanged);
 }
@@ -321,15 +366,38 @@ void ListBox::addRows(std::vector<ListRowModel::Row>&& rows)
     --silent_;
 }
 
+void ListBox::addSourcedRows(int count)
+{
+    ++silent_;
+    model_->appendSourcedRows(count);
+    --silent_;
+}
+
+// The selected rows as sorted, merged [first, last] spans. The selection
+// model keeps ranges, not rows, so this stays cheap with every row selected.
+static std::vector<std::pair<int, int>> selectedSpans(const QItemSelectionModel* model)
+{
+    std::vector<std::pair<int, int>> spans;
+    const QItemSelection selection = model->selection();
+    spans.reserve(std::size_t(selection.size()));
+    for (const QItemSelectionRange& r : selection)
+        if (r.isValid())
+            spans.push_back({r.top(), r.bottom()});
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, span.second);
+        else
+            merged.push_back(span);
+    }
+    return merged;
+}
+
 int ListBox::listIndex() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    if (rows.isEmpty())
-        return -1;
-    int lowest = rows.first().row();
-    for (const QModelIndex& i : rows)
-        lowest = std::min(lowest, i.row());
-    return lowest;
+    const auto spans = selectedSpans(selectionModel());
+    return spans.empty() ? -1 : spans.front().first;
 }
 
 void ListBox::setListIndex(int row)
@@ -376,18 +444,34 @@ void ListBox::setSelected(int row, bool on)
 
 int ListBox::selCount() const
 {
-    return int(selectionModel()->selectedRows().size());
+    int count = 0;
+    for (const auto& span : selectedSpans(selectionModel()))
+        count += span.second - span.first + 1;
+    return count;
 }
 
 QList<int> ListBox::selectedRows() const
 {
     QList<int> out;
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    out.reserve(rows.size());
-    for (const QModelIndex& i : rows)
-        out << i.row();
-    std::sort(out.begin(), out.end());
+    for (const auto& span : selectedSpans(selectionModel()))
+        for (int r = span.first; r <= span.second; ++r)
+            out << r;
     return out;
+}
+
+void ListBox::selectAllRows()
+{
+    if (rowCount() == 0)
+        return;
+    ++programmatic_;
+    changedDuringProgrammatic_ = false;
+    const QItemSelection all(model_->index(0, 0), model_->index(rowCount() - 1, model_->columns() - 1));
+    selectionModel()->select(all, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    --programmatic_;
+    if (changedDuringProgrammatic_) {
+        changedDuringProgrammatic_ = false;
+        Q_EMIT change();
+    }
 }
 
 void ListBox::onSelectionChanged()
@@ -432,9 +516,17 @@ void ListBox::focusOutEvent(QFocusEvent* event)
     }
 }
 
-void ListBox::resizeEvent(QResizeEvent* event)
+void ListBox::applyRowHeight()
 {
-    QTableView::resizeEvent(event);
+    // The desktop's default row height: the text's height and a little air.
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyRowHeight();
 }
 
 } // namespace platform

@@ -33,7 +33,21 @@ public:
     struct Row {
         QStringList cells;
         quint32 boldMask = 0;   // bit c: cell c is bold
+        bool sourced = false;   // no texts of its own: they come from the cell source
     };
+
+    // Where rows without texts of their own take them from, by row and
+    // column, at the moment they are shown or read. A long refill adds such
+    // rows without making any text; a row gets texts of its own when a cell
+    // of it is set (or keepRowTexts is called). The source must not throw;
+    // a failure reads as the empty text.
+    using CellSource = std::function<QString(int row, int column)>;
+    void setCellSource(CellSource source) { source_ = std::move(source); }
+    // Appends count rows that take their texts from the cell source.
+    void appendSourcedRows(int count);
+    // Gives a sourced row its texts from the source now, so that later
+    // changes of what the source would show do not reach it.
+    void keepRowTexts(int r);
 
     void setColumnCount(int columns);
     int columns() const { return columns_; }
@@ -71,6 +85,8 @@ private:
     QStringList headings_;
     QList<Qt::Alignment> alignments_;
     int columns_ = 1;
+    CellSource source_;
+    QString sourcedCell(int r, int c) const;
 };
 
 class ListBox final : public QTableView {
@@ -99,6 +115,11 @@ public:
     void deleteAllRows();
     // Appends many rows at once (a refill): much faster than addRow in a loop.
     void addRows(std::vector<ListRowModel::Row>&& rows);
+    // Rows whose texts come from a source (see ListRowModel::CellSource):
+    // a refill of many rows makes no text at all.
+    void setCellSource(ListRowModel::CellSource source) { model_->setCellSource(std::move(source)); }
+    void addSourcedRows(int count);
+    void keepRowTexts(int row) { model_->keepRowTexts(row); }
     QString cell(int row, int column) const { return model_->cell(row, column); }
     void setCell(int row, int column, const QString& text) { model_->setCell(row, column, text); }
     bool cellBold(int row, int column) const { return model_->cellBold(row, column); }
@@ -114,6 +135,8 @@ public:
     void setSelected(int row, bool on);
     int selCount() const;
     QList<int> selectedRows() const;   // ascending
+    // Adds every row to the selection in one step (one change()).
+    void selectAllRows();
 
     // Heading clicks: the handler returns true when the list must not sort
     // (the rows are tied to records by position). Without a handler, or when
@@ -130,9 +153,10 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void applyRowHeight();
     void applyColumnWidths();
     void onSelectionChanged();
     void onHeadingClicked(int column);

@@ -251,8 +251,20 @@ bool MenuBar::eventFilter(QObject* watched, QEvent* event)
         // Every shortcut uses the menu-command key: bring the items up to
         // date before the key is matched against them.
         const auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->modifiers() & Qt::ControlModifier)
-            updateEnabling();
+        if (!(ke->modifiers() & Qt::ControlModifier))
+            break;
+        updateEnabling();
+        // An enabled command of the application's own takes its key before
+        // the focused control does (a text field would otherwise keep keys
+        // such as Ctrl+A or Ctrl+E for itself). The text-editing commands
+        // stay with the text field.
+        const QKeySequence pressed(ke->keyCombination());
+        for (QAction* a : std::as_const(items_)) {
+            if (a->isSeparator() || !a->isEnabled() || textItems_.contains(a) || a->shortcut() != pressed)
+                continue;
+            event->ignore();   // not overridden: the shortcut goes to the menu item
+            return true;
+        }
         break;
     }
     case QEvent::WindowActivate:

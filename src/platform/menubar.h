@@ -9,7 +9,9 @@
 // window turn theirs on.
 //
 // Shortcuts are application-wide (as with a desktop-wide menu bar): they work
-// in every window of the application that no modal dialog blocks. Several
+// in every window of the application that no modal dialog blocks, and an
+// enabled item takes its key before the focused control does (except the
+// text-editing items, which the focused text field serves itself). Several
 // items may share one shortcut; the enabling pass leaves at most one of them
 // on, and only an enabled item takes a key.
 

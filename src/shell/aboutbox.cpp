@@ -81,26 +81,6 @@ void AboutBox::showWindow()
     activateWindow();
 }
 
-namespace {
-
-QLabel* centredText(QWidget* parent, const char* name, QRect geometry, int pointSize, bool bold,
-                    bool multiLine)
-{
-    auto* l = new QLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(shell::systemFont(pointSize, bold));
-    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setWordWrap(multiLine);
-    l->setGeometry(geometry);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    l->setPalette(p);
-    return l;
-}
-
-} // namespace
-
 AboutBox::AboutBox()
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -118,25 +98,31 @@ AboutBox::AboutBox()
 
 void AboutBox::CreateControls()
 {
+    using K = shell::ControlSpec::Kind;
     QWidget* c = shell::setUpFixedWindow(this, QSize(266, 340), true);
-
-    StaticText4 = centredText(c, "StaticText4", {51, 209, 168, 42}, 11, false, true);
-    StaticText4->setText(QStringLiteral("Order book, catalogue and expenses for small businesses that sell products."));
-    StaticText3 = centredText(c, "StaticText3", {36, 250, 192, 40}, 11, false, true);
-    StaticText1 = centredText(c, "StaticText1", {6, 14, 251, 20}, 13, true, false);
-    StaticText2 = centredText(c, "StaticText2", {2, 279, 262, 34}, 11, false, true);
-
-    // A white band across the window with a black line above and below: the
-    // rectangle overhangs both side edges.
-    Rectangle1 = new QFrame(c);
-    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    Rectangle1->setGeometry(-2, 48, 276, 145);
-    Rectangle1->setStyleSheet(QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid black; }"));
-
-    Canvas1 = new platform::Canvas(c);
-    Canvas1->setObjectName(QStringLiteral("Canvas1"));
-    Canvas1->setGeometry(52, 62, 160, 137);
-    Canvas1->setFocusPolicy(Qt::NoFocus);
+    // In creation order; a later control lies above an earlier one. The
+    // rectangle overhangs both side edges: a white band across the window
+    // with a black line above and below.
+    shell::createControls(c, {
+        {"StaticText4", K::CentredMultiLineLabel, {51, 209, 168, 42},
+         "Designed and written by the Kestrava developers.", 11},
+        {"StaticText3", K::CentredMultiLineLabel, {36, 250, 192, 40}, nullptr, 11},
+        {"StaticText1", K::CentredLabel, {6, 14, 251, 20}, nullptr, 13, true},
+        {"StaticText2", K::CentredMultiLineLabel, {2, 279, 262, 34}, nullptr, 11},
+        {"Rectangle1", K::Rectangle, {-2, 48, 276, 145}, nullptr, 0},
+        {"Canvas1", K::Canvas, {52, 62, 160, 137}, nullptr, 0},
+    });
+    StaticText4 = c->findChild<QLabel*>(QStringLiteral("StaticText4"));
+    StaticText3 = c->findChild<QLabel*>(QStringLiteral("StaticText3"));
+    StaticText1 = c->findChild<QLabel*>(QStringLiteral("StaticText1"));
+    StaticText2 = c->findChild<QLabel*>(QStringLiteral("StaticText2"));
+    Rectangle1 = c->findChild<QFrame*>(QStringLiteral("Rectangle1"));
+    Canvas1 = c->findChild<platform::Canvas*>(QStringLiteral("Canvas1"));
+    for (QLabel* text : {StaticText4, StaticText3, StaticText1, StaticText2}) {
+        QPalette p = text->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        text->setPalette(p);
+    }
     if (const QImage* logo = CompanyLogo())
         Canvas1->setBackdrop(*logo);
 }

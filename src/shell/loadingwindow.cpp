@@ -50,28 +50,16 @@ LoadingWindow::~LoadingWindow()
 
 void LoadingWindow::CreateControls()
 {
+    using K = shell::ControlSpec::Kind;
     QWidget* c = shell::setUpFixedWindow(this, QSize(391, 100), false);
-
-    loadingText = new QLabel(QStringLiteral("Order Records Remaining to be Loaded:"), c);
-    loadingText->setObjectName(QStringLiteral("loadingText"));
-    loadingText->setTextFormat(Qt::PlainText);
-    loadingText->setFont(shell::systemFont(13));
-    loadingText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    loadingText->setGeometry(20, 14, 272, 20);
-
-    CountText = new QLabel(QStringLiteral("0"), c);
-    CountText->setObjectName(QStringLiteral("CountText"));
-    CountText->setTextFormat(Qt::PlainText);
-    CountText->setFont(shell::systemFont(13));
-    CountText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    CountText->setGeometry(294, 14, 96, 20);
-
-    LoadingProgressBar = new QProgressBar(c);
-    LoadingProgressBar->setObjectName(QStringLiteral("LoadingProgressBar"));
-    LoadingProgressBar->setRange(0, 100);
-    LoadingProgressBar->setValue(0);
-    LoadingProgressBar->setTextVisible(false);
-    LoadingProgressBar->setGeometry(20, 51, 350, 18);
+    shell::createControls(c, {
+        {"loadingText", K::Label, {20, 14, 272, 20}, "Order Records Remaining to be Loaded:"},
+        {"CountText", K::Label, {294, 14, 96, 20}, "0"},
+        {"LoadingProgressBar", K::ProgressBar, {20, 51, 350, 18}, nullptr, 0},
+    });
+    loadingText = c->findChild<QLabel*>(QStringLiteral("loadingText"));
+    CountText = c->findChild<QLabel*>(QStringLiteral("CountText"));
+    LoadingProgressBar = c->findChild<QProgressBar*>(QStringLiteral("LoadingProgressBar"));
 }
 
 void LoadingWindow::Event_Open()

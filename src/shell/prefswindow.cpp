@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <type_traits>
+
 QPointer<PrefsWindow> PrefsWindow::instance_;
 
 PrefsWindow* PrefsWindow::instance()
@@ -43,29 +45,6 @@ void PrefsWindow::showWindow()
 }
 
 namespace {
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, QRect geometry,
-              int pointSize = 13, bool bold = false)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setFont(shell::systemFont(pointSize, bold));
-    l->setGeometry(geometry);
-    return l;
-}
-
-QLineEdit* distanceField(QWidget* parent, const char* name, QRect geometry)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setFont(shell::systemFont(12));
-    e->setAlignment(Qt::AlignLeft);
-    e->setFrame(true);
-    e->setGeometry(geometry);
-    return e;
-}
 
 // The text form of a distance, as the window shows it.
 QString distanceText(float value)
@@ -118,74 +97,70 @@ PrefsWindow::PrefsWindow()
 
 void PrefsWindow::CreateControls()
 {
+    using K = shell::ControlSpec::Kind;
     QWidget* c = shell::setUpFixedWindow(this, QSize(414, 457), true);
+    // The controls in the order they are created; the timer is below.
+    shell::createControls(c, {
+        {"CheckBox1", K::CheckBox, {28, 51, 305, 20}, "Load Current Company Data File at Launch"},
+        {"CheckBox2", K::CheckBox, {28, 81, 305, 20}, "Automatically Save Company Data"},
+        {"StaticText1", K::Label, {28, 134, 200, 20}, "Address Label Alignment:", 13, true},
+        {"PushButton1", K::PushButton, {204, 412, 190, 20}, "Revert to Default Settings", 12},
+        {"StaticText2", K::MultiLineLabel, {28, 364, 358, 35},
+         "Default settings require sheets of 4\" x 1.33\" labels. Use Avery labels #08162, 08462, 05162 or equivalent.",
+         11},
+        {"StaticText4", K::Label, {28, 224, 210, 20}, "Horizontal position of first label:"},
+        {"StaticText5", K::Label, {28, 254, 210, 20}, "Vertical position of first label:"},
+        {"StaticText6", K::Label, {28, 164, 210, 20}, "Number of labels per row:"},
+        {"StaticText7", K::Label, {28, 194, 210, 20}, "Number of labels per column:"},
+        {"StaticText3", K::Label, {28, 284, 231, 20}, "Horizontal Spacing between labels:"},
+        {"StaticText8", K::Label, {28, 314, 219, 20}, "Vertical Spacing between labels:"},
+        {"horizontalPositionOfFirstLabelEditField", K::EditField, {258, 224, 80, 22}, nullptr, 12},
+        {"verticalPositionOfFirstLabelEditField", K::EditField, {258, 254, 80, 22}, nullptr, 12},
+        {"horizontalSpecingBetweenlabelsEditField", K::EditField, {258, 284, 80, 22}, nullptr, 12},
+        {"verticalSpacingBetweenLabelsEditField", K::EditField, {258, 314, 80, 22}, nullptr, 12},
+        {"StaticText9", K::Label, {28, 21, 200, 20}, "Company Data Settings:", 13, true},
+        {"StaticText10", K::Label, {343, 224, 64, 20}, "inches"},
+        {"StaticText11", K::Label, {343, 254, 64, 20}, "inches"},
+        {"StaticText12", K::Label, {343, 284, 64, 20}, "inches"},
+        {"StaticText13", K::Label, {343, 314, 64, 20}, "inches"},
+        {"numberOfLabelsPerRowPopUpMenu", K::PopupMenu, {258, 162, 80, 20}, nullptr, 12},
+        {"numberOfLabelsPerColumnPopUpMenu", K::PopupMenu, {258, 192, 80, 20}, nullptr, 12},
+    });
+    auto find = [c](auto*& member, const char* name) {
+        member = c->findChild<std::remove_reference_t<decltype(*member)>*>(QString::fromLatin1(name));
+        Q_ASSERT(member);
+    };
+    find(CheckBox1, "CheckBox1");
+    find(CheckBox2, "CheckBox2");
+    find(StaticText1, "StaticText1");
+    find(PushButton1, "PushButton1");
+    find(StaticText2, "StaticText2");
+    find(StaticText4, "StaticText4");
+    find(StaticText5, "StaticText5");
+    find(StaticText6, "StaticText6");
+    find(StaticText7, "StaticText7");
+    find(StaticText3, "StaticText3");
+    find(StaticText8, "StaticText8");
+    find(horizontalPositionOfFirstLabelEditField, "horizontalPositionOfFirstLabelEditField");
+    find(verticalPositionOfFirstLabelEditField, "verticalPositionOfFirstLabelEditField");
+    find(horizontalSpecingBetweenlabelsEditField, "horizontalSpecingBetweenlabelsEditField");
+    find(verticalSpacingBetweenLabelsEditField, "verticalSpacingBetweenLabelsEditField");
+    find(StaticText9, "StaticText9");
+    find(StaticText10, "StaticText10");
+    find(StaticText11, "StaticText11");
+    find(StaticText12, "StaticText12");
+    find(StaticText13, "StaticText13");
+    find(numberOfLabelsPerRowPopUpMenu, "numberOfLabelsPerRowPopUpMenu");
+    find(numberOfLabelsPerColumnPopUpMenu, "numberOfLabelsPerColumnPopUpMenu");
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Load Current Company Data File at Launch"), c);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setFont(shell::systemFont(13));
-    CheckBox1->setGeometry(28, 51, 305, 20);
     CheckBox1->setEnabled(false);
-
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
     Timer1->setSingleShot(false);
-
-    CheckBox2 = new QCheckBox(QStringLiteral("Automatically Save Company Data"), c);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox2->setFont(shell::systemFont(13));
-    CheckBox2->setGeometry(28, 81, 305, 20);
-
-    StaticText1 = label(c, "StaticText1", QStringLiteral("Address Label Alignment:"), {28, 134, 200, 20}, 13, true);
-
-    PushButton1 = new QPushButton(QStringLiteral("Revert to Default Settings"), c);
-    PushButton1->setObjectName(QStringLiteral("PushButton1"));
-    PushButton1->setFont(shell::systemFont(12));
-    PushButton1->setGeometry(204, 412, 190, 20);
-    PushButton1->setAutoDefault(false);
-    PushButton1->setDefault(false);
-
-    StaticText2 = label(c, "StaticText2",
-                        QStringLiteral("Default settings require sheets of 4\" x 1.33\" labels. "
-                                       "Use Avery labels #08162, 08462, 05162 or equivalent."),
-                        {28, 364, 358, 35}, 11);
-    StaticText2->setWordWrap(true);
-    StaticText2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    StaticText4 = label(c, "StaticText4", QStringLiteral("Horizontal position of first label:"), {28, 224, 210, 20});
-    StaticText5 = label(c, "StaticText5", QStringLiteral("Vertical position of first label:"), {28, 254, 210, 20});
-    StaticText6 = label(c, "StaticText6", QStringLiteral("Number of labels per row:"), {28, 164, 210, 20});
-    StaticText7 = label(c, "StaticText7", QStringLiteral("Number of labels per column:"), {28, 194, 210, 20});
-    StaticText3 = label(c, "StaticText3", QStringLiteral("Horizontal Spacing between labels:"), {28, 284, 231, 20});
-    StaticText8 = label(c, "StaticText8", QStringLiteral("Vertical Spacing between labels:"), {28, 314, 219, 20});
-
-    horizontalPositionOfFirstLabelEditField =
-        distanceField(c, "horizontalPositionOfFirstLabelEditField", {258, 224, 80, 22});
-    verticalPositionOfFirstLabelEditField =
-        distanceField(c, "verticalPositionOfFirstLabelEditField", {258, 254, 80, 22});
-    horizontalSpecingBetweenlabelsEditField =
-        distanceField(c, "horizontalSpecingBetweenlabelsEditField", {258, 284, 80, 22});
-    verticalSpacingBetweenLabelsEditField =
-        distanceField(c, "verticalSpacingBetweenLabelsEditField", {258, 314, 80, 22});
-
-    StaticText9 = label(c, "StaticText9", QStringLiteral("Company Data Settings:"), {28, 21, 200, 20}, 13, true);
-    StaticText10 = label(c, "StaticText10", QStringLiteral("inches"), {343, 224, 64, 20});
-    StaticText11 = label(c, "StaticText11", QStringLiteral("inches"), {343, 254, 64, 20});
-    StaticText12 = label(c, "StaticText12", QStringLiteral("inches"), {343, 284, 64, 20});
-    StaticText13 = label(c, "StaticText13", QStringLiteral("inches"), {343, 314, 64, 20});
-
-    numberOfLabelsPerRowPopUpMenu = new platform::PopupMenu(c);
-    numberOfLabelsPerRowPopUpMenu->setObjectName(QStringLiteral("numberOfLabelsPerRowPopUpMenu"));
-    numberOfLabelsPerRowPopUpMenu->setFont(shell::systemFont(12));
-    numberOfLabelsPerRowPopUpMenu->setGeometry(258, 162, 80, 20);
     for (int n = 1; n <= 2; ++n)
         numberOfLabelsPerRowPopUpMenu->addRow(QString::number(n));
     numberOfLabelsPerRowPopUpMenu->setListIndex(0);
-
-    numberOfLabelsPerColumnPopUpMenu = new platform::PopupMenu(c);
-    numberOfLabelsPerColumnPopUpMenu->setObjectName(QStringLiteral("numberOfLabelsPerColumnPopUpMenu"));
-    numberOfLabelsPerColumnPopUpMenu->setFont(shell::systemFont(12));
-    numberOfLabelsPerColumnPopUpMenu->setGeometry(258, 192, 80, 20);
     for (int n = 1; n <= 12; ++n)
         numberOfLabelsPerColumnPopUpMenu->addRow(QString::number(n));
     numberOfLabelsPerColumnPopUpMenu->setListIndex(0);

@@ -3,8 +3,16 @@
 #include "shell/menu.h"
 #include "platform/menubar.h"
 
+#include "platform/controls.h"
+
 #include <QApplication>
+#include <QCheckBox>
 #include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -39,10 +47,81 @@ void centreOnMainScreen(QWidget* window)
 
 QFont systemFont(int pointSize, bool bold)
 {
+    // The layouts give sizes in points of a 72-dpi screen, one pixel each:
+    // sized in pixels, the texts fit their controls on any screen.
     QFont f = QApplication::font();
-    f.setPointSize(pointSize);
+    f.setPixelSize(pointSize);
     f.setBold(bold);
     return f;
+}
+
+void createControls(QWidget* content, std::initializer_list<ControlSpec> table)
+{
+    using Kind = ControlSpec::Kind;
+    for (const ControlSpec& spec : table) {
+        const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
+        QWidget* control = nullptr;
+        switch (spec.kind) {
+        case Kind::Label:
+        case Kind::MultiLineLabel:
+        case Kind::CentredLabel:
+        case Kind::CentredMultiLineLabel: {
+            auto* label = new QLabel(text, content);
+            label->setTextFormat(Qt::PlainText);
+            const bool centred = spec.kind == Kind::CentredLabel || spec.kind == Kind::CentredMultiLineLabel;
+            const bool multiLine = spec.kind == Kind::MultiLineLabel || spec.kind == Kind::CentredMultiLineLabel;
+            label->setWordWrap(multiLine);
+            label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft)
+                                | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+            control = label;
+            break;
+        }
+        case Kind::CheckBox:
+            control = new QCheckBox(text, content);
+            break;
+        case Kind::PushButton: {
+            auto* button = new QPushButton(text, content);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            control = button;
+            break;
+        }
+        case Kind::EditField: {
+            auto* edit = new QLineEdit(text, content);
+            edit->setAlignment(Qt::AlignLeft);
+            edit->setFrame(true);
+            control = edit;
+            break;
+        }
+        case Kind::PopupMenu:
+            control = new platform::PopupMenu(content);
+            break;
+        case Kind::ProgressBar: {
+            auto* bar = new QProgressBar(content);
+            bar->setRange(0, 100);
+            bar->setValue(0);
+            bar->setTextVisible(false);
+            control = bar;
+            break;
+        }
+        case Kind::Rectangle: {
+            // White fill with a black border one pixel wide.
+            auto* frame = new QFrame(content);
+            frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid black; }")
+                                     .arg(QString::fromLatin1(spec.name)));
+            control = frame;
+            break;
+        }
+        case Kind::Canvas:
+            control = new platform::Canvas(content);
+            control->setFocusPolicy(Qt::NoFocus);
+            break;
+        }
+        control->setObjectName(QString::fromLatin1(spec.name));
+        if (spec.pointSize > 0)
+            control->setFont(systemFont(spec.pointSize, spec.bold));
+        control->setGeometry(spec.geometry);
+    }
 }
 
 } // namespace shell

@@ -9,9 +9,13 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <cstring>
 #include <new>
@@ -174,6 +178,71 @@ private:
     int lineNumber_ = 0;
 };
 
+// Records read from a file are made in blocks: one allocation for thousands
+// of records instead of one each. On Linux a large block also asks for huge
+// pages, so that the memory of a big company is mapped in a few steps rather
+// than tens of thousands (which is most of what reading a large file costs).
+// Every record still has its own shared pointer, sharing the block's count:
+// records stay shared objects compared by identity, and a block's memory goes
+// back when the last of its records is no longer referred to.
+template <typename Record>
+class RecordBlocks {
+public:
+    std::shared_ptr<Record> make(int stillToMake)
+    {
+        if (!block_ || block_->made == capacity_)
+            newBlock(stillToMake);
+        Record* record = new (block_->records + block_->made) Record();
+        ++block_->made;
+        return std::shared_ptr<Record>(block_, record);
+    }
+
+private:
+    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    static constexpr std::size_t kBlockBytes = std::size_t(8) << 20;
+
+    struct Block {
+        void* memory = nullptr;
+        Record* records = nullptr;
+        int made = 0;
+        Block() = default;
+        Block(const Block&) = delete;
+        Block& operator=(const Block&) = delete;
+        ~Block()
+        {
+            for (int k = 0; k < made; ++k)
+                records[k].~Record();
+            std::free(memory);
+        }
+    };
+
+    void newBlock(int stillToMake)
+    {
+        const int perBlock = int(kBlockBytes / sizeof(Record));
+        capacity_ = std::clamp(stillToMake, 1, perBlock);
+        std::size_t bytes = std::size_t(capacity_) * sizeof(Record);
+        auto block = std::make_shared<Block>();
+        if (bytes >= kHugePage) {
+            bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+            if (posix_memalign(&block->memory, kHugePage, bytes) != 0)
+                block->memory = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+            else
+                madvise(block->memory, bytes, MADV_HUGEPAGE);
+#endif
+        } else {
+            block->memory = std::malloc(bytes);
+        }
+        if (!block->memory)
+            throw std::bad_alloc();
+        block->records = static_cast<Record*>(block->memory);
+        block_ = std::move(block);
+    }
+
+    std::shared_ptr<Block> block_;
+    int capacity_ = 0;
+};
+
 struct ReadFailure {
     QString reason;
 };
@@ -214,8 +283,9 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
     if (observer)
         observer->sectionStarted(section, count);
     std::string_view line;
+    RecordBlocks<Record> blocks;
     for (int i = 1; i <= count; ++i) {
-        auto record = std::make_shared<Record>();
+        auto record = blocks.make(count - i + 1);
         for (std::size_t k = 0; k < N; ++k) {
             if (!lines.next(line))
                 fail(QStringLiteral("the file ends in the middle of its %1 (record %2 of %3)")
@@ -279,19 +349,25 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObs
 
 namespace {
 
-// Collects lines in a chunk and hands each full chunk to the device.
+// Collects lines in a chunk and hands each full chunk to the device. The
+// chunk starts small and grows to 1 MB, so that writing a small company
+// costs little and a large one is written in few calls.
 class LineWriter {
 public:
-    explicit LineWriter(QIODevice& out) : out_(out), chunk_(new char[kChunk]) {}
+    explicit LineWriter(QIODevice& out) : out_(out), chunk_(new char[kFirstChunk]), capacity_(kFirstChunk) {}
 
     // The value and a line end, leaving out any CR or LF inside the value.
     void line(std::string_view value)
     {
         const char* in = value.data();
         std::size_t left = value.size();
-        while (left + 1 > kChunk - used_) {
+        while (left + 1 > capacity_ - used_) {
+            if (capacity_ < kLastChunk) {
+                grow();
+                continue;
+            }
             // A value longer than what the chunk has left: copy what fits.
-            const std::size_t part = std::min(left, kChunk - used_);
+            const std::size_t part = std::min(left, capacity_ - used_);
             copyFiltered(in, part);
             in += part;
             left -= part;
@@ -317,6 +393,15 @@ public:
     }
 
 private:
+    void grow()
+    {
+        const std::size_t bigger = std::min(capacity_ * 4, kLastChunk);
+        std::unique_ptr<char[]> chunk(new char[bigger]);
+        std::memcpy(chunk.get(), chunk_.get(), used_);
+        chunk_ = std::move(chunk);
+        capacity_ = bigger;
+    }
+
     // Copies n bytes, skipping CR and LF without a branch per byte.
     void copyFiltered(const char* in, std::size_t n)
     {
@@ -329,9 +414,11 @@ private:
         used_ = std::size_t(out - chunk_.get());
     }
 
-    static constexpr std::size_t kChunk = 1 << 20;
+    static constexpr std::size_t kFirstChunk = 4096;
+    static constexpr std::size_t kLastChunk = 1 << 20;
     QIODevice& out_;
     std::unique_ptr<char[]> chunk_;
+    std::size_t capacity_;
     std::size_t used_ = 0;
 };
 

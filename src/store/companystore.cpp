@@ -195,13 +195,8 @@ void readDatabaseFile(MainWindowServices& window)
 
     LoadProgress progress(window);
     QString why;
-    std::optional<CompanyFile::Company> company;
-    try {
-        company = CompanyFile::readCompany(bytes, &why, &progress);
-    } catch (...) {
-        window.hideProgressBar();
-        throw;
-    }
+    // readCompany catches every failure itself, the progress display's included.
+    auto company = CompanyFile::readCompany(bytes, &why, &progress);
     bytes = QByteArray();
     window.hideProgressBar();
 
@@ -305,9 +300,9 @@ void loadAllData()
         // A new company.
         establishDefaultExpenseTypes();
         auto first = std::make_shared<Product>();
-        first->productName = kFirstProductName;
-        first->price = "1.00";
-        first->ItemNumber = "1";
+        first->productName = std::string(kFirstProductName);
+        first->price = std::string("1.00");
+        first->ItemNumber = std::string("1");
         products.append(std::move(first));
         window.createNewOrder();
     } catch (...) {

@@ -48,14 +48,22 @@ std::int64_t daysFromCivil(std::int64_t y, std::int64_t m)
 }
 
 // Two-digit month and day, four-digit year, as the application makes dates.
+std::string leadingZeros(const std::string& text, std::size_t width)
+{
+    if (text.size() >= width)
+        return text;
+    std::string padded(width - text.size(), '0');
+    padded.append(text);
+    return padded;
+}
+
 void padDate(std::string& month, std::string& day, std::string& year)
 {
     if (month.size() == 1)
-        month.insert(0, 1, '0');
+        month = leadingZeros(month, 2);
     if (day.size() == 1)
-        day.insert(0, 1, '0');
-    while (year.size() < 4)
-        year.insert(0, 1, '0');
+        day = leadingZeros(day, 2);
+    year = leadingZeros(year, 4);
 }
 
 // Money text of a product's price plus its shipping.
@@ -110,7 +118,7 @@ Order::Order(const std::string& orderNumber_)
         yearOrdered = std::to_string(today.year());
         monthOrdered = std::to_string(today.month());
         dayOrdered = std::to_string(today.day());
-        quantity = "1";
+        quantity = std::string("1");
         padDate(monthOrdered, dayOrdered, yearOrdered);
 
         // Priced from the first product of that name, else from the first product.
@@ -175,7 +183,7 @@ Product::Product(const std::string& itemNumber)
 {
     try {
         ItemNumber = itemNumber;
-        discontinued = "False";
+        discontinued = std::string("False");
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at product constructor 2"));
     }

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void revertCancelChangesNothing();
     void revertOkReloads();
     void revertMissingFileKeepsCompany();
+    void revertUnreadableFileKeepsChanges();
     void newWithCancelKeepsWindow();
     void openHandOver_data();
     void openHandOver();
@@ -325,6 +326,31 @@ void TestMainWindowClosing::revertMissingFileKeepsCompany()
     QCOMPARE(GlobalModule::orders.count(), 3);
     QCOMPARE(GlobalModule::databaseFile, path);
     QVERIFY(w->saveMenuItemShouldBeEnabled);
+}
+
+void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
+{
+    platform::ScriptedDialogs dialogs;
+    const QString path =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev4.kvd")), mwtest::company(3, 2, 2));
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->createNewProduct();
+    // The file on disk is damaged meanwhile.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("12 Orders:\nonly a line\n");
+    f.close();
+    dialogs.answer(QStringLiteral("OK"));
+    QVERIFY(!w->_FileRevert_Action());
+    QCOMPARE(dialogs.messages().size(), 1);   // the reader says why
+    QCOMPARE(GlobalModule::products.count(), 3);
+    QCOMPARE(w->ProductsListBox->rowCount(), 3);
+    QCOMPARE(GlobalModule::databaseFile, path);
+    // Still changed: closing asks instead of dropping the new product.
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(mwtest::itemEnabled("FileSave"));
 }
 
 void TestMainWindowClosing::newWithCancelKeepsWindow()

@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/listbox.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QTest>
 
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void programmaticSelectionRaisesChangeOnce();
     void refillIsSilent();
     void userClickRaisesChangeOnce();
+    void selectAllRowsOnALargeList();
     void cellsAndBoldFlags();
     void columnWidths();
     void headingClick_data();
@@ -123,6 +125,30 @@ void TestMainWindowControls::userClickRaisesChangeOnce()
     QTest::keyClick(&list, Qt::Key_Down);
     QCOMPARE(count, 2);
     QCOMPARE(list.listIndex(), 2);
+}
+
+void TestMainWindowControls::selectAllRowsOnALargeList()
+{
+    platform::ListBox list;
+    list.setColumnCount(2);
+    std::vector<platform::ListRowModel::Row> rows;
+    for (int i = 0; i < 100000; ++i)
+        rows.push_back({{QString::number(i), QStringLiteral("name")}, 0});
+    list.addRows(std::move(rows));
+    list.setListIndex(70000);
+    int count = 0;
+    connect(&list, &platform::ListBox::change, this, [&count] { ++count; });
+    QElapsedTimer timer;
+    timer.start();
+    list.selectAllRows();
+    // Counting the selection after every change must not walk every row.
+    for (int i = 0; i < 1000; ++i)
+        QCOMPARE(list.selCount(), 100000);
+    QCOMPARE(list.listIndex(), 0);
+    QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(count, 1);
+    list.selectAllRows();   // nothing new: no change
+    QCOMPARE(count, 1);
 }
 
 void TestMainWindowControls::cellsAndBoldFlags()

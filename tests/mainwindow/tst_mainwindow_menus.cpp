@@ -217,7 +217,7 @@ void TestMainWindowMenus::selectAllList()
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("EditSelectAll")));
     QCOMPARE(w->OrdersListBox->selectedRows(), (QList<int>{0, 1, 2}));
     QCOMPARE(w->OrdersListBox->selCount(), 3);
-    QVERIFY(changes >= 2);   // the list's change handling follows each added row
+    QVERIFY(changes >= 1);   // the list's change handling follows the new selection
     // The focus sink takes the focus: Select All is off.
     w->DummyEditField->setFocus(Qt::TabFocusReason);
     QVERIFY(!w->ordersListBoxHasFocus);

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void unreadableFileLeavesWindowUntitled();
     void emptyListsEndWithoutSelection();
     void progressDisplay();
+    void largeFileShowsProgressThenNormalView();
     void hideWithoutShowOnlyShowsPanel();
     void tabChanges();
     void closeEventEmptiesLists();
@@ -201,6 +202,33 @@ void TestMainWindowOpenSequence::progressDisplay()
     QVERIFY(w->TotalIncomeText->isHidden());
     QVERIFY(w->LineGraphRadioButton->isHidden());
     QVERIFY(!w->TabPanel1->isHidden());
+}
+
+void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
+{
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("large.kvd")), mwtest::company(10001, 2, 3));
+    MainWindow* w = MainWindow::instance();
+    bool progressShown = false;
+    QStringList captions;
+    connect(w->LoadingProgressBar, &QProgressBar::valueChanged, this, [&] {
+        progressShown = progressShown || w->progressBarVisible();
+        if (!captions.contains(w->LoadingText->text()))
+            captions << w->LoadingText->text();
+    });
+    QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 60000));
+    QVERIFY(progressShown);
+    QVERIFY(captions.contains(QStringLiteral("Order Records Remaining to be Loaded:")));
+    // The read completed: the normal view, with the panel shown.
+    QVERIFY(w->LoadingProgressBar->isHidden());
+    QVERIFY(w->CountText->isHidden());
+    QVERIFY(!w->TabPanel1->isHidden());
+    QVERIFY(!w->OrdersListBox->isHidden());
+    QCOMPARE(w->OrdersListBox->rowCount(), 10001);
+    QCOMPARE(w->OrdersListBox->listIndex(), 10000);
+    QCOMPARE(w->windowTitle(), QStringLiteral("large.kvd"));
+    QCOMPARE(dialogs.records().size(), 0);
 }
 
 void TestMainWindowOpenSequence::hideWithoutShowOnlyShowsPanel()

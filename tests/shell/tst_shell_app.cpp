@@ -6,7 +6,9 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/menubar.h"
+#include "platform/listbox.h"
 #include "platform/scripteddialogs.h"
+#include "reports/pagesetup.h"
 #include "shell/aboutbox.h"
 #include "shell/app.h"
 #include "shell/menu.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +77,16 @@ int countRecords(const platform::ScriptedDialogs& d, Kind kind)
     return n;
 }
 
+// The pages of a PDF file: its page objects.
+int pdfPageCount(const QByteArray& pdf)
+{
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?!s)"));
+    int n = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+        ++n;
+    return n;
+}
+
 template <typename W>
 int visibleWindowsOf()
 {
@@ -113,6 +126,10 @@ private Q_SLOTS:
     void fileNew();
     void aboutAndPreferencesShowOneWindow_data();
     void aboutAndPreferencesShowOneWindow();
+
+    void printFromPreferencesWindow_data();
+    void printFromPreferencesWindow();
+    void pageSetupSettingsRoundTrip();
 
     void quit_data();
     void quit();
@@ -523,6 +540,84 @@ void TestApp::aboutAndPreferencesShowOneWindow()
     QVERIFY(!bar.dispatch("FilePreferences"));
     QCOMPARE(visibleWindowsOf<AboutBox>(), 1);
     QCOMPARE(visibleWindowsOf<PrefsWindow>(), 1);
+}
+
+void TestApp::printFromPreferencesWindow_data()
+{
+    QTest::addColumn<QList<int>>("selectedRows");
+    QTest::addColumn<int>("startLabel");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("pages");   // -1: nothing printed
+
+    // Two labels per sheet (one per row, two rows). With no order selected
+    // the item is off (see the preferences window's own tests).
+    QTest::newRow("print dialog cancelled") << QList<int>{0} << 1 << false << -1;
+    QTest::newRow("two labels from the first position") << QList<int>{0, 2} << 1 << true << 1;
+    QTest::newRow("two labels from the second position") << QList<int>{0, 2} << 2 << true << 2;
+    QTest::newRow("three labels") << QList<int>{0, 1, 2} << 1 << true << 2;
+    QTest::newRow("start beyond the sheet is held to its last label") << QList<int>{1} << 9 << true << 1;
+}
+
+void TestApp::printFromPreferencesWindow()
+{
+    QFETCH(QList<int>, selectedRows);
+    QFETCH(int, startLabel);
+    QFETCH(bool, confirm);
+    QFETCH(int, pages);
+
+    App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Labels.kvd"), 3));
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    // The orders list keeps a row selected; selecting one row by program
+    // leaves that row alone selected.
+    w->OrdersListBox->setListIndex(selectedRows.first());
+    for (int row : selectedRows)
+        w->OrdersListBox->setSelected(row, true);
+    QCOMPARE(w->OrdersListBox->selectedRows(), selectedRows);
+    GM::numberOfLabelsPerRow = 1;
+    GM::numberOfLabelsPerColumn = 2;
+    GM::startPrintingFromLabelNumber = startLabel;
+    const QString pdf = dataDir_.filePath(QStringLiteral("labels-%1.pdf").arg(QTest::currentDataTag()));
+    GM::ensureUsersPageSetup().setOutputFileName(pdf);
+
+    // With the preferences window in front, whichever tab the main window shows.
+    w->TabPanel1->setValue(3);
+    PrefsWindow* prefs = PrefsWindow::instance();
+    platform::MenuBar& bar = Menu::Menu();
+    bar.setFrontWindowOverride(prefs);
+    bar.updateEnabling();
+    QVERIFY(Menu::FilePrint()->isEnabled());
+
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(confirm);
+    Menu::FilePrint()->trigger();
+    // The print dialog at once: no starting-label dialog first.
+    QCOMPARE(dialogs.records().size(), 1);
+    QCOMPARE(dialogs.records().at(0).kind, Kind::Print);
+    QCOMPARE(dialogs.messages(), QStringList());
+    if (pages < 0) {
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QFile f(pdf);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(pdfPageCount(f.readAll()), pages);
+}
+
+void TestApp::pageSetupSettingsRoundTrip()
+{
+    QPrinter printer;
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape,
+                                      QMarginsF(7, 8, 9, 10), QPageLayout::Millimeter));
+    const QString text = GM::pageSetupSettingsText(printer);
+    QPrinter restored;
+    QVERIFY(GM::restorePageSetupSettings(restored, text));
+    QCOMPARE(GM::pageSetupSettingsText(restored), text);
+    QCOMPARE(restored.pageLayout().orientation(), QPageLayout::Landscape);
+    // A text it cannot read changes nothing.
+    QVERIFY(!GM::restorePageSetupSettings(restored, "page=A4;width=abc"));
+    QVERIFY(!GM::restorePageSetupSettings(restored, ""));
+    QCOMPARE(GM::pageSetupSettingsText(restored), text);
 }
 
 void TestApp::quit_data()

@@ -108,6 +108,8 @@ private Q_SLOTS:
 
     void sharedShortcuts_data();
     void sharedShortcuts();
+    void commandKeysBeforeTheTextField_data();
+    void commandKeysBeforeTheTextField();
     void quitWhenNobodyTakesIt_data();
     void quitWhenNobodyTakesIt();
 
@@ -456,6 +458,46 @@ void TestMenuBar::sharedShortcuts()
     window->ran.clear();
     QTest::keyClick(window->edit, Qt::Key_Equal, Qt::ControlModifier);
     QCOMPARE(window->ran, afterNext);
+}
+
+void TestMenuBar::commandKeysBeforeTheTextField_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("handlerRuns");
+    QTest::addColumn<QString>("textAfter");   // of the field holding "abc", all selected
+
+    // Keys a text field would keep for itself.
+    QTest::newRow("Select All") << "EditSelectAll" << int(Qt::Key_A) << true << true << "abc";
+    QTest::newRow("E-Mail Customer") << "OrderEMailCustomer" << int(Qt::Key_E) << true << true << "abc";
+    // A disabled item leaves the key to the field.
+    QTest::newRow("Select All disabled") << "EditSelectAll" << int(Qt::Key_A) << false << false << "abc";
+    // Copy and Paste stay with the field, which does them itself.
+    QTest::newRow("Cut stays with the field") << "EditCut" << int(Qt::Key_X) << true << false << "";
+}
+
+void TestMenuBar::commandKeysBeforeTheTextField()
+{
+    QFETCH(QString, item);
+    QFETCH(int, key);
+    QFETCH(bool, enabled);
+    QFETCH(bool, handlerRuns);
+    QFETCH(QString, textAfter);
+
+    auto* window = new RecorderWindow;
+    window->handle(item, true);
+    if (enabled)
+        window->enables << item;
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->edit->setFocus();
+    window->edit->setText("abc");
+    window->edit->selectAll();
+    QTest::keyClick(window->edit, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(window->ran, handlerRuns ? QStringList{item} : QStringList{});
+    QCOMPARE(window->edit->text(), textAfter);
 }
 
 void TestMenuBar::quitWhenNobodyTakesIt_data()

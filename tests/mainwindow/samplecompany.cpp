@@ -1,0 +1,102 @@
+// Writes a small but realistic company data file (orders with customers and
+// addresses, a few products, expenses of several types), for looking at the
+// main window with a real company open:
+//
+//   kestrava_sample_company <file.kvd>
+
+#include "store/companyfile.h"
+#include "store/expensetypes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTextStream>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string twoDigits(int n)
+{
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        QTextStream(stderr) << "usage: kestrava_sample_company <file.kvd>\n";
+        return 2;
+    }
+    const char* firstNames[] = {"Ada", "Grace", "Alan", "Edsger", "Barbara", "Donald", "Frances", "Ken",
+                                "Margaret", "Niklaus", "Radia", "Dennis"};
+    const char* lastNames[] = {"Lovelace", "Hopper", "Turing", "Dijkstra", "Liskov", "Knuth", "Allen",
+                               "Thompson", "Hamilton", "Wirth", "Perlman", "Ritchie"};
+    const char* cities[] = {"Springfield", "Riverton", "Lakeside", "Fairview", "Georgetown", "Salem"};
+    const char* states[] = {"IL", "OR", "WA", "CA", "TX", "MA"};
+    const char* productNames[] = {"Walnut Desk Organizer", "Brass Bookends", "Leather Journal",
+                                  "Fountain Pen Set", "Reading Lamp"};
+    const char* prices[] = {"45.00", "32.50", "18.00", "64.00", "89.99"};
+
+    CompanyFile::Company c;
+    for (int i = 0; i < 5; ++i) {
+        auto p = std::make_shared<Product>();
+        p->productName = productNames[i];
+        p->ItemNumber = std::to_string(1001 + i);
+        p->price = prices[i];
+        p->shipping = "6.50";
+        p->discountPrice = prices[i];
+        p->discountShipping = "0.00";
+        p->description = std::string("Hand finished ") + productNames[i];
+        p->discontinued = i == 4 ? "True" : "False";
+        c.products.append(p);
+    }
+    for (int i = 0; i < 42; ++i) {
+        auto o = std::make_shared<Order>();
+        o->orderNumber = std::to_string(2301 + i);
+        o->customerFirstName = firstNames[i % 12];
+        o->customerLastName = lastNames[(i * 5) % 12];
+        o->customerAddressLine1 = std::to_string(100 + i * 7) + " Main Street";
+        o->city = cities[i % 6];
+        o->state = states[i % 6];
+        o->zip = std::to_string(10000 + i * 137);
+        o->country = "USA";
+        o->emailAddress = std::string(firstNames[i % 12]) + "." + std::to_string(i) + "@example.com";
+        o->monthOrdered = twoDigits(1 + (i / 4) % 12);
+        o->dayOrdered = twoDigits(1 + (i % 4) * 7);
+        o->yearOrdered = "2026";
+        if (i % 3 != 2) {
+            o->monthShipped = o->monthOrdered;
+            o->dayShipped = twoDigits(3 + (i % 4) * 7);
+            o->yearShipped = "2026";
+        }
+        o->nameOfProjectOrdered = productNames[i % 5];
+        o->quantity = i % 11 == 10 ? "0" : std::to_string(1 + i % 3);
+        o->amountPaid = prices[i % 5];
+        o->customerComment = i % 4 == 0 ? "Gift wrap, please" : "";
+        c.orders.append(o);
+    }
+    for (const std::string& t : GlobalModule::defaultExpenseTypes())
+        c.expenseTypes.append(t);
+    const char* items[] = {"Shipping boxes", "Printer paper", "Workshop rent", "Varnish", "Postage stamps",
+                           "Brass fittings", "Leather hides", "Web hosting"};
+    for (int i = 0; i < 16; ++i) {
+        auto e = std::make_shared<Expense>();
+        e->ExpenseItemPurchased = items[i % 8];
+        e->amountPaid = std::to_string(12 + i * 9) + ".75";
+        e->ExpenseMonth = twoDigits(1 + i % 12);
+        e->ExpenseDay = twoDigits(1 + (i * 5) % 28);
+        e->ExpenseYear = "2026";
+        e->expenseType = c.expenseTypes[1 + i % c.expenseTypes.count()];
+        c.expenses.append(e);
+    }
+
+    QFile f(QString::fromLocal8Bit(argv[1]));
+    if (!f.open(QIODevice::WriteOnly) || f.write(CompanyFile::writeCompany(c)) < 0) {
+        QTextStream(stderr) << "cannot write " << f.fileName() << "\n";
+        return 1;
+    }
+    return 0;
+}

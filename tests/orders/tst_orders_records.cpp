@@ -1,0 +1,345 @@
+// Creating, deleting and re-placing orders, and the product-ordered popup,
+// on a real main window (offscreen) with the scripted Dialogs.
+
+#include "orderstestsupport.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+
+#include "platform/cursor.h"
+
+using namespace orderstest;
+
+namespace {
+
+// A company whose orders have the given order days in January 2026 (so the
+// keys follow them) and numbers 1..n.
+CompanyFile::Company companyWithDays(const QList<int>& days)
+{
+    CompanyFile::Company c = company(0);
+    int n = 0;
+    for (int day : days) {
+        OrderSpec s;
+        s.number = std::to_string(++n);
+        s.month = "01";
+        s.day = std::to_string(day);
+        s.year = "2026";
+        c.orders.append(makeOrder(s));
+    }
+    return c;
+}
+
+} // namespace
+
+class TestOrderRecords : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { initOnce(); }
+    void init() { resetAll(); }
+    void cleanup() { resetAll(); }
+
+    void firstOrderOfANewCompany();
+    void createdOrders();
+    void createdOrderMovesToItsDate();
+    void replace_data();
+    void replace();
+    void deleteSelected_data();
+    void deleteSelected();
+    void popupRefill_data();
+    void popupRefill();
+    void userPickPricesTheOrder_data();
+    void userPickPricesTheOrder();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestOrderRecords::firstOrderOfANewCompany()
+{
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = MainWindow::instance();
+    QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 10000));
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QCOMPARE(text(order(1).orderNumber), QStringLiteral("1"));
+    QCOMPARE(w->OrdersListBox->rowCount(), 1);
+    QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    // The order was made while the popup was still empty: no product name.
+    // The popup's refill then selects the first product and stores nothing.
+    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), 0);
+    QCOMPARE(text(order(1).nameOfProjectOrdered), QString());
+    QCOMPARE(text(order(1).amountPaid), QStringLiteral("1.00"));
+    QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("1"));
+    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("03"));
+    QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("2026"));
+    QCOMPARE(w->TotalIncomeText->text().section(QChar(13), 0, 0), QStringLiteral("Total Income: $1.00"));
+    QCOMPARE(dialogs.messages(), QStringList());
+
+    // A company file without orders: the list is empty and the button off;
+    // the first order created leaves the button off.
+    resetAll();
+    w = openCompany(dir_, company(0));
+    QVERIFY(w);
+    QCOMPARE(w->OrdersListBox->rowCount(), 0);
+    QCOMPARE(w->OrdersListBox->listIndex(), -1);
+    QVERIFY(!w->DeleteOrderButton->isEnabled());
+    QCOMPARE(w->TotalIncomeText->text(), QStringLiteral("Total income: $0.00"));
+    w->createNewOrder();
+    QCOMPARE(w->OrdersListBox->rowCount(), 1);
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QVERIFY(w->OrderNumberEditField->isEnabled());
+    QVERIFY(!w->DeleteOrderButton->isEnabled());
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+}
+
+void TestOrderRecords::createdOrders()
+{
+    MainWindow* w = openCompany(dir_, company(1));
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    QVERIFY(!w->DeleteOrderButton->isEnabled() || GlobalModule::orders.count() == 1);
+    QTest::mouseClick(w->NewOrderButton, Qt::LeftButton);
+    // The second order: numbered 2, dated today, selected, the button on.
+    QCOMPARE(GlobalModule::orders.count(), 2);
+    QCOMPARE(listNumbers(w), QStringLiteral("1 2"));
+    QCOMPARE(w->OrdersListBox->listIndex(), 1);
+    QCOMPARE(w->OrdersListBox->cell(1, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(w->OrdersListBox->cell(1, 2), QString());
+    QVERIFY(w->DeleteOrderButton->isEnabled());
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(QApplication::focusWidget(), w->OrderNumberEditField);
+    QCOMPARE(w->OrderNumberEditField->selectedText(), QStringLiteral("2"));
+    QCOMPARE(text(order(2).quantity), QStringLiteral("1"));
+    QCOMPARE(text(order(2).monthOrdered), QStringLiteral("03"));
+
+    // Numbers are not unique: after deleting order 2 of 3, a new one is 3 again.
+    platform::MenuBar::instance().dispatch(QStringLiteral("OrderNewOrder"));
+    QCOMPARE(listNumbers(w), QStringLiteral("1 2 3"));
+    w->OrdersListBox->setListIndex(1);
+    dialogs.answer(QStringLiteral("OK"));
+    w->deleteOrder();
+    QCOMPARE(listNumbers(w), QStringLiteral("1 3"));
+    w->createNewOrder();
+    QCOMPARE(listNumbers(w), QStringLiteral("1 3 3"));
+    QCOMPARE(w->OrdersListBox->listIndex(), 2);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderRecords::createdOrderMovesToItsDate()
+{
+    // Orders dated after today: the new order (today) moves before them,
+    // after every order with a smaller or equal key.
+    CompanyFile::Company c = company(0);
+    for (const char* d : {"2026-03-01", "2026-05-01", "2026-06-01"}) {
+        OrderSpec s;
+        s.number = std::to_string(c.orders.count() + 1);
+        const QDate date = QDate::fromString(QString::fromLatin1(d), Qt::ISODate);
+        s.month = toBytes(date.toString(QStringLiteral("MM")));
+        s.day = toBytes(date.toString(QStringLiteral("dd")));
+        s.year = "2026";
+        c.orders.append(makeOrder(s));
+    }
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    w->createNewOrder();
+    QCOMPARE(listNumbers(w), QStringLiteral("1 4 2 3"));
+    QCOMPARE(orderNumbers(), QStringLiteral("1 4 2 3"));
+    QCOMPARE(w->OrdersListBox->listIndex(), 1);
+    QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("4"));
+}
+
+void TestOrderRecords::replace_data()
+{
+    QTest::addColumn<QList<int>>("days");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("after");     // order numbers after sortOrders(n)
+    QTest::addColumn<int>("selected");      // the selected row afterwards (-2: untouched)
+
+    QTest::newRow("first, later than second, earlier than third") << QList<int>{5, 3, 8} << 1 << "2 1 3" << 1;
+    QTest::newRow("last to the front") << QList<int>{2, 3, 1} << 3 << "3 1 2" << 0;
+    QTest::newRow("in place: nothing moves") << QList<int>{1, 2, 3} << 2 << "1 2 3" << -2;
+    QTest::newRow("equal keys, n = 2") << QList<int>{4, 4} << 2 << "1 2" << -2;
+    QTest::newRow("lands after equal keys") << QList<int>{1, 2, 2, 3, 2} << 5 << "1 2 3 5 4" << 3;
+}
+
+void TestOrderRecords::replace()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(int, n);
+    QFETCH(int, selected);
+    CompanyFile::Company c = companyWithDays(days);
+    // Same dates read in one run get the same time of day: equal keys.
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    w->OrdersListBox->setListIndex(0);
+    const Order* moving = GlobalModule::orders.at(n).get();
+    w->sortOrders(n);
+    QTEST(orderNumbers(), "after");
+    QTEST(listNumbers(w), "after");
+    if (selected >= 0) {
+        QCOMPARE(w->OrdersListBox->listIndex(), selected);
+        QCOMPARE(GlobalModule::orders.at(selected + 1).get(), moving);
+        QCOMPARE(w->OrderNumberEditField->text(), text(moving->orderNumber));
+    } else {
+        QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    }
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderRecords::deleteSelected_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<QList<int>>("rows");      // selected rows; the first is the list index
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("after");        // order numbers afterwards
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("deleteEnabled");
+
+    const QString many = QStringLiteral("Are you sure you want to delete the selected orders?");
+    const QString one = QStringLiteral("Are you sure you want to delete the selected order?");
+    QTest::newRow("rows 1 and 4 of six") << 6 << QList<int>{1, 4} << "OK" << many << "1 3 4 6" << 1 << true;
+    QTest::newRow("last two of five, index at 3") << 5 << QList<int>{3, 4} << "OK" << many << "1 2 3" << 2 << true;
+    QTest::newRow("every order") << 3 << QList<int>{0, 1, 2} << "OK" << many << "" << -1 << false;
+    QTest::newRow("one left disables the button") << 2 << QList<int>{0} << "OK" << one << "2" << 0 << false;
+    QTest::newRow("Cancel removes nothing") << 3 << QList<int>{1} << "Cancel" << one << "1 2 3" << 1 << true;
+    QTest::newRow("Cancel with one order disables") << 1 << QList<int>{0} << "Cancel" << one << "1" << 0 << false;
+}
+
+void TestOrderRecords::deleteSelected()
+{
+    QFETCH(int, orders);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, answer);
+    QFETCH(bool, deleteEnabled);
+    MainWindow* w = openCompany(dir_, company(orders));
+    QVERIFY(w);
+    w->OrdersListBox->setListIndex(rows.first());
+    for (int k = 1; k < rows.size(); ++k)
+        w->OrdersListBox->setSelected(rows.at(k), true);
+    w->itemsFound.append("2");
+    w->itemsFound.append("3");
+    w->currentItemFound = 1;
+    w->DeleteOrderButton->setEnabled(true);
+
+    platform::ScriptedDialogs dialogs;
+    dialogs.answer(answer);
+    QTest::mouseClick(w->DeleteOrderButton, Qt::LeftButton);
+
+    QCOMPARE(dialogs.questions().size(), 1);
+    QTEST(dialogs.questions().first(), "question");
+    QCOMPARE(dialogs.unexpected, 0);
+    QTEST(orderNumbers(), "after");
+    QTEST(listNumbers(w), "after");
+    QTEST(w->OrdersListBox->listIndex(), "selected");
+    QCOMPARE(w->DeleteOrderButton->isEnabled(), deleteEnabled);
+    QVERIFY(!GlobalModule::reallyDeleteItem);
+    QVERIFY(!platform::Cursor::busy());
+    const bool confirmed = answer == "OK";
+    QCOMPARE(w->saveMenuItemShouldBeEnabled, confirmed);
+    QCOMPARE(w->itemsFound.count(), confirmed ? 0 : 2);
+    QCOMPARE(w->currentItemFound, confirmed ? 0 : 1);
+    if (w->OrdersListBox->listIndex() >= 0)
+        QCOMPARE(w->OrderNumberEditField->text(), w->OrdersListBox->cell(w->OrdersListBox->listIndex(), 0));
+    else
+        QCOMPARE(w->TotalIncomeText->text(), QStringLiteral("Total income: $0.00"));
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderRecords::popupRefill_data()
+{
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("selectedBefore");
+    QTest::addColumn<QList<int>>("deleted");   // product indexes removed before the refill
+    QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<int>("selectedAfter");
+
+    QTest::newRow("row 5 kept by position") << 8 << 5 << QList<int>{1, 2} << 6 << 5;
+    QTest::newRow("row 7 lowered to the last row") << 8 << 7 << QList<int>{1, 2, 3} << 5 << 4;
+    QTest::newRow("no products: nothing selected") << 3 << 1 << QList<int>{1, 2, 3} << 0 << -1;
+    QTest::newRow("1,200 products: 1,000 rows") << 1200 << 0 << QList<int>{} << 1000 << 0;
+}
+
+void TestOrderRecords::popupRefill()
+{
+    QFETCH(int, products);
+    QFETCH(int, selectedBefore);
+    QFETCH(QList<int>, deleted);
+    QList<ProductPtr> list;
+    for (int i = 1; i <= products; ++i)
+        list << makeProduct("Product " + std::to_string(i), "2.00");
+    CompanyFile::Company c = company(2, list);
+    c.orders.at(2)->nameOfProjectOrdered = "Product " + std::to_string(selectedBefore + 1);
+    c.orders.at(2)->amountPaid = "55.55";
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), selectedBefore);
+    QSignalSpy changes(w->ProductOrderedPopupMenu, &platform::PopupMenu::change);
+    std::vector<int> doomed(deleted.begin(), deleted.end());
+    GlobalModule::products.removeIndexes(doomed);
+
+    w->refreshProductOrderedPopupMenu();
+    QTEST(w->ProductOrderedPopupMenu->rowCount(), "rowsAfter");
+    QTEST(w->ProductOrderedPopupMenu->listIndex(), "selectedAfter");
+    if (w->ProductOrderedPopupMenu->rowCount() > 0)
+        QCOMPARE(w->ProductOrderedPopupMenu->rowText(0), text(GlobalModule::products.at(1)->productName));
+    // The refill stores nothing into the selected order.
+    QCOMPARE(text(order(2).nameOfProjectOrdered), QStringLiteral("Product %1").arg(selectedBefore + 1));
+    QCOMPARE(text(order(2).amountPaid), QStringLiteral("55.55"));
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(GlobalModule::mostRecentProductNameSelected, std::string());
+    Q_UNUSED(changes);
+}
+
+void TestOrderRecords::userPickPricesTheOrder_data()
+{
+    QTest::addColumn<int>("row");            // picked by the user
+    QTest::addColumn<QString>("quantity");   // in the editor's quantity field
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("total");      // first totals line: the other order has 10.00
+
+    QTest::newRow("price and shipping times quantity") << 1 << "3" << "37.50" << "Gadget" << "47.50";
+    QTest::newRow("empty quantity") << 1 << "" << "0.00" << "Gadget" << "10.00";
+    QTest::newRow("two products share the name: the lower index") << 2 << "2" << "2.00" << "Twin" << "12.00";
+    QTest::newRow("thousands without commas") << 4 << "10" << "12345.60" << "Pricey" << "12,355.60";
+}
+
+void TestOrderRecords::userPickPricesTheOrder()
+{
+    QFETCH(int, row);
+    QFETCH(QString, quantity);
+    CompanyFile::Company c = company(2, {makeProduct("Widget", "10.00", "2.00"), makeProduct("Gadget", "10.00", "2.50"),
+                                         makeProduct("Twin", "1.00"), makeProduct("Twin", "9.00"),
+                                         makeProduct("Pricey", "1234.56")});
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    w->OrdersListBox->setListIndex(1);
+    w->QuantityEditField->setText(quantity);   // stores it (and re-prices it by the old product)
+    w->saveMenuItemShouldBeEnabled = false;
+
+    // The user picks a row with the keyboard.
+    QComboBox* popup = w->ProductOrderedPopupMenu;
+    popup->setFocus(Qt::MouseFocusReason);
+    while (popup->currentIndex() < row)
+        QTest::keyClick(popup, Qt::Key_Down);
+    QTEST(text(order(2).nameOfProjectOrdered), "product");
+    QTEST(text(GlobalModule::mostRecentProductNameSelected), "product");
+    QTEST(w->AmountPaidEditField->text(), "amount");
+    QTEST(text(order(2).amountPaid), "amount");
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QFETCH(QString, total);
+    QCOMPARE(w->TotalIncomeText->text().section(QChar(13), 0, 0), QStringLiteral("Total Income: $") + total);
+    QCOMPARE(text(order(1).nameOfProjectOrdered), QStringLiteral("Widget"));
+
+    // A new order takes the picked product and its price plus shipping.
+    w->createNewOrder();
+    QTEST(text(GlobalModule::orders.at(GlobalModule::orders.count())->nameOfProjectOrdered), "product");
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+QTEST_MAIN(TestOrderRecords)
+#include "tst_orders_records.moc"
