@@ -3,7 +3,8 @@
 // Generates a deterministic company (by default 100,000 orders, 1,000
 // products and 100,000 expenses, about 5.4 million lines) as a file, then
 // times in one run:
-//   floor  reading the file and counting its lines,
+//   floor  reading the file whole into memory (as the loader reads it) and
+//          counting its lines,
 //   load   GlobalModule::loadAllData() reading it into the lists,
 //   save   GlobalModule::saveAllOrdersToDisk() writing it back,
 // each the best of --repeat runs, checks that the file written back is
@@ -12,6 +13,7 @@
 //   RESULT save_vs_read <ratio>
 //   RESULT peak_rss_mb <n>
 
+#include "store/companyfile.h"
 #include "store/globalmodule.h"
 
 #include <QCoreApplication>
@@ -229,19 +231,48 @@ int main(int argc, char* argv[])
                 o.expenses, (long long)lines, double(bytes) / 1e6);
 
     QElapsedTimer t;
-    double floorMs = 1e300, loadMs = 1e300, saveMs = 1e300;
+    double floorMs = 1e300, warmFloorMs = 1e300, readAllMs = 1e300, loadMs = 1e300, saveMs = 1e300;
+    double firstFloorMs = 0, firstLoadMs = 0, firstSaveMs = 0;
+    QByteArray warm(qsizetype(bytes), Qt::Uninitialized); // touched once, then reused
+    std::memset(warm.data(), 0, std::size_t(warm.size()));
     for (int run = 0; run < o.repeat; ++run) {
-        // Floor: the file read whole and its lines counted.
+        // For comparison only: the same read into memory that is already
+        // mapped, without the cost of mapping fresh memory for the file.
         t.start();
         {
-            const QByteArray data = readFile(source);
-            const qint64 counted = std::count(data.begin(), data.end(), '\n');
-            if (counted != lines) {
+            QFile f(source);
+            if (!f.open(QIODevice::ReadOnly) || f.read(warm.data(), warm.size()) != warm.size())
+                return 1;
+            if (std::count(warm.cbegin(), warm.cend(), '\n') != lines)
+                return 1;
+        }
+        warmFloorMs = std::min(warmFloorMs, double(t.nsecsElapsed()) / 1e6);
+
+        // Floor: the file read whole into memory, as the loader reads it, and
+        // its lines counted.
+        t.start();
+        {
+            CompanyFile::FileBytes data;
+            if (!CompanyFile::readWholeFile(source, data))
+                return 1;
+            const QByteArrayView v = data.view();
+            if (std::count(v.begin(), v.end(), '\n') != lines) {
                 std::fprintf(stderr, "line count mismatch\n");
                 return 1;
             }
         }
         floorMs = std::min(floorMs, double(t.nsecsElapsed()) / 1e6);
+        if (run == 0)
+            firstFloorMs = double(t.nsecsElapsed()) / 1e6;
+
+        // For comparison: the plainest read, QFile::readAll into a new buffer.
+        t.start();
+        {
+            const QByteArray data = readFile(source);
+            if (std::count(data.begin(), data.end(), '\n') != lines)
+                return 1;
+        }
+        readAllMs = std::min(readAllMs, double(t.nsecsElapsed()) / 1e6);
 
         // Load into the lists (emptied first, as a newly opened window has them).
         GlobalModule::orders.clear();
@@ -252,6 +283,8 @@ int main(int argc, char* argv[])
         t.start();
         GlobalModule::loadAllData();
         loadMs = std::min(loadMs, double(t.nsecsElapsed()) / 1e6);
+        if (run == 0)
+            firstLoadMs = double(t.nsecsElapsed()) / 1e6;
         if (GlobalModule::orders.count() != o.orders || GlobalModule::products.count() != o.products
             || GlobalModule::expenses.count() != o.expenses) {
             std::fprintf(stderr, "loaded counts differ from the generated company\n");
@@ -263,6 +296,8 @@ int main(int argc, char* argv[])
         t.start();
         const bool saved = GlobalModule::saveAllOrdersToDisk(false);
         saveMs = std::min(saveMs, double(t.nsecsElapsed()) / 1e6);
+        if (run == 0)
+            firstSaveMs = double(t.nsecsElapsed()) / 1e6;
         if (!saved) {
             std::fprintf(stderr, "save failed\n");
             return 1;
@@ -273,9 +308,15 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    std::printf("read and count lines: %9.1f ms\n", floorMs);
-    std::printf("load into the lists:  %9.1f ms\n", loadMs);
-    std::printf("write back:           %9.1f ms\n", saveMs);
+    std::printf("best of %d runs (first run in brackets):\n", o.repeat);
+    std::printf("read and count lines: %9.1f ms  (%.1f)  the floor: the loader's whole-file read, count LF\n",
+                floorMs, firstFloorMs);
+    std::printf("load into the lists:  %9.1f ms  (%.1f)  GlobalModule::loadAllData\n", loadMs, firstLoadMs);
+    std::printf("write back:           %9.1f ms  (%.1f)  GlobalModule::saveAllOrdersToDisk\n", saveMs,
+                firstSaveMs);
+    std::printf("for comparison: QFile::readAll and count %.1f ms; read into memory already mapped and count "
+                "%.1f ms\n",
+                readAllMs, warmFloorMs);
     std::printf("RESULT load_vs_read %.2f\n", loadMs / floorMs);
     std::printf("RESULT save_vs_read %.2f\n", saveMs / floorMs);
     std::printf("RESULT peak_rss_mb %.0f\n", peakRssMb());

@@ -46,6 +46,7 @@ struct Options {
     int products = 1000;
     int expenses = 100000;
     int repeat = 3;
+    QString screenshot;   // --screenshot PATH: save the opened window as a picture and stop
 };
 
 // A small deterministic generator (64-bit LCG): every run writes the same file.
@@ -162,6 +163,23 @@ std::size_t readAndSplit(const QString& path)
     return lines.size();
 }
 
+// A tighter floor, for comparison: the file read whole and its line ends
+// found, nothing stored.
+std::size_t readAndWalk(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray data = f.readAll();
+    std::size_t lines = 0;
+    const char* end = data.constData() + data.size();
+    for (const char* p = data.constData(); p < end; ++lines) {
+        const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+        p = nl ? nl + 1 : end;
+    }
+    return lines;
+}
+
 bool parseInt(const char* text, int& out)
 {
     char* end = nullptr;
@@ -196,6 +214,10 @@ int main(int argc, char* argv[])
     Options o;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
+        if (a == "--screenshot" && k + 1 < argc) {
+            o.screenshot = QString::fromLocal8Bit(argv[++k]);
+            continue;
+        }
         int* target = a == "--orders" ? &o.orders
                     : a == "--products" ? &o.products
                     : a == "--expenses" ? &o.expenses
@@ -224,13 +246,19 @@ int main(int argc, char* argv[])
     Menu::Menu();
     platform::ScriptedDialogs dialogs;
     QElapsedTimer t;
-    double readMs = 1e300, openMs = 1e300, keyMs = 1e300, replaceMs = 1e300, deleteMs = 1e300;
+    double readMs = 1e300, walkMs = 1e300, openMs = 1e300, keyMs = 1e300, replaceMs = 1e300, deleteMs = 1e300;
 
-    for (int run = 0; run < o.repeat; ++run) {
+    // The floors are cheap and this is where a busy machine shows most:
+    // at least five runs each, the best kept.
+    for (int run = 0; run < std::max(5, o.repeat); ++run) {
         t.start();
         if (readAndSplit(path) == 0)
             return 1;
         readMs = std::min(readMs, ms(t));
+        t.start();
+        if (readAndWalk(path) == 0)
+            return 1;
+        walkMs = std::min(walkMs, ms(t));
     }
 
     for (int run = 0; run < o.repeat; ++run) {
@@ -260,6 +288,18 @@ int main(int argc, char* argv[])
         }
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w);
+        if (!o.screenshot.isEmpty()) {
+            // A few hundred orders: show a middle one with a ship date and a comment.
+            w->OrdersListBox->setListIndex(std::min(count - 1, 41));
+            w->OrdersListBox->setSelected(std::min(count - 1, 41), true);
+            w->CustomerCommentEditField->setText(QStringLiteral("Please gift wrap"));
+            QTest::qWait(300);
+            const bool saved = w->grab().save(o.screenshot);
+            std::printf("screenshot %s: %s\n", qPrintable(o.screenshot), saved ? "saved" : "NOT saved");
+            w->saveMenuItemShouldBeEnabled = false;
+            closeMainWindow();
+            return saved ? 0 : 1;
+        }
 
         // One keystroke in the amount paid field.
         w->AmountPaidEditField->setFocus(Qt::MouseFocusReason);
@@ -321,6 +361,9 @@ int main(int argc, char* argv[])
     closeMainWindow();
 
     std::printf("read and split lines:        %9.2f ms\n", readMs);
+    std::printf("(read and find line ends:    %9.2f ms; the same ratios to it: open %.3f, keystroke %.3f, "
+                "re-place %.3f, delete %.3f)\n",
+                walkMs, openMs / walkMs, keyMs / walkMs, replaceMs / walkMs, deleteMs / walkMs);
     std::printf("open until last order shown: %9.2f ms\n", openMs);
     std::printf("keystroke in amount paid:    %9.2f ms\n", keyMs);
     std::printf("re-place after a date edit:  %9.2f ms\n", replaceMs);

@@ -102,8 +102,8 @@ void MainWindow::Layout()
     content_->installEventFilter(this);
     anchors_->setReferenceSize(QSize(kContentWidth, kContentHeight));
 
-    if (QMenuBar* bar = platform::MenuBar::instance().createMenuBarFor(this))
-        setMenuBar(bar);
+    // The shared menu bar; it becomes this window's menu bar.
+    platform::MenuBar::instance().createMenuBarFor(this);
     int extra = 0;
     if (QMenuBar* bar = menuBar(); bar && !bar->isNativeMenuBar())
         extra = bar->sizeHint().height();
@@ -290,11 +290,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
-}
-
-void MainWindow::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -66,7 +66,8 @@ public:
     QSize contentSize() const;
     // Sets the content area's size, within the window's limits.
     void resizeContent(const QSize& size);
-    // A control by its name (nullptr when there is none).
+    // A control by its name (nullptr when there is none; the timer is the
+    // member OpenTimer, not a widget).
     QWidget* control(const QString& name) const;
     // Re-evaluates the menu bar now (the platform's EnableMenuItems).
     void requestMenuUpdate();
@@ -447,7 +448,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -474,5 +474,4 @@ private:
     bool liveResize_ = true;
 
     static QPointer<MainWindow> s_instance;
-    friend struct MainWindowLayout;
 };

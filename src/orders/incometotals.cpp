@@ -36,7 +36,21 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
     const std::string month = chosen.monthOrdered;
 
     double all = 0, inYear = 0, inMonth = 0;
-    for (const OrderPtr& o : list) {
+    // The pass reads three fields of every order, each order its own object
+    // somewhere in memory: ask for the fields of an order a few places ahead
+    // while this one is summed, so that the reads overlap.
+    constexpr std::ptrdiff_t kAhead = 16;
+    const auto first = list.begin();
+    const std::ptrdiff_t count = list.end() - first;
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            if (const Order* next = first[k + kAhead].get()) {
+                __builtin_prefetch(&next->amountPaid);
+                __builtin_prefetch(&next->yearOrdered);
+                __builtin_prefetch(&next->monthOrdered);
+            }
+        }
+        const OrderPtr& o = first[k];
         if (!o)
             throw std::runtime_error("empty order slot");
         const double amount = GlobalModule::textToNumber(o->amountPaid);

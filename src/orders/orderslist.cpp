@@ -103,6 +103,16 @@ QString refilledCellText(int row, int column)
     }
 }
 
+// Shows the totals text. Its lines end with carriage returns; the label
+// shows each of them as a line break (the last one adds no empty line).
+void showTotals(QLabel* label, QString text)
+{
+    if (text.endsWith(QChar(13)))
+        text.chop(1);
+    text.replace(QChar(13), QChar(10));
+    label->setText(text);
+}
+
 } // namespace
 
 // ---- The list's own events ----
@@ -297,12 +307,12 @@ void MainWindow::updateTotalIncomeText()
         if (rows != GlobalModule::orders.count())
             return;
         if (rows == 0) {
-            TotalIncomeText->setText(orders::emptyIncomeTotalsText());
+            showTotals(TotalIncomeText, orders::emptyIncomeTotalsText());
             ++totalsRefreshes;
             return;
         }
-        TotalIncomeText->setText(
-            orders::incomeTotalsText(GlobalModule::orders, OrdersListBox->listIndex() + 1));
+        showTotals(TotalIncomeText,
+                   orders::incomeTotalsText(GlobalModule::orders, OrdersListBox->listIndex() + 1));
         ++totalsRefreshes;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalordersText"));

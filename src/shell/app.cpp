@@ -324,7 +324,9 @@ bool App::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Show:
     case QEvent::Hide:
         // A window appearing or going away may be the main window.
-        if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w != bareWindow_)
+        if (auto* w = qobject_cast<QWidget*>(watched);
+            w && w->isWindow() && w != bareWindow_ && w->windowType() != Qt::Popup
+            && w->windowType() != Qt::ToolTip)
             scheduleBareWindowUpdate();
         break;
     default:

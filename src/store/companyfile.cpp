@@ -4,6 +4,7 @@
 #include "store/textfunctions.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QIODevice>
 
 #if defined(__SSE2__)
@@ -15,12 +16,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <cstring>
 #include <new>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 namespace CompanyFile {
 
@@ -178,10 +181,54 @@ private:
     int lineNumber_ = 0;
 };
 
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+
+// Memory for a large buffer (a block of records, a whole file). On Linux a
+// buffer of 2 MB or more is mapped on its own, not taken from the heap,
+// aligned to huge pages and marked for them: it is then mapped in a few
+// steps rather than one per 4 KB page (which is most of what reading a large
+// file otherwise costs), goes back to the system whole when freed, and the
+// heap's small allocations never share its huge pages.
+void* allocateLarge(std::size_t bytes, std::size_t& mapped)
+{
+    mapped = 0;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes >= kHugePage) {
+        const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        const std::size_t total = length + kHugePage;
+        void* area = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (area == MAP_FAILED)
+            return nullptr;
+        const auto base = reinterpret_cast<std::uintptr_t>(area);
+        const std::uintptr_t start = (base + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
+        const std::size_t head = std::size_t(start - base);
+        if (head > 0)
+            munmap(area, head);
+        const std::size_t tail = total - head - length;
+        if (tail > 0)
+            munmap(reinterpret_cast<char*>(start) + length, tail);
+        madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
+        mapped = length;
+        return reinterpret_cast<void*>(start);
+    }
+#endif
+    return std::malloc(bytes);
+}
+
+void releaseLarge(void* memory, std::size_t mapped)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (mapped > 0) {
+        munmap(memory, mapped);
+        return;
+    }
+#endif
+    (void)mapped;
+    std::free(memory);
+}
+
 // Records read from a file are made in blocks: one allocation for thousands
-// of records instead of one each. On Linux a large block also asks for huge
-// pages, so that the memory of a big company is mapped in a few steps rather
-// than tens of thousands (which is most of what reading a large file costs).
+// of records instead of one each, in memory from allocateLarge.
 // Every record still has its own shared pointer, sharing the block's count:
 // records stay shared objects compared by identity, and a block's memory goes
 // back when the last of its records is no longer referred to.
@@ -198,11 +245,11 @@ public:
     }
 
 private:
-    static constexpr std::size_t kHugePage = std::size_t(2) << 20;
     static constexpr std::size_t kBlockBytes = std::size_t(8) << 20;
 
     struct Block {
         void* memory = nullptr;
+        std::size_t mapped = 0;
         Record* records = nullptr;
         int made = 0;
         Block() = default;
@@ -212,7 +259,8 @@ private:
         {
             for (int k = 0; k < made; ++k)
                 records[k].~Record();
-            std::free(memory);
+            if (memory)
+                releaseLarge(memory, mapped);
         }
     };
 
@@ -220,19 +268,8 @@ private:
     {
         const int perBlock = int(kBlockBytes / sizeof(Record));
         capacity_ = std::clamp(stillToMake, 1, perBlock);
-        std::size_t bytes = std::size_t(capacity_) * sizeof(Record);
         auto block = std::make_shared<Block>();
-        if (bytes >= kHugePage) {
-            bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-            if (posix_memalign(&block->memory, kHugePage, bytes) != 0)
-                block->memory = nullptr;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-            else
-                madvise(block->memory, bytes, MADV_HUGEPAGE);
-#endif
-        } else {
-            block->memory = std::malloc(bytes);
-        }
+        block->memory = allocateLarge(std::size_t(capacity_) * sizeof(Record), block->mapped);
         if (!block->memory)
             throw std::bad_alloc();
         block->records = static_cast<Record*>(block->memory);
@@ -305,6 +342,86 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// A whole file in memory
+
+FileBytes::~FileBytes()
+{
+    if (data_)
+        releaseLarge(data_, mapped_);
+}
+
+FileBytes::FileBytes(FileBytes&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      mapped_(std::exchange(other.mapped_, 0))
+{
+}
+
+FileBytes& FileBytes::operator=(FileBytes&& other) noexcept
+{
+    if (this != &other) {
+        if (data_)
+            releaseLarge(data_, mapped_);
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        mapped_ = std::exchange(other.mapped_, 0);
+    }
+    return *this;
+}
+
+bool readWholeFile(const QString& path, FileBytes& into)
+{
+    into = FileBytes();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 expected = file.isSequential() ? 0 : file.size();
+    if (expected <= 0) {
+        // A pipe, or an empty file: read what there is.
+        const QByteArray all = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        FileBytes bytes;
+        bytes.data_ = static_cast<char*>(allocateLarge(std::size_t(all.size()) + 1, bytes.mapped_));
+        if (!bytes.data_)
+            throw std::bad_alloc();
+        std::memcpy(bytes.data_, all.constData(), std::size_t(all.size()));
+        bytes.size_ = all.size();
+        into = std::move(bytes);
+        return true;
+    }
+    FileBytes bytes;
+    bytes.data_ = static_cast<char*>(allocateLarge(std::size_t(expected), bytes.mapped_));
+    if (!bytes.data_)
+        throw std::bad_alloc();
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = file.read(bytes.data_ + got, expected - got);
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break; // the file became shorter meanwhile: take what it holds
+        got += n;
+    }
+    bytes.size_ = got;
+    if (!file.atEnd()) {
+        // The file grew while it was read: read it again as a whole.
+        file.seek(0);
+        const QByteArray all = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        FileBytes whole;
+        whole.data_ = static_cast<char*>(allocateLarge(std::size_t(all.size()) + 1, whole.mapped_));
+        if (!whole.data_)
+            throw std::bad_alloc();
+        std::memcpy(whole.data_, all.constData(), std::size_t(all.size()));
+        whole.size_ = all.size();
+        bytes = std::move(whole);
+    }
+    into = std::move(bytes);
+    return true;
+}
 
 std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObserver* observer,
                                    double secondsOfDay)
@@ -402,10 +519,20 @@ private:
         capacity_ = bigger;
     }
 
-    // Copies n bytes, skipping CR and LF without a branch per byte.
+    // Copies n bytes, leaving out CR and LF. Values almost never hold one, so
+    // test first (a loop the compiler can run many bytes at a time) and copy
+    // in one go; filter byte by byte only when there is something to leave out.
     void copyFiltered(const char* in, std::size_t n)
     {
         char* out = chunk_.get() + used_;
+        unsigned char lineEnds = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            lineEnds |= static_cast<unsigned char>((in[k] == '\n') | (in[k] == '\r'));
+        if (!lineEnds) {
+            std::memcpy(out, in, n);
+            used_ += n;
+            return;
+        }
         for (std::size_t k = 0; k < n; ++k) {
             const char c = in[k];
             *out = c;

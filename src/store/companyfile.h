@@ -49,12 +49,33 @@ public:
     virtual void recordRead() {}
 };
 
+// A whole file's bytes, held in memory that is cheap to map for large files.
+class FileBytes {
+public:
+    FileBytes() = default;
+    ~FileBytes();
+    FileBytes(FileBytes&& other) noexcept;
+    FileBytes& operator=(FileBytes&& other) noexcept;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    QByteArrayView view() const { return QByteArrayView(data_, size_); }
+
+private:
+    friend bool readWholeFile(const QString& path, FileBytes& into);
+    char* data_ = nullptr;
+    qint64 size_ = 0;
+    std::size_t mapped_ = 0;
+};
+
+// Reads a whole file into memory; false when it cannot be opened or read.
+bool readWholeFile(const QString& path, FileBytes& into);
+
 // Reads a company. Record fields keep the file's bytes; expense type names
 // are cleaned (carriage returns and line feeds removed, white space stripped
 // from both ends); each order and expense gets its date key, computed with
 // the time of day secondsOfDay (negative: read from the clock once).
 // A file that ends before its counts are satisfied, whose count line asks for
-// a negative number or for more records than the rest of the file can hold,
+// a negative number or for more records than the rest of the file holds,
 // or that cannot be held in memory, gives no company: *error (when given)
 // then says why, in a phrase that can follow "could not be loaded: ".
 std::optional<Company> readCompany(QByteArrayView bytes, QString* error = nullptr,

@@ -179,35 +179,37 @@ void repairExpenseTypes()
     }
 }
 
+// After a file could not be read, the open company stays as it was. When
+// there was none, the window must not stay bound to that file either: a
+// later Save would replace it with an empty company.
+void keepTheOpenCompany()
+{
+    if (orders.count() == 0 && products.count() == 0 && expenses.count() == 0)
+        databaseFile.clear();
+}
+
 // Reads databaseFile completely into a new company, and only then lets it
 // take the place of the open one.
 void readDatabaseFile(MainWindowServices& window)
 {
-    QByteArray bytes;
-    {
-        QFile file(databaseFile);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot open the file");
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            throw std::runtime_error("cannot read the file");
+    CompanyFile::FileBytes bytes;
+    if (!CompanyFile::readWholeFile(databaseFile, bytes)) {
+        platform::showMessage(QStringLiteral("Exception at loadAllData."));
+        keepTheOpenCompany();
+        return;
     }
 
     LoadProgress progress(window);
     QString why;
     // readCompany catches every failure itself, the progress display's included.
-    auto company = CompanyFile::readCompany(bytes, &why, &progress);
-    bytes = QByteArray();
+    auto company = CompanyFile::readCompany(bytes.view(), &why, &progress);
+    bytes = CompanyFile::FileBytes();
     window.hideProgressBar();
 
     if (!company) {
         platform::showMessage(QStringLiteral("The company data file \"%1\" could not be loaded: %2.")
                                   .arg(QFileInfo(databaseFile).fileName(), why));
-        // The open company stays as it was. When there was none, the window
-        // must not stay bound to the damaged file: a later Save would replace
-        // it with an empty company.
-        if (orders.count() == 0 && products.count() == 0 && expenses.count() == 0)
-            databaseFile.clear();
+        keepTheOpenCompany();
         return;
     }
 

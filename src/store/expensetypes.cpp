@@ -1,5 +1,6 @@
 #include "store/expensetypes.h"
 
+#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "store/globalmodule.h"
 #include "store/mainwindowservices.h"
@@ -39,6 +40,7 @@ const std::vector<std::string>& defaultExpenseTypes()
 
 void establishDefaultExpenseTypes()
 {
+    platform::AutomaticBusyCursorOff automaticOff;
     try {
         MainWindowServices& window = mainWindowOrDefault();
         window.clearExpenseTypePopup();
@@ -54,6 +56,7 @@ void establishDefaultExpenseTypes()
 
 bool isThisTheNameOfAnExpenseType(std::string_view name)
 {
+    platform::AutomaticBusyCursorOff automaticOff;
     try {
         for (int i = 1; i <= expenseTypes.count(); ++i)
             if (textEquals(name, expenseTypes.at(i)))

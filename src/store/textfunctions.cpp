@@ -1,5 +1,6 @@
 #include "store/textfunctions.h"
 
+#include "platform/cursor.h"
 #include "platform/dialogs.h"
 
 #include <QByteArrayView>
@@ -335,6 +336,7 @@ const QString kDollarAmountFailure = QStringLiteral("Exception at GlobalModule.c
 
 std::string convertToDollarAmount(double amount, bool removeCommas)
 {
+    platform::AutomaticBusyCursorOff automaticOff;
     try {
         return formatMoney(amount, removeCommas);
     } catch (...) {
@@ -347,6 +349,7 @@ std::string convertToDollarAmount(double amount, bool removeCommas)
 // back into its field, so nothing is lost.
 std::string convertToDollarAmount(std::string_view s, bool removeCommas)
 {
+    platform::AutomaticBusyCursorOff automaticOff;
     try {
         return formatMoney(textToNumber(s), removeCommas);
     } catch (...) {
@@ -357,6 +360,7 @@ std::string convertToDollarAmount(std::string_view s, bool removeCommas)
 
 QString convertToDollarAmount(const QString& s, bool removeCommas)
 {
+    platform::AutomaticBusyCursorOff automaticOff;
     try {
         return QString::fromStdString(formatMoney(textToNumber(s), removeCommas));
     } catch (...) {

@@ -267,8 +267,8 @@ void TestOrderEditor::yearDigitByDigit()
     QCOMPARE(w->OrdersListBox->listIndex(), 2);
     QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("2027"));
     QCOMPARE(w->TotalIncomeText->text(),
-             QStringLiteral("Total Income: $30.00\r  Total Income for 2027: $10.00\r"
-                            "  Total Income for January 2027: $10.00\r"));
+             QStringLiteral("Total Income: $30.00\n  Total Income for 2027: $10.00\n"
+                            "  Total Income for January 2027: $10.00"));
     QCOMPARE(QApplication::focusWidget(), w->YearOrderedEditField);   // a year never moves on
     QVERIFY(w->saveMenuItemShouldBeEnabled);
 
@@ -401,8 +401,8 @@ void TestOrderEditor::amountPaid()
     QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("1,234.5"));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("1234.5"));
     QCOMPARE(w->TotalIncomeText->text(),
-             QStringLiteral("Total Income: $1,244.50\r  Total Income for 2026: $1,244.50\r"
-                            "  Total Income for January 2026: $1,244.50\r"));
+             QStringLiteral("Total Income: $1,244.50\n  Total Income for 2026: $1,244.50\n"
+                            "  Total Income for January 2026: $1,244.50"));
     // Leaving the field makes it money text without commas.
     w->CityEditField->setFocus(Qt::TabFocusReason);
     QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("1234.50"));
@@ -416,7 +416,7 @@ void TestOrderEditor::amountPaid()
     w->NotesEditField->setFocus(Qt::TabFocusReason);
     QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("0.00"));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("0.00"));
-    QVERIFY(w->TotalIncomeText->text().startsWith(QStringLiteral("Total Income: $10.00\r")));
+    QVERIFY(w->TotalIncomeText->text().startsWith(QStringLiteral("Total Income: $10.00\n")));
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QProgressBar>
+#include <QSignalSpy>
 
 using namespace orderstest;
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void focusFlags();
     void failureInTheChangeHandlerResetsTheLoadingFlag();
     void browsingMarksNothingChanged();
+    void changeEventsAsTheDesktopRaisesThem();
 
 private:
     QTemporaryDir dir_;
@@ -343,6 +345,48 @@ void TestOrdersList::browsingMarksNothingChanged()
     QCOMPARE(text(order(4).monthOrdered), QStringLiteral("1"));
     QCOMPARE(orderNumbers(), QStringLiteral("1 2 3 4 5 6"));
     QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrdersList::changeEventsAsTheDesktopRaisesThem()
+{
+    MainWindow* w = openCompany(dir_, company(5));
+    QVERIFY(w);
+    QSignalSpy listChanges(w->OrdersListBox, &platform::ListBox::change);
+    QSignalSpy cityChanges(w->CityEditField, &QLineEdit::textChanged);
+    QSignalSpy popupChanges(w->ProductOrderedPopupMenu, &platform::PopupMenu::change);
+
+    // Selecting a row by program: one change, inside the call.
+    w->OrdersListBox->setListIndex(2);
+    QCOMPARE(listChanges.size(), 1);
+    // The same row again: none.
+    w->OrdersListBox->setListIndex(2);
+    QCOMPARE(listChanges.size(), 1);
+    // A refill: one change, from selecting its first row; removing the rows raises none.
+    listChanges.clear();
+    w->refreshOrdersListBox();
+    QCOMPARE(listChanges.size(), 1);
+    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    // Loading orders whose city and product are the same writes nothing that changes.
+    cityChanges.clear();
+    popupChanges.clear();
+    w->OrdersListBox->setListIndex(1);
+    QCOMPARE(cityChanges.size(), 0);
+    QCOMPARE(popupChanges.size(), 0);
+    // A text set to the same value raises no change; a new text raises one.
+    w->CityEditField->setText(w->CityEditField->text());
+    QCOMPARE(cityChanges.size(), 0);
+    w->CityEditField->setText(QStringLiteral("Bergen"));
+    QCOMPARE(cityChanges.size(), 1);
+    // The popup's refill stores nothing, and its first row is not selected by
+    // adding rows to an empty popup.
+    w->ProductOrderedPopupMenu->removeAllRows();
+    w->ProductOrderedPopupMenu->addRow(QStringLiteral("Alone"));
+    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), -1);
+    w->saveMenuItemShouldBeEnabled = false;
+    w->refreshProductOrderedPopupMenu();
+    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), 0);
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(text(order(2).nameOfProjectOrdered), QStringLiteral("Widget"));
 }
 
 QTEST_MAIN(TestOrdersList)

@@ -4,7 +4,6 @@
 #include "orderstestsupport.h"
 
 #include <QComboBox>
-#include <QSignalSpy>
 
 #include "platform/cursor.h"
 
@@ -72,7 +71,7 @@ void TestOrderRecords::firstOrderOfANewCompany()
     QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("1"));
     QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("03"));
     QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("2026"));
-    QCOMPARE(w->TotalIncomeText->text().section(QChar(13), 0, 0), QStringLiteral("Total Income: $1.00"));
+    QCOMPARE(w->TotalIncomeText->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $1.00"));
     QCOMPARE(dialogs.messages(), QStringList());
 
     // A company file without orders: the list is empty and the button off;
@@ -276,7 +275,6 @@ void TestOrderRecords::popupRefill()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), selectedBefore);
-    QSignalSpy changes(w->ProductOrderedPopupMenu, &platform::PopupMenu::change);
     std::vector<int> doomed(deleted.begin(), deleted.end());
     GlobalModule::products.removeIndexes(doomed);
 
@@ -290,7 +288,6 @@ void TestOrderRecords::popupRefill()
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("55.55"));
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(GlobalModule::mostRecentProductNameSelected, std::string());
-    Q_UNUSED(changes);
 }
 
 void TestOrderRecords::userPickPricesTheOrder_data()
@@ -332,7 +329,7 @@ void TestOrderRecords::userPickPricesTheOrder()
     QTEST(text(order(2).amountPaid), "amount");
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QFETCH(QString, total);
-    QCOMPARE(w->TotalIncomeText->text().section(QChar(13), 0, 0), QStringLiteral("Total Income: $") + total);
+    QCOMPARE(w->TotalIncomeText->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $") + total);
     QCOMPARE(text(order(1).nameOfProjectOrdered), QStringLiteral("Widget"));
 
     // A new order takes the picked product and its price plus shipping.

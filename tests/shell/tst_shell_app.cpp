@@ -127,6 +127,8 @@ private Q_SLOTS:
     void aboutAndPreferencesShowOneWindow_data();
     void aboutAndPreferencesShowOneWindow();
 
+    void sharedShortcutsReachTheTabInFront_data();
+    void sharedShortcutsReachTheTabInFront();
     void printFromPreferencesWindow_data();
     void printFromPreferencesWindow();
     void pageSetupSettingsRoundTrip();
@@ -234,6 +236,14 @@ void TestApp::menuBarWindowWhileNoMainWindow()
     QVERIFY(Menu::FilePreferences()->isEnabled());
     QVERIFY(Menu::FileQuit()->isEnabled());
     QVERIFY(!Menu::FileSave()->isEnabled());
+    Menu::FilePreferences()->trigger();
+    QVERIFY(PrefsWindow::existing());
+    PrefsWindow::existing()->close();
+    dialogs.chooseFile(QString());
+    Menu::FileOpendatabase()->trigger();
+    QCOMPARE(countRecords(dialogs, Kind::OpenFile), 1);
+    QTRY_VERIFY(bare->isVisible());
+    Menu::Menu().updateEnabling();
     Menu::FileNewDataBase()->trigger();
     QVERIFY(openedWindow());
     QTRY_VERIFY(!bare->isVisible());
@@ -540,6 +550,47 @@ void TestApp::aboutAndPreferencesShowOneWindow()
     QVERIFY(!bar.dispatch("FilePreferences"));
     QCOMPARE(visibleWindowsOf<AboutBox>(), 1);
     QCOMPARE(visibleWindowsOf<PrefsWindow>(), 1);
+}
+
+void TestApp::sharedShortcutsReachTheTabInFront_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("newOrders");
+    QTest::addColumn<int>("newExpenses");
+    QTest::addColumn<int>("newProducts");
+
+    QTest::newRow("Orders") << 0 << 1 << 0 << 0;
+    QTest::newRow("Expenses") << 1 << 0 << 1 << 0;
+    QTest::newRow("Products") << 2 << 0 << 0 << 1;
+    QTest::newRow("Report") << 3 << 0 << 0 << 0;
+    QTest::newRow("Graph") << 4 << 0 << 0 << 0;
+}
+
+void TestApp::sharedShortcutsReachTheTabInFront()
+{
+    QFETCH(int, tab);
+    QFETCH(int, newOrders);
+    QFETCH(int, newExpenses);
+    QFETCH(int, newProducts);
+
+    App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Keys.kvd"), 2));
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    w->TabPanel1->setValue(tab);
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    // The real front window: no override.
+    QCOMPARE(Menu::Menu().frontWindow(), static_cast<platform::MenuHandlers*>(w));
+
+    platform::ScriptedDialogs dialogs;
+    const int orders = GM::orders.count();
+    const int expenses = GM::expenses.count();
+    const int products = GM::products.count();
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(GM::orders.count(), orders + newOrders);
+    QCOMPARE(GM::expenses.count(), expenses + newExpenses);
+    QCOMPARE(GM::products.count(), products + newProducts);
+    QCOMPARE(dialogs.messages(), QStringList());
 }
 
 void TestApp::printFromPreferencesWindow_data()

@@ -186,6 +186,7 @@ private Q_SLOTS:
     void missingRecordGivesStepAndIndex();
     void failedWriteThrows();
     void dateKeysFollowTheDates();
+    void recordsOutliveTheCompanyTheyWereReadWith();
 };
 
 void TestCompanyFile::goldenLayoutAndRoundTrip()
@@ -508,6 +509,25 @@ void TestCompanyFile::dateKeysFollowTheDates()
     QVERIFY(read->orders[2]->orderDateInSeconds < read->orders[1]->orderDateInSeconds);
     QCOMPARE(read->orders[3]->orderDateInSeconds - read->orders[1]->orderDateInSeconds, 86400.0);
     QCOMPARE(read->expenses[2]->expenseDateInSeconds - read->expenses[1]->expenseDateInSeconds, 86400.0);
+}
+
+void TestCompanyFile::recordsOutliveTheCompanyTheyWereReadWith()
+{
+    // Records read from a file are shared objects: one kept elsewhere stays
+    // whole after its list and every other record are gone.
+    const QByteArray bytes = CompanyFile::writeCompany(companyOf(3000, 2, 5000));
+    OrderPtr kept;
+    ExpensePtr keptExpense;
+    {
+        auto read = CompanyFile::readCompany(bytes);
+        QVERIFY(read.has_value());
+        kept = read->orders[2999];
+        keptExpense = read->expenses[1];
+        QVERIFY(read->orders[1] != read->orders[2]);
+        read->orders.removeAt(2999);
+    }
+    QCOMPARE(kept->customerFirstName, std::string("o2999.customerFirstName"));
+    QCOMPARE(keptExpense->unused13, std::string("e1.unused13"));
 }
 
 QTEST_GUILESS_MAIN(TestCompanyFile)

@@ -125,6 +125,7 @@ private Q_SLOTS:
     void damagedFileOnOpenLeavesNothingBound_data();
     void damagedFileOnOpenLeavesNothingBound();
     void failedRevertKeepsTheOpenCompany();
+    void unreadableFileReportsAndKeepsTheLists();
     void newCompanyDefaults();
     void newCompanyWithoutAWindow();
     void vanishedDataFileStartsANewCompany();
@@ -534,6 +535,28 @@ void TestSaveLoad::failedRevertKeepsTheOpenCompany()
     // Saving the company that stayed open writes it back whole.
     QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
     QCOMPARE(readAll(path("Shop.kvd")), intact);
+}
+
+void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    fillCompany(2, 1, 1);
+    QVERIFY(QDir(dir_.path()).mkpath("Folder.kvd")); // exists, but cannot be read as a file
+    GlobalModule::databaseFile = path("Folder.kvd");
+    GlobalModule::loadAllData();
+    QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
+    QCOMPARE(GlobalModule::orders.count(), 2);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 1);
+    QCOMPARE(GlobalModule::databaseFile, path("Folder.kvd")); // the open company keeps its file
+
+    // A window that had no company is not left bound to the unreadable file.
+    resetGlobalState();
+    dialogs.clear();
+    GlobalModule::databaseFile = path("Folder.kvd");
+    GlobalModule::loadAllData();
+    QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
 }
 
 void TestSaveLoad::newCompanyDefaults()
