@@ -58,18 +58,18 @@ QFont systemFont(int pointSize, bool bold)
 void createControls(QWidget* content, std::initializer_list<ControlSpec> table)
 {
     using Kind = ControlSpec::Kind;
-    for (const ControlSpec& spec : table) {
-        const QString text = spec.text ? QString::fromUtf8(spec.text) : QString();
+    for (const ControlSpec& entry : table) {
+        const QString text = entry.text ? QString::fromUtf8(entry.text) : QString();
         QWidget* control = nullptr;
-        switch (spec.kind) {
+        switch (entry.kind) {
         case Kind::Label:
         case Kind::MultiLineLabel:
         case Kind::CentredLabel:
         case Kind::CentredMultiLineLabel: {
             auto* label = new QLabel(text, content);
             label->setTextFormat(Qt::PlainText);
-            const bool centred = spec.kind == Kind::CentredLabel || spec.kind == Kind::CentredMultiLineLabel;
-            const bool multiLine = spec.kind == Kind::MultiLineLabel || spec.kind == Kind::CentredMultiLineLabel;
+            const bool centred = entry.kind == Kind::CentredLabel || entry.kind == Kind::CentredMultiLineLabel;
+            const bool multiLine = entry.kind == Kind::MultiLineLabel || entry.kind == Kind::CentredMultiLineLabel;
             label->setWordWrap(multiLine);
             label->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft)
                                 | (multiLine ? Qt::AlignTop : Qt::AlignVCenter));
@@ -108,7 +108,7 @@ void createControls(QWidget* content, std::initializer_list<ControlSpec> table)
             // White fill with a black border one pixel wide.
             auto* frame = new QFrame(content);
             frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: white; border: 1px solid black; }")
-                                     .arg(QString::fromLatin1(spec.name)));
+                                     .arg(QString::fromLatin1(entry.name)));
             control = frame;
             break;
         }
@@ -117,10 +117,10 @@ void createControls(QWidget* content, std::initializer_list<ControlSpec> table)
             control->setFocusPolicy(Qt::NoFocus);
             break;
         }
-        control->setObjectName(QString::fromLatin1(spec.name));
-        if (spec.pointSize > 0)
-            control->setFont(systemFont(spec.pointSize, spec.bold));
-        control->setGeometry(spec.geometry);
+        control->setObjectName(QString::fromLatin1(entry.name));
+        if (entry.pointSize > 0)
+            control->setFont(systemFont(entry.pointSize, entry.bold));
+        control->setGeometry(entry.geometry);
     }
 }
 
