@@ -42,7 +42,11 @@ MainWindowServices* (*g_accessor)() = nullptr;
 
 MainWindowServices* mainWindow()
 {
-    return g_accessor ? g_accessor() : nullptr;
+    // The accessor creates a window when none is open; the store only ever
+    // wants the open one, so it never brings a closed main window back.
+    if (!g_accessor || !mainWindowIsOpen)
+        return nullptr;
+    return g_accessor();
 }
 
 void setMainWindowAccessor(MainWindowServices* (*accessor)())

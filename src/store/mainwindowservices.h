@@ -59,9 +59,9 @@ public:
 };
 
 namespace GlobalModule {
-// The main window's services while it is open; the accessor that creates it
-// when none is open is installed by the main window code. nullptr when no
-// accessor is installed (the store used without windows, as in tests).
+// The open main window's services: nullptr while no main window is open
+// (never creates one) or when no accessor is installed (the store used
+// without windows, as in the tests, the fuzzer and the benchmark).
 MainWindowServices* mainWindow();
 void setMainWindowAccessor(MainWindowServices* (*accessor)());
 // mainWindow(), or a window-less stand-in with the default behaviour.

@@ -15,11 +15,15 @@ public:
     FakeMainWindow()
     {
         current() = this;
+        // Like the real window's open event: the store reaches a main window
+        // only while one is open.
+        GlobalModule::mainWindowIsOpen = true;
         GlobalModule::setMainWindowAccessor([]() -> MainWindowServices* { return current(); });
     }
     ~FakeMainWindow() override
     {
         current() = nullptr;
+        GlobalModule::mainWindowIsOpen = false;
         GlobalModule::setMainWindowAccessor(nullptr);
     }
 
