@@ -1,1 +1,0 @@
-// placeholder so the object library has a source
