@@ -1,8 +1,8 @@
 // Benchmark of the company data file on a generated company.
 //
-// Generates a deterministic company (by default 100,000 orders, 1,000
-// products and 100,000 expenses, about 5.4 million lines) as a file, then
-// times in one run:
+// Generates a deterministic company (bench/generatedcompany.h; by default
+// 100,000 orders, 1,000 products and 100,000 expenses, about 5.4 million
+// lines, the orders not in date order) as a file, then times in one run:
 //   floor  reading the file whole into memory (as the loader reads it) and
 //          counting its lines,
 //   load   GlobalModule::loadAllData() reading it into the lists,
@@ -13,6 +13,7 @@
 //   RESULT save_vs_read <ratio>
 //   RESULT peak_rss_mb <n>
 
+#include "generatedcompany.h"
 #include "store/companyfile.h"
 #include "store/globalmodule.h"
 
@@ -25,7 +26,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -38,129 +38,6 @@ struct Options {
     int expenses = 100000;
     int repeat = 3;
 };
-
-// A small deterministic generator (64-bit LCG), so every run writes the same file.
-class Random {
-public:
-    std::uint32_t next()
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return std::uint32_t(state_ >> 33);
-    }
-    int below(int n) { return int(next() % std::uint32_t(n)); }
-
-private:
-    std::uint64_t state_ = 0x4b657374726176ULL;
-};
-
-const char* const kFirstNames[] = {"James", "Mary", "Robert", "Patricia", "John", "Jennifer", "Michael",
-                                   "Linda", "David", "Elizabeth", "William", "Barbara", "Richard", "Susan",
-                                   "Joseph", "Jessica", "Thomas", "Sarah", "Zoë", "José"};
-const char* const kLastNames[] = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Garcia", "Miller",
-                                  "Davis", "Rodriguez", "Martinez", "Hernández", "Lopez", "Gonzalez",
-                                  "Wilson", "Anderson", "Thomas", "Taylor", "Moore", "Jackson", "Müller"};
-const char* const kStreets[] = {"Maple Street", "Oak Avenue", "Pine Road", "Cedar Lane", "Elm Court",
-                                "Washington Blvd", "Lakeview Drive", "Hillcrest Way"};
-const char* const kCities[] = {"Springfield", "Riverside", "Franklin", "Greenville", "Bristol", "Clinton",
-                               "Fairview", "Salem", "Madison", "Georgetown"};
-const char* const kStates[] = {"IL", "CA", "TX", "NY", "OH", "PA", "MI", "GA", "NC", "WA"};
-
-template <typename T, std::size_t N>
-const char* pick(Random& r, T (&items)[N])
-{
-    return items[r.below(int(N))];
-}
-
-std::string twoDigits(int n)
-{
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
-std::string money(int cents)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%d.%02d", cents / 100, cents % 100);
-    return b;
-}
-
-QByteArray generateCompany(const Options& o)
-{
-    Random r;
-    std::string out;
-    out.reserve(std::size_t(o.orders) * 260 + std::size_t(o.expenses) * 90 + std::size_t(o.products) * 120);
-    auto line = [&](const std::string& v) {
-        out += v;
-        out += '\n';
-    };
-    auto empty = [&](int n) { out.append(std::size_t(n), '\n'); };
-
-    line(std::to_string(o.orders) + " Orders:");
-    for (int i = 1; i <= o.orders; ++i) {
-        const std::string first = pick(r, kFirstNames);
-        const std::string last = pick(r, kLastNames);
-        line(first);
-        line(last);
-        line(std::to_string(100 + r.below(9900)) + " " + pick(r, kStreets));
-        line(r.below(5) == 0 ? "Apt " + std::to_string(1 + r.below(40)) : "");
-        line(pick(r, kCities));
-        line(pick(r, kStates));
-        line(std::to_string(10000 + r.below(89999)));
-        line("USA");
-        line(first + "." + last + std::to_string(r.below(1000)) + "@example.com");
-        line(r.below(10) == 0 ? "Please gift wrap" : "");
-        line(std::to_string(i));
-        line("Product " + std::to_string(1 + r.below(std::max(1, o.products))));
-        const int year = 2015 + (i * 10) / std::max(1, o.orders);
-        const int month = 1 + r.below(12);
-        const int day = 1 + r.below(28);
-        line(twoDigits(month));
-        line(twoDigits(day));
-        line(std::to_string(year));
-        if (r.below(5) != 0) {
-            line(twoDigits(month));
-            line(twoDigits(std::min(28, day + 2)));
-            line(std::to_string(year));
-            line("1Z" + std::to_string(100000000 + r.below(899999999)));
-        } else {
-            empty(4);
-        }
-        line(std::to_string(1 + r.below(5)));
-        line(r.below(20) == 0 ? "Customer called about delivery" : "");
-        line(money(500 + r.below(20000)));
-        empty(12);
-    }
-    line(std::to_string(o.products) + " Products:");
-    for (int i = 1; i <= o.products; ++i) {
-        line("Product " + std::to_string(i));
-        line(std::to_string(i));
-        line("Description of product " + std::to_string(i));
-        line(money(500 + r.below(20000)));
-        line("MFR-" + std::to_string(10000 + i));
-        line(money(400 + r.below(15000)));
-        line(money(r.below(1500)));
-        line(money(r.below(1000)));
-        line(r.below(10) == 0 ? "True" : "False");
-        empty(11);
-    }
-    line(std::to_string(o.expenses) + " Expenses:");
-    const auto& types = GlobalModule::defaultExpenseTypes();
-    for (int i = 1; i <= o.expenses; ++i) {
-        line("Supplies batch " + std::to_string(i));
-        line(r.below(10) == 0 ? "Paid by card" : "");
-        line(money(100 + r.below(50000)));
-        line(twoDigits(1 + r.below(12)));
-        line(twoDigits(1 + r.below(28)));
-        line(std::to_string(2015 + (i * 10) / std::max(1, o.expenses)));
-        line(types[std::size_t(r.below(int(types.size())))]);
-        empty(13);
-    }
-    line(std::to_string(types.size()) + " Expense Types:");
-    for (const std::string& t : types)
-        line(t);
-    return QByteArray(out.data(), qsizetype(out.size()));
-}
 
 double peakRssMb()
 {
@@ -218,7 +95,8 @@ int main(int argc, char* argv[])
     qint64 lines = 0;
     qint64 bytes = 0;
     {
-        const QByteArray generated = generateCompany(o);
+        const QByteArray generated =
+            GeneratedCompany::generateFile({.orders = o.orders, .products = o.products, .expenses = o.expenses});
         bytes = generated.size();
         lines = std::count(generated.begin(), generated.end(), '\n');
         QFile f(source);

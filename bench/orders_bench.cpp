@@ -1,8 +1,9 @@
 // Benchmark of the orders workspace on a generated company, offscreen.
 //
-// Generates a deterministic company (by default 100,000 orders, 1,000
-// products and 100,000 expenses) as a file, then times, against the time of
-// reading that file and splitting it into lines:
+// Generates a deterministic company (bench/generatedcompany.h; by default
+// 100,000 orders, 1,000 products and 100,000 expenses, the orders in date
+// order as the application keeps them) as a file, then times, against the
+// time of reading that file and splitting it into lines:
 //   open       the main window's open sequence on the file, until the last
 //              order is selected and shown (the 150 ms timer wait left out),
 //   keystroke  one keystroke in the amount paid field (totals refreshed),
@@ -15,6 +16,7 @@
 //   RESULT replace_vs_read <ratio>
 //   RESULT delete_vs_read <ratio>
 
+#include "generatedcompany.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
@@ -32,7 +34,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -49,131 +50,52 @@ struct Options {
     QString screenshot;   // --screenshot PATH: save the opened window as a picture and stop
 };
 
-// A small deterministic generator (64-bit LCG): every run writes the same file.
-class Random {
-public:
-    std::uint32_t next()
-    {
-        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        return std::uint32_t(state_ >> 33);
-    }
-    int below(int n) { return int(next() % std::uint32_t(std::max(1, n))); }
-
-private:
-    std::uint64_t state_ = 0x6f7264657273ULL;
+// Memory the floors read into, kept from run to run: the floors then measure
+// reading and splitting the file and not the cost of mapping fresh memory,
+// which otherwise depends on what the process allocated and freed before
+// (the loader itself reads into memory that is cheap to map).
+struct FloorBuffers {
+    QByteArray data;
+    std::vector<std::string_view> lines;
 };
 
-const char* const kFirst[] = {"James", "Mary", "Robert", "Linda", "Zoë", "José", "Ann", "Lee"};
-const char* const kLast[] = {"Smith", "Jones", "Müller", "Garcia", "Brown", "Taylor", "Moore", "Lopez"};
-const char* const kCities[] = {"Springfield", "Riverside", "Salem", "Madison", "Bristol"};
-
-std::string twoDigits(int n)
+bool readInto(const QString& path, QByteArray& data)
 {
-    char b[8];
-    std::snprintf(b, sizeof b, "%02d", n);
-    return b;
-}
-
-std::string money(int cents)
-{
-    char b[32];
-    std::snprintf(b, sizeof b, "%d.%02d", cents / 100, cents % 100);
-    return b;
-}
-
-// Orders in date order (as the application keeps them), products and
-// expenses, written by the application's own writer.
-QByteArray generateCompany(const Options& o)
-{
-    Random r;
-    CompanyFile::Company c;
-    for (int i = 1; i <= o.orders; ++i) {
-        const long long dayIndex = (long long)(i - 1) * 3650 / std::max(1, o.orders);   // ten years
-        const int year = 2015 + int(dayIndex / 365);
-        const int dayOfYear = int(dayIndex % 365);
-        const int month = 1 + std::min(11, dayOfYear / 31);
-        const int day = 1 + std::min(27, dayOfYear % 31);
-        auto x = std::make_shared<Order>();
-        x->customerFirstName = kFirst[r.below(8)];
-        x->customerLastName = kLast[r.below(8)];
-        x->customerAddressLine1 = std::to_string(100 + r.below(9900)) + " Maple Street";
-        x->city = kCities[r.below(5)];
-        x->state = "IL";
-        x->zip = std::to_string(10000 + r.below(89999));
-        x->country = "USA";
-        x->emailAddress = x->customerFirstName + "." + x->customerLastName + "@example.com";
-        x->orderNumber = std::to_string(i);
-        x->yearOrdered = std::to_string(year);
-        x->monthOrdered = twoDigits(month);
-        x->dayOrdered = twoDigits(day);
-        if (r.below(5)) {
-            x->yearShipped = x->yearOrdered;
-            x->monthShipped = x->monthOrdered;
-            x->dayShipped = twoDigits(std::min(28, day + 2));
-        }
-        x->nameOfProjectOrdered = "Product " + std::to_string(1 + r.below(o.products));
-        x->amountPaid = money(500 + r.below(20000));
-        x->quantity = std::to_string(1 + r.below(5));
-        x->shippingNumber = "1Z" + std::to_string(100000000 + r.below(899999999));
-        c.orders.append(std::move(x));
-    }
-    for (int i = 1; i <= o.products; ++i) {
-        auto p = std::make_shared<Product>();
-        p->productName = "Product " + std::to_string(i);
-        p->ItemNumber = std::to_string(i);
-        p->price = money(500 + r.below(20000));
-        p->description = "Description of product " + std::to_string(i);
-        p->shipping = money(r.below(1500));
-        p->discontinued = "False";
-        c.products.append(std::move(p));
-    }
-    for (int i = 1; i <= o.expenses; ++i) {
-        auto e = std::make_shared<Expense>();
-        e->ExpenseItemPurchased = "Supplies batch " + std::to_string(i);
-        e->amountPaid = money(100 + r.below(50000));
-        e->ExpenseMonth = twoDigits(1 + r.below(12));
-        e->ExpenseDay = twoDigits(1 + r.below(28));
-        e->ExpenseYear = std::to_string(2015 + (i - 1) * 10 / std::max(1, o.expenses));
-        e->expenseType = "Postage";
-        c.expenses.append(std::move(e));
-    }
-    c.expenseTypes.append("Postage");
-    c.expenseTypes.append("Rent");
-    return CompanyFile::writeCompany(c);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    data.resize(f.size());
+    return f.read(data.data(), data.size()) == data.size() && f.atEnd();
 }
 
 // The floor: the file read whole and split into its lines, as a list of
 // (start, length) views into the bytes, sized by a first count of the lines.
-std::size_t readAndSplit(const QString& path)
+std::size_t readAndSplit(const QString& path, FloorBuffers& b)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!readInto(path, b.data))
         return 0;
-    const QByteArray data = f.readAll();
-    const char* begin = data.constData();
-    const char* end = begin + data.size();
-    std::vector<std::string_view> lines;
-    lines.reserve(std::size_t(std::count(begin, end, '\n')) + 1);
+    const char* begin = b.data.constData();
+    const char* end = begin + b.data.size();
+    b.lines.clear();
+    b.lines.reserve(std::size_t(std::count(begin, end, '\n')) + 1);
     for (const char* p = begin; p < end;) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
         const char* stop = nl ? nl : end;
-        lines.emplace_back(p, std::size_t(stop - p));
+        b.lines.emplace_back(p, std::size_t(stop - p));
         p = nl ? nl + 1 : end;
     }
-    return lines.size();
+    return b.lines.size();
 }
 
 // A tighter floor, for comparison: the file read whole and its line ends
 // found, nothing stored.
-std::size_t readAndWalk(const QString& path)
+std::size_t readAndWalk(const QString& path, FloorBuffers& b)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!readInto(path, b.data))
         return 0;
-    const QByteArray data = f.readAll();
     std::size_t lines = 0;
-    const char* end = data.constData() + data.size();
-    for (const char* p = data.constData(); p < end; ++lines) {
+    const char* end = b.data.constData() + b.data.size();
+    for (const char* p = b.data.constData(); p < end; ++lines) {
         const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
         p = nl ? nl + 1 : end;
     }
@@ -234,7 +156,8 @@ int main(int argc, char* argv[])
     const QString path = dir.filePath(QStringLiteral("orders-bench.kvd"));
     {
         QFile f(path);
-        const QByteArray bytes = generateCompany(o);
+        const QByteArray bytes = GeneratedCompany::generateFile(
+            {.orders = o.orders, .products = o.products, .expenses = o.expenses, .ordersInDateOrder = true});
         if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "cannot write the company file\n");
             return 1;
@@ -250,15 +173,18 @@ int main(int argc, char* argv[])
 
     // The floors are cheap and this is where a busy machine shows most:
     // at least five runs each, the best kept.
-    for (int run = 0; run < std::max(5, o.repeat); ++run) {
-        t.start();
-        if (readAndSplit(path) == 0)
-            return 1;
-        readMs = std::min(readMs, ms(t));
-        t.start();
-        if (readAndWalk(path) == 0)
-            return 1;
-        walkMs = std::min(walkMs, ms(t));
+    {
+        FloorBuffers buffers;
+        for (int run = 0; run < std::max(5, o.repeat); ++run) {
+            t.start();
+            if (readAndSplit(path, buffers) == 0)
+                return 1;
+            readMs = std::min(readMs, ms(t));
+            t.start();
+            if (readAndWalk(path, buffers) == 0)
+                return 1;
+            walkMs = std::min(walkMs, ms(t));
+        }
     }
 
     for (int run = 0; run < o.repeat; ++run) {

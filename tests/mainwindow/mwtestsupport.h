@@ -1,63 +1,25 @@
 #pragma once
-// Shared set-up of the main window tests: a fixed clock, scripted dialogs,
-// a recording desktop, the menu bar, globals back at their start values,
-// company data files written by the store's writer, and opening a main window
-// and waiting for its open sequence.
+// Set-up of the main window tests: the shared GUI test set-up (fixed clock,
+// menu bar, globals back at their start values, opening a main window), plus
+// the companies these tests write and the platform pieces they drive
+// (scripted dialogs, a recording desktop, controls and list boxes).
 
-#include "mainwindow/mainwindow.h"
+#include "support/guitestsupport.h"
 
-#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/listbox.h"
-#include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
-#include "shell/menu.h"
-#include "store/companyfile.h"
-#include "store/globalmodule.h"
-
-#include <QAction>
-#include <QCoreApplication>
-#include <QFile>
-#include <QTest>
 
 #include <memory>
 
 namespace mwtest {
 
-inline const QDateTime kNow(QDate(2026, 3, 14), QTime(10, 30));
-
-// Once per test executable: the menu bar and the clock.
-inline void initOnce()
-{
-    Menu::Menu();
-    platform::Clock::setNowForTesting([] { return kNow; });
-}
-
-// Closes whatever main window is open, without any question, and puts the
-// globals the main window reads back to their start values.
-inline void resetAll()
-{
-    if (MainWindow* w = MainWindow::existing()) {
-        w->saveMenuItemShouldBeEnabled = false;
-        w->closeWindow();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::MenuBar::instance().setFrontWindowOverride(nullptr);
-    GlobalModule::orders.clear();
-    GlobalModule::products.clear();
-    GlobalModule::expenses.clear();
-    GlobalModule::expenseTypes.clear();
-    GlobalModule::databaseFile.clear();
-    GlobalModule::numberOfMainWindowsCreatedSoFar = 0;
-    GlobalModule::mainWindowIsOpen = false;
-    GlobalModule::pathOfFileToOpenAtLaunch.clear();
-    GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened = false;
-    GlobalModule::askingUserToSearchForDatabase = false;
-    GlobalModule::reallyDeleteItem = false;
-    GlobalModule::preventOpenDialogFromAppearing = false;
-    GlobalModule::automaticallySaveCompanyData = "0";
-}
+using guitest::initOnce;
+using guitest::itemEnabled;
+using guitest::kNow;
+using guitest::resetAll;
+using guitest::writeCompanyFile;
 
 // A company of n orders, products and expenses, with three expense types.
 inline CompanyFile::Company company(int orders, int products, int expenses)
@@ -99,31 +61,11 @@ inline CompanyFile::Company company(int orders, int products, int expenses)
     return c;
 }
 
-inline QString writeCompanyFile(const QString& path, const CompanyFile::Company& c)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write(CompanyFile::writeCompany(c));
-    return path;
-}
-
 // Shows a main window for GlobalModule::databaseFile as it stands and waits
 // until its open sequence has run.
 inline MainWindow* openWindow()
 {
-    MainWindow* w = MainWindow::instance();
-    platform::MenuBar::instance().setFrontWindowOverride(w);
-    if (!QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 5000))
-        return nullptr;
-    return w;
-}
-
-inline bool itemEnabled(const char* name)
-{
-    platform::MenuBar::instance().updateEnabling();
-    QAction* a = platform::MenuBar::instance().item(QString::fromLatin1(name));
-    return a && a->isEnabled();
+    return guitest::showMainWindow(5000);
 }
 
 } // namespace mwtest

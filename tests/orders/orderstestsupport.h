@@ -1,64 +1,31 @@
 #pragma once
-// Shared set-up of the orders workspace tests: the menu bar, a fixed clock,
-// globals back at their start values, companies written to a temporary
-// folder, and a main window opened on one of them and made active.
+// Set-up of the orders workspace tests: the shared GUI test set-up (fixed
+// clock, menu bar, globals back at their start values), plus orders and
+// products built from a few fields, companies written to a temporary folder,
+// a main window opened on one of them and made active, and the clicks and
+// keystrokes these tests drive the workspace with.
 
-#include "mainwindow/mainwindow.h"
+#include "support/guitestsupport.h"
 
-#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
-#include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
-#include "shell/menu.h"
-#include "store/companyfile.h"
-#include "store/globalmodule.h"
 #include "store/qtext.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <functional>
 #include <memory>
 
 namespace orderstest {
 
-inline const QDateTime kNow(QDate(2026, 3, 14), QTime(10, 30));
-
-inline void initOnce()
-{
-    Menu::Menu();
-    platform::Clock::setNowForTesting([] { return kNow; });
-}
-
-// Closes the open main window without a question and resets the globals.
-inline void resetAll()
-{
-    if (MainWindow* w = MainWindow::existing()) {
-        w->saveMenuItemShouldBeEnabled = false;
-        w->closeWindow();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::MenuBar::instance().setFrontWindowOverride(nullptr);
-    platform::Clock::setMicrosecondsForTesting(nullptr);
-    GlobalModule::orders.clear();
-    GlobalModule::products.clear();
-    GlobalModule::expenses.clear();
-    GlobalModule::expenseTypes.clear();
-    GlobalModule::databaseFile.clear();
-    GlobalModule::numberOfMainWindowsCreatedSoFar = 0;
-    GlobalModule::mainWindowIsOpen = false;
-    GlobalModule::pathOfFileToOpenAtLaunch.clear();
-    GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened = false;
-    GlobalModule::reallyDeleteItem = false;
-    GlobalModule::automaticallySaveCompanyData = "0";
-    GlobalModule::mostRecentProductNameSelected.clear();
-}
+using guitest::initOnce;
+using guitest::itemEnabled;
+using guitest::kNow;
+using guitest::resetAll;
 
 // An order with the fields a test cares about; the date key follows the
 // order date.
@@ -129,16 +96,12 @@ inline CompanyFile::Company company(int orders, const QList<ProductPtr>& product
 // that focus changes are delivered at once.
 inline MainWindow* openCompany(const QTemporaryDir& dir, const CompanyFile::Company& c)
 {
-    const QString path = dir.filePath(QStringLiteral("company.kvd"));
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
+    const QString path = guitest::writeCompanyFile(dir.filePath(QStringLiteral("company.kvd")), c);
+    if (path.isEmpty())
         return nullptr;
-    f.write(CompanyFile::writeCompany(c));
-    f.close();
     GlobalModule::databaseFile = path;
-    MainWindow* w = MainWindow::instance();
-    platform::MenuBar::instance().setFrontWindowOverride(w);
-    if (!QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 10000))
+    MainWindow* w = guitest::showMainWindow(10000);
+    if (!w)
         return nullptr;
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
@@ -171,13 +134,6 @@ inline QString listNumbers(MainWindow* w)
     for (int r = 0; r < w->OrdersListBox->rowCount(); ++r)
         out << w->OrdersListBox->cell(r, 0);
     return out.join(QLatin1Char(' '));
-}
-
-inline bool itemEnabled(const char* name)
-{
-    platform::MenuBar::instance().updateEnabling();
-    QAction* a = platform::MenuBar::instance().item(QString::fromLatin1(name));
-    return a && a->isEnabled();
 }
 
 // Clicks a row of a list box as the user would (a plain click selects it alone).

@@ -1,0 +1,27 @@
+#pragma once
+// A deterministic generated company for the benchmarks: customers with
+// names (some not ASCII), addresses and e-mail addresses, order dates over
+// ten years, ship dates and tracking numbers, products with prices and
+// shipping, and expenses of the default expense types. The same shape always
+// gives the same file, so runs can be compared.
+
+#include <QByteArray>
+
+namespace GeneratedCompany {
+
+struct Shape {
+    int orders = 100000;
+    int products = 1000;
+    int expenses = 100000;
+    // false: each order's year follows its number but its month and day are
+    // drawn at random, so the orders are not sorted by date (the loader and
+    // writer must keep them as they are). true: the dates rise with the
+    // order numbers, as the application keeps its orders.
+    bool ordersInDateOrder = false;
+};
+
+// The company as a company data file, byte for byte as the application
+// writes it (LF line ends, every record its full number of lines).
+QByteArray generateFile(const Shape& shape);
+
+} // namespace GeneratedCompany
