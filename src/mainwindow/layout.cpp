@@ -253,7 +253,7 @@ void MainWindow::createControlsInRange(int first, int last)
         case Kind::EditField: {
             auto* field = new platform::EditField(parent);
             if (e.maxLength > 0)
-                field->setMaxLength(e.maxLength);
+                field->setLengthLimit(e.maxLength);
             field->setAlignment(((e.flags & MainWindowLayout::AlignRight) ? Qt::AlignRight : Qt::AlignLeft)
                                 | Qt::AlignVCenter);
             field->setText(text);

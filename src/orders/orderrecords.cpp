@@ -57,6 +57,10 @@ void MainWindow::createNewOrder()
         if (count > 1 && OrdersListBox->listIndex() > -1)
             DeleteOrderButton->setEnabled(true);
         sortOrders(count);
+        // Moving the order reloads the editor, which leaves the caret after
+        // the number: select it again so that typing replaces it.
+        if (focusWidget() == OrderNumberEditField)
+            OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at CreateNewOrder"));
     }

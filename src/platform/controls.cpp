@@ -7,12 +7,45 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QToolButton>
+#include <QValidator>
 
 namespace platform {
 
 // ---- EditField ----
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+
+namespace {
+// Refuses an edit that makes the text longer than the limit; an edit that
+// keeps or shortens an over-long text is allowed. QLineEdit runs it for
+// typing and pasting only, never for setText(). While it runs, the field
+// already holds the edited text, so the length before the edit is kept
+// apart, updated on every accepted change.
+class LengthLimitValidator final : public QValidator {
+public:
+    LengthLimitValidator(QLineEdit* field, int limit) : QValidator(field), limit_(limit)
+    {
+        before_ = int(field->text().size());
+        connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = int(t.size()); });
+    }
+    State validate(QString& input, int&) const override
+    {
+        if (input.size() <= limit_ || input.size() <= before_)
+            return Acceptable;
+        return Invalid;
+    }
+private:
+    int limit_;
+    int before_ = 0;
+};
+} // namespace
+
+void EditField::setLengthLimit(int limit)
+{
+    lengthLimit_ = limit;
+    delete validator();
+    setValidator(limit > 0 ? new LengthLimitValidator(this, limit) : nullptr);
+}
 
 int EditField::selStart() const
 {

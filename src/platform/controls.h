@@ -33,6 +33,12 @@ public:
     void selectRange(int start, int length) { setSelection(start, length); }
     int selStart() const;
     int selLength() const;
+    // The most characters the user can type or paste (0 = no limit). Unlike
+    // QLineEdit::setMaxLength, text set by the program is kept whole: a longer
+    // value read from a file is shown and stored unchanged, and the user can
+    // still shorten it.
+    void setLengthLimit(int limit);
+    int lengthLimit() const { return lengthLimit_; }
 Q_SIGNALS:
     void gotFocus();
     void lostFocus();
@@ -41,6 +47,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 private:
     bool focused_ = false;
+    int lengthLimit_ = 0;
 };
 
 class PopupMenu final : public QComboBox {

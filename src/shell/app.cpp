@@ -160,7 +160,9 @@ void App::Event_OpenDocument(const QString& path)
 {
     try {
         const QString item = QFileInfo(path).absoluteFilePath();
-        const QString current = GlobalModule::databaseFile;
+        const QString current = GlobalModule::databaseFile.isEmpty()
+                                    ? QString()
+                                    : QFileInfo(GlobalModule::databaseFile).absoluteFilePath();
         const bool companyDataFile = FileTypes::typeCodeOf(item) == QStringLiteral("hMO(");
         if (companyDataFile && item != current) {
             if (!closeMainWindowIfOpen())

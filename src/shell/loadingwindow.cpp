@@ -1,11 +1,14 @@
 #include "shell/loadingwindow.h"
 
+#include "platform/eventpump.h"
 #include "shell/windowframe.h"
 #include "store/globalmodule.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
+#include <QWindow>
 
 QPointer<LoadingWindow> LoadingWindow::instance_;
 
@@ -104,6 +107,22 @@ void LoadingWindow::setValue(int value)
 
 void LoadingWindow::repaintNow()
 {
+    // A window just shown is drawn only once the desktop has put it on the
+    // screen, and the refill that shows it does not return to the event loop
+    // until the list is full. So the first repaint lets the pending desktop
+    // work run (never user input), briefly and once per window, and then
+    // draws.
+    if (!waitedForScreen_) {
+        waitedForScreen_ = true;
+        const QPointer<LoadingWindow> self(this);
+        QElapsedTimer waited;
+        waited.start();
+        while (self && isVisible() && windowHandle() && !windowHandle()->isExposed()
+               && waited.elapsed() < 250)
+            platform::EventPump::pumpOnce();
+        if (!self)
+            return;
+    }
     repaint();
 }
 

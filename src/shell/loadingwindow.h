@@ -63,4 +63,5 @@ private:
 
     static QPointer<LoadingWindow> instance_;
     bool closed_ = false;
+    bool waitedForScreen_ = false;
 };

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +46,12 @@ void PrefsWindow::showWindow()
 }
 
 namespace {
+
+// The absolute path of the company data file in use.
+QString databaseFilePath()
+{
+    return QFileInfo(GlobalModule::databaseFile).absoluteFilePath();
+}
 
 // The text form of a distance, as the window shows it.
 QString distanceText(float value)
@@ -207,7 +214,7 @@ void PrefsWindow::CheckBox1_Open()
         return;
     }
     CheckBox1->setEnabled(true);
-    if (toQString(GlobalModule::pathOfFileToOpenAtLaunch) == GlobalModule::databaseFile)
+    if (toQString(GlobalModule::pathOfFileToOpenAtLaunch) == databaseFilePath())
         CheckBox1->setChecked(true);
 }
 
@@ -221,7 +228,7 @@ void PrefsWindow::CheckBox1_Action()
             CheckBox1->setChecked(false);
             return;
         }
-        GlobalModule::pathOfFileToOpenAtLaunch = toBytes(GlobalModule::databaseFile);
+        GlobalModule::pathOfFileToOpenAtLaunch = toBytes(databaseFilePath());
     } else {
         GlobalModule::pathOfFileToOpenAtLaunch.clear();
     }

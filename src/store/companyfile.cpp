@@ -142,14 +142,18 @@ const char* findLineEnd(const char* p, const char* end, bool crToo)
     return p;
 }
 
-// Splits the file into lines without copying them. A line ends at LF, CRLF
-// or a lone CR; the last line may lack its line end. Files without any CR
-// take a path that only looks for LF.
+// Splits the file into lines without copying them. The first line (the
+// orders count line) shows how the file ends its lines:
+// - LF or CRLF: every line ends at LF, and a CR right before the LF is part
+//   of the line end. A CR anywhere else stays in the line: an expense type
+//   name may hold one (names are not cleaned as they are typed), and it must
+//   not split the name into two lines; the loader removes it from the name.
+// - a lone CR (older files): a line ends at CR, LF or CRLF.
+// The last line may lack its line end.
 class LineReader {
 public:
     explicit LineReader(QByteArrayView bytes)
-        : p_(bytes.data()), end_(bytes.data() + bytes.size()),
-          hasCr_(bytes.size() > 0 && std::memchr(bytes.data(), '\r', std::size_t(bytes.size())) != nullptr)
+        : p_(bytes.data()), end_(bytes.data() + bytes.size()), crEndsLines_(firstLineEndsWithLoneCr(p_, end_))
     {
     }
 
@@ -159,7 +163,7 @@ public:
         if (p_ == end_)
             return false;
         ++lineNumber_;
-        const char* q = findLineEnd(p_, end_, hasCr_);
+        const char* q = findLineEnd(p_, end_, crEndsLines_);
         line = std::string_view(p_, std::size_t(q - p_));
         if (q == end_)
             p_ = end_;
@@ -167,6 +171,8 @@ public:
             p_ = q + 2;
         else
             p_ = q + 1;
+        if (!crEndsLines_ && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1); // CRLF
         return true;
     }
 
@@ -175,9 +181,15 @@ public:
     int lineNumber() const { return lineNumber_; }
 
 private:
+    static bool firstLineEndsWithLoneCr(const char* p, const char* end)
+    {
+        const char* q = findLineEnd(p, end, true);
+        return q != end && *q == '\r' && (q + 1 == end || q[1] != '\n');
+    }
+
     const char* p_;
     const char* end_;
-    bool hasCr_;
+    bool crEndsLines_;
     int lineNumber_ = 0;
 };
 

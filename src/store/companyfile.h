@@ -10,7 +10,9 @@
 //   "<n> Expenses:"      then 20 lines per expense
 //   "<n> Expense Types:" then one name per line
 // Values are the records' bytes, unchanged. The writer ends every line with
-// LF; the reader accepts LF, CRLF and lone CR line ends.
+// LF; the reader accepts LF, CRLF and lone CR line ends, taking the file's
+// line end from its first line (in an LF or CRLF file a lone CR is part of
+// its line).
 
 #include "store/onebasedlist.h"
 #include "store/records.h"

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -19,6 +21,24 @@ QByteArray readAll(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Dialogs whose questions fail: what a handler does when something inside
+// it throws. Messages are recorded; file dialogs are cancelled.
+class FailingQuestions final : public platform::Dialogs {
+public:
+    FailingQuestions() { previous_ = platform::setDialogs(this); }
+    ~FailingQuestions() override { platform::setDialogs(previous_); }
+    QStringList messages;
+    void message(const QString& text) override { messages << text; }
+    int ask(const platform::Question&) override { throw std::runtime_error("question failed"); }
+    QString openFile(const platform::FileRequest&) override { return {}; }
+    QString saveFile(const platform::FileRequest&) override { return {}; }
+    bool print(QPrinter&, QWidget*) override { return false; }
+    bool pageSetup(QPrinter&, QWidget*) override { return false; }
+
+private:
+    platform::Dialogs* previous_ = nullptr;
+};
 
 } // namespace
 
@@ -41,6 +61,8 @@ private Q_SLOTS:
     void revertMissingFileKeepsCompany();
     void revertUnreadableFileKeepsChanges();
     void newWithCancelKeepsWindow();
+    void failureInsideHandler_data();
+    void failureInsideHandler();
     void openHandOver_data();
     void openHandOver();
 
@@ -351,6 +373,54 @@ void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
     // Still changed: closing asks instead of dropping the new product.
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(mwtest::itemEnabled("FileSave"));
+}
+
+// A failure inside the close request or Revert is reported and leaves the
+// window, its company and its changes as they were; Revert's question flag
+// does not stay set (later delete questions would be worded for reverting).
+void TestMainWindowClosing::failureInsideHandler_data()
+{
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("close request") << "close" << "Exception at MainWindow.cancelClose";
+    QTest::newRow("revert") << "revert" << "Exception at MainWindow.fileRevert.";
+}
+
+void TestMainWindowClosing::failureInsideHandler()
+{
+    QFETCH(QString, handler);
+    QFETCH(QString, message);
+    const QString path =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("fail.kvd")), mwtest::company(2, 2, 1));
+    GlobalModule::databaseFile = path;
+    MainWindow* w = nullptr;
+    {
+        platform::ScriptedDialogs opening;
+        w = mwtest::openWindow();
+    }
+    QVERIFY(w);
+    GlobalModule::automaticallySaveCompanyData = "0";
+    w->createNewProduct();
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    const QByteArray onDisk = readAll(path);
+    {
+        FailingQuestions failing;
+        if (handler == QLatin1String("close"))
+            QVERIFY(!w->closeWindow());
+        else
+            QVERIFY(!w->_FileRevert_Action());
+        QCOMPARE(failing.messages, QStringList{message});
+    }
+    QCOMPARE(MainWindow::existing(), w);
+    QVERIFY(GlobalModule::mainWindowIsOpen);
+    QCOMPARE(GlobalModule::databaseFile, path);
+    QCOMPARE(GlobalModule::products.count(), 3);
+    QCOMPARE(w->ProductsListBox->rowCount(), 3);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->attemptingToRevert);
+    QVERIFY(!GlobalModule::reallyDeleteItem);
+    QCOMPARE(readAll(path), onDisk);
+    w->saveMenuItemShouldBeEnabled = false;
 }
 
 void TestMainWindowClosing::newWithCancelKeepsWindow()

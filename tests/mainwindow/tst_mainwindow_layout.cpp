@@ -175,9 +175,9 @@ void TestMainWindowLayout::startingStates()
     QCOMPARE(w->CountText->text(), QStringLiteral("0"));
     QCOMPARE(w->LoadingProgressBar->maximum(), 100);
     QCOMPARE(w->LoadingProgressBar->value(), 0);
-    QCOMPARE(w->MonthOrderedEditField->maxLength(), 2);
-    QCOMPARE(w->YearOrderedEditField->maxLength(), 4);
-    QCOMPARE(w->QuantityEditField->maxLength(), 5);
+    QCOMPARE(w->MonthOrderedEditField->lengthLimit(), 2);
+    QCOMPARE(w->YearOrderedEditField->lengthLimit(), 4);
+    QCOMPARE(w->QuantityEditField->lengthLimit(), 5);
     QVERIFY(w->MonthOrderedEditField->alignment() & Qt::AlignRight);
     QVERIFY(w->AmountPaidEditField->alignment() & Qt::AlignLeft);
     QCOMPARE(w->OrdersListBox->columnCount(), 3);

@@ -145,6 +145,9 @@ void TestOrderRecords::createdOrderMovesToItsDate()
     QCOMPARE(orderNumbers(), QStringLiteral("1 4 2 3"));
     QCOMPARE(w->OrdersListBox->listIndex(), 1);
     QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("4"));
+    // The moved order is shown with its number focused and selected, ready to be typed over.
+    QCOMPARE(QApplication::focusWidget(), w->OrderNumberEditField);
+    QCOMPARE(w->OrderNumberEditField->selectedText(), QStringLiteral("4"));
 }
 
 void TestOrderRecords::replace_data()

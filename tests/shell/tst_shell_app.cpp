@@ -282,15 +282,18 @@ void TestApp::openDocumentSameFileDoesNothing_data()
 {
     QTest::addColumn<bool>("relative");
     QTest::addColumn<bool>("changed");
-    QTest::newRow("same absolute path") << false << false;
-    QTest::newRow("same file by a relative path") << true << false;
-    QTest::newRow("same file with unsaved changes") << false << true;
+    QTest::addColumn<bool>("heldRelative");   // the file in use is held by a relative path
+    QTest::newRow("same absolute path") << false << false << false;
+    QTest::newRow("same file by a relative path") << true << false << false;
+    QTest::newRow("same file with unsaved changes") << false << true << false;
+    QTest::newRow("the file in use held by a relative path") << false << false << true;
 }
 
 void TestApp::openDocumentSameFileDoesNothing()
 {
     QFETCH(bool, relative);
     QFETCH(bool, changed);
+    QFETCH(bool, heldRelative);
     const QString file = writeCompany(dataDir_.filePath("Same.kvd"), 1);
     App::instance()->Event_OpenDocument(file);
     MainWindow* w = openedWindow();
@@ -300,7 +303,11 @@ void TestApp::openDocumentSameFileDoesNothing()
     platform::ScriptedDialogs dialogs;
     const QString before = QDir::currentPath();
     QDir::setCurrent(dataDir_.path());
+    if (heldRelative)
+        GM::databaseFile = "Same.kvd";
     App::instance()->Event_OpenDocument(relative ? QString("Same.kvd") : file);
+    if (heldRelative)
+        GM::databaseFile = file;
     QDir::setCurrent(before);
     QCoreApplication::processEvents();
     QCOMPARE(MainWindow::existing(), w);

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -63,6 +64,22 @@ QWidget* content(QWidget* window)
     return window->findChild<QWidget*>(QStringLiteral("content"));
 }
 
+// Records the texts a label shows at the moments it is painted.
+class PaintedTexts : public QObject {
+public:
+    explicit PaintedTexts(QLabel* label) : label_(label) { label->installEventFilter(this); }
+    QStringList texts;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == label_ && event->type() == QEvent::Paint)
+            texts << label_->text();
+        return false;
+    }
+private:
+    QLabel* label_;
+};
+
 } // namespace
 
 class TestWindows : public QObject {
@@ -94,6 +111,7 @@ private Q_SLOTS:
 
     // Progress window
     void loadingWindowLifecycle();
+    void loadingWindowDrawsInsideALoop();
 
     // About window
     void aboutLayoutAndTexts();
@@ -202,6 +220,8 @@ void TestWindows::launchBoxWhenOpened_data()
     QTest::newRow("the launch file is open") << "/data/a.kvd" << "/data/a.kvd" << true << true;
     QTest::newRow("another file is open") << "/data/b.kvd" << "/data/a.kvd" << false << true;
     QTest::newRow("no launch file") << "/data/b.kvd" << "" << false << true;
+    QTest::newRow("the launch file is open, held by a relative path")
+        << "a.kvd" << QDir::current().absoluteFilePath("a.kvd") << true << true;
 }
 
 void TestWindows::launchBoxWhenOpened()
@@ -230,6 +250,12 @@ void TestWindows::launchBoxStoresAsClicked()
     QCOMPARE(GM::pathOfFileToOpenAtLaunch, std::string("/data/My Shop.kvd"));
     QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
     QCOMPARE(GM::pathOfFileToOpenAtLaunch, std::string());
+
+    // The launch path is always absolute: the next launch opens it from
+    // wherever it starts.
+    GM::databaseFile = "Shops/Corner.kvd";
+    QTest::mouseClick(w->CheckBox1, Qt::LeftButton);
+    QCOMPARE(QString::fromStdString(GM::pathOfFileToOpenAtLaunch), QDir::current().absoluteFilePath("Shops/Corner.kvd"));
 }
 
 void TestWindows::launchBoxWithoutDataFileDoesNothing()
@@ -522,6 +548,23 @@ void TestWindows::loadingWindowLifecycle()
     QCOMPARE(next->LoadingProgressBar->maximum(), 100);
     next->closeWindow();
     QVERIFY(!GM::LoadingWindowIsVisible);
+}
+
+void TestWindows::loadingWindowDrawsInsideALoop()
+{
+    // A refill opens the window and repaints it from inside its loop, which
+    // never returns to the event loop: every repaint must draw the window
+    // before it returns, the first one of a window just shown included.
+    LoadingWindow* w = LoadingWindow::instance();
+    PaintedTexts painted(w->CountText);
+    w->setCount(1500);
+    w->repaintNow();
+    QCOMPARE(painted.texts.value(painted.texts.size() - 1), QString("1500"));
+    painted.texts.clear();
+    w->setCount(700);
+    w->repaintNow();
+    QCOMPARE(painted.texts, QStringList{"700"});
+    w->closeWindow();
 }
 
 void TestWindows::aboutLayoutAndTexts()

@@ -181,6 +181,8 @@ private Q_SLOTS:
     void countLines_data();
     void countLines();
     void expenseTypeNamesAreCleaned();
+    void carriageReturnInsideALine_data();
+    void carriageReturnInsideALine();
     void writerLeavesLineEndsOutOfValues();
     void missingRecordGivesStepAndIndex_data();
     void missingRecordGivesStepAndIndex();
@@ -415,6 +417,36 @@ void TestCompanyFile::expenseTypeNamesAreCleaned()
     QCOMPARE(read->expenseTypes.count(), 3);
     QCOMPARE(read->expenseTypes[1], std::string("Rent or Lease"));
     QCOMPARE(read->expenseTypes[2], std::string());   // empty names are kept
+    QCOMPARE(read->expenseTypes[3], std::string("Travel"));
+}
+
+void TestCompanyFile::carriageReturnInsideALine_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+}
+
+void TestCompanyFile::carriageReturnInsideALine()
+{
+    // In a file whose lines end with LF or CRLF, a CR inside a line is part
+    // of that line: a type name holding one stays one name, and the lines
+    // after it keep their places.
+    QFETCH(QByteArray, lineEnd);
+    QByteArray bytes = "0 Orders:\n0 Products:\n1 Expenses:\nPaper\n\n5.00\n01\n02\n2024\nOff\rice\n";
+    bytes += QByteArray(13, '\n');
+    bytes += "3 Expense Types:\nAdvertising\nOff\rice\n  Travel \r\n";
+    bytes.replace("\n", lineEnd);
+    QString error;
+    const auto read = CompanyFile::readCompany(bytes, &error);
+    QVERIFY2(read.has_value(), qPrintable(error));
+    QCOMPARE(read->expenses.count(), 1);
+    QCOMPARE(read->expenses[1]->ExpenseYear, std::string("2024"));
+    QCOMPARE(read->expenses[1]->expenseType, std::string("Off\rice"));
+    QCOMPARE(read->expenses[1]->unused1, std::string());
+    QCOMPARE(read->expenseTypes.count(), 3);
+    QCOMPARE(read->expenseTypes[1], std::string("Advertising"));
+    QCOMPARE(read->expenseTypes[2], std::string("Office"));
     QCOMPARE(read->expenseTypes[3], std::string("Travel"));
 }
 

@@ -117,6 +117,7 @@ private Q_SLOTS:
 
     // Loading
     void loadReadsTheFileAndRepairs();
+    void typeNameWithACarriageReturnKeepsItsExpenses();
     void deleteButtonsFollowTheCounts_data();
     void deleteButtonsFollowTheCounts();
     void progressDisplayPerSection_data();
@@ -384,6 +385,25 @@ void TestSaveLoad::loadReadsTheFileAndRepairs()
     QCOMPARE(GlobalModule::expenses[4]->expenseType, std::string("Travel"));
     QVERIFY(window.calls.endsWith("hide"));
     QVERIFY(window.documentChanged); // the loader itself marks nothing, changed or saved
+}
+
+void TestSaveLoad::typeNameWithACarriageReturnKeepsItsExpenses()
+{
+    // A type name typed with a CR inside, in a file with LF line ends: the
+    // name is read whole and cleaned, and its expense stays of that type.
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    QByteArray bytes = "0 Orders:\n0 Products:\n1 Expenses:\nPaper\n\n5.00\n01\n02\n2024\nOff\rice\n";
+    bytes += QByteArray(13, '\n');
+    bytes += "3 Expense Types:\nAdvertising\nOff\rice\nTravel\n";
+    writeBytes(path("Shop.kvd"), bytes);
+    GlobalModule::databaseFile = path("Shop.kvd");
+    GlobalModule::loadAllData();
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Office", "Travel"}));
+    QCOMPARE(GlobalModule::expenses.count(), 1);
+    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Office"));
+    QCOMPARE(GlobalModule::expenses[1]->amountPaid, std::string("5.00"));
 }
 
 void TestSaveLoad::deleteButtonsFollowTheCounts_data()
