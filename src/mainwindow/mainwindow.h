@@ -444,6 +444,7 @@ public:
     int progressCaptionLeft() const override;
     void setProgressCountLeft(int left) override;
     bool askToLocateMissingFile() override;
+    bool companyIsOpen() const override { return MainWindowHasFinishedOpening; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -179,12 +179,13 @@ void repairExpenseTypes()
     }
 }
 
-// After a file could not be read, the open company stays as it was. When
-// there was none, the window must not stay bound to that file either: a
-// later Save would replace it with an empty company.
-void keepTheOpenCompany()
+// After a file could not be read, the open company stays as it was, bound
+// to its file (a failed Revert). When the window is only opening, there is
+// no company yet and the window must not stay bound to that file: a later
+// Save would replace it with an empty company.
+void keepTheOpenCompany(const MainWindowServices& window)
 {
-    if (orders.count() == 0 && products.count() == 0 && expenses.count() == 0)
+    if (!window.companyIsOpen())
         databaseFile.clear();
 }
 
@@ -195,7 +196,7 @@ void readDatabaseFile(MainWindowServices& window)
     CompanyFile::FileBytes bytes;
     if (!CompanyFile::readWholeFile(databaseFile, bytes)) {
         platform::showMessage(QStringLiteral("Exception at loadAllData."));
-        keepTheOpenCompany();
+        keepTheOpenCompany(window);
         return;
     }
 
@@ -209,7 +210,7 @@ void readDatabaseFile(MainWindowServices& window)
     if (!company) {
         platform::showMessage(QStringLiteral("The company data file \"%1\" could not be loaded: %2.")
                                   .arg(QFileInfo(databaseFile).fileName(), why));
-        keepTheOpenCompany();
+        keepTheOpenCompany(window);
         return;
     }
 

@@ -56,6 +56,9 @@ public:
     // own through the shared confirmation dialog; true for OK. The default
     // asks the same question through platform::dialogs().
     virtual bool askToLocateMissingFile();
+    // True once the window shows a company (its open sequence has run), so a
+    // read that fails now is a Revert: the company keeps its file.
+    virtual bool companyIsOpen() const { return false; }
 };
 
 namespace GlobalModule {

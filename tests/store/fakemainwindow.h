@@ -56,6 +56,10 @@ public:
     void setProgressCountLeft(int left) override { calls << QStringLiteral("countLeft:%1").arg(left); }
     void repaintNow() override { ++repaints; }
 
+    // Whether the window shows a company already (a load now is a Revert).
+    bool companyShown = false;
+    bool companyIsOpen() const override { return companyShown; }
+
     bool askToLocateMissingFile() override
     {
         askedToLocate = true;

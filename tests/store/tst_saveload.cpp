@@ -126,6 +126,7 @@ private Q_SLOTS:
     void damagedFileOnOpenLeavesNothingBound_data();
     void damagedFileOnOpenLeavesNothingBound();
     void failedRevertKeepsTheOpenCompany();
+    void failedRevertOfAnEmptyCompanyKeepsItsFile();
     void unreadableFileReportsAndKeepsTheLists();
     void newCompanyDefaults();
     void newCompanyWithoutAWindow();
@@ -537,6 +538,7 @@ void TestSaveLoad::failedRevertKeepsTheOpenCompany()
     GlobalModule::databaseFile = path("Shop.kvd");
     GlobalModule::loadAllData();
     QVERIFY(dialogs.messages().isEmpty());
+    window.companyShown = true;
     const OrderPtr firstOrder = GlobalModule::orders[1];
     const QByteArray intact = readAll(path("Shop.kvd"));
 
@@ -557,11 +559,29 @@ void TestSaveLoad::failedRevertKeepsTheOpenCompany()
     QCOMPARE(readAll(path("Shop.kvd")), intact);
 }
 
+void TestSaveLoad::failedRevertOfAnEmptyCompanyKeepsItsFile()
+{
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    writeBytes(path("Empty.kvd"), companyBytes(0, 0, 0, {"Travel"}));
+    GlobalModule::databaseFile = path("Empty.kvd");
+    GlobalModule::loadAllData();
+    QVERIFY(dialogs.messages().isEmpty());
+    window.companyShown = true;
+
+    writeBytes(path("Empty.kvd"), QByteArray("3 Orders:\n"));
+    GlobalModule::loadAllData();
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(GlobalModule::databaseFile, path("Empty.kvd"));
+    QCOMPARE(GlobalModule::expenseTypes.count(), 1);
+}
+
 void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     fillCompany(2, 1, 1);
+    window.companyShown = true;
     QVERIFY(QDir(dir_.path()).mkpath("Folder.kvd")); // exists, but cannot be read as a file
     GlobalModule::databaseFile = path("Folder.kvd");
     GlobalModule::loadAllData();
@@ -572,6 +592,7 @@ void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
 
     // A window that had no company is not left bound to the unreadable file.
     resetGlobalState();
+    window.companyShown = false;
     dialogs.clear();
     GlobalModule::databaseFile = path("Folder.kvd");
     GlobalModule::loadAllData();
