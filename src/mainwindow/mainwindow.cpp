@@ -331,14 +331,19 @@ void MainWindow::finishClose()
 
 // ---- What the company data store uses ----
 
+// Qt reads "[*]" in a window title as the place of its modified marker and
+// shows it as nothing; "[*][*]" shows "[*]". A file named "Sales[*].kvd"
+// must show, and be suggested by Save As, as it is.
 QString MainWindow::title() const
 {
-    return windowTitle();
+    QString shown = windowTitle();
+    return shown.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
 }
 
 void MainWindow::setTitle(const QString& title)
 {
-    setWindowTitle(title);
+    QString escaped = title;
+    setWindowTitle(escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void MainWindow::setDocumentChanged(bool changed)

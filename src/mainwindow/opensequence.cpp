@@ -67,10 +67,10 @@ void MainWindow::OpenTimer_Action()
     GlobalModule::loadAllData();
 
     if (!GlobalModule::databaseFile.isEmpty()) {
-        setWindowTitle(QFileInfo(GlobalModule::databaseFile).fileName());
+        setTitle(QFileInfo(GlobalModule::databaseFile).fileName());
     } else {
         ++GlobalModule::numberOfMainWindowsCreatedSoFar;
-        setWindowTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
+        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
         GlobalModule::establishDefaultExpenseTypes();
     }
 

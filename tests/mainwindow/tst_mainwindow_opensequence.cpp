@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 class TestMainWindowOpenSequence : public QObject {
     Q_OBJECT
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void newCompany();
     void untitledNumbersCount();
     void companyFile();
+    void titleShowsTheFileNameAsItIs();
     void launchFileDeclined();
     void unreadableFileLeavesWindowUntitled();
     void emptyListsEndWithoutSelection();
@@ -106,6 +108,20 @@ void TestMainWindowOpenSequence::companyFile()
     QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 0);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(dialogs.records().size(), 0);
+}
+
+void TestMainWindowOpenSequence::titleShowsTheFileNameAsItIs()
+{
+    // "[*]" is Qt's modified-marker placeholder; a file may be named with it.
+    platform::ScriptedDialogs dialogs;
+    const QString path = mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("Sales[*].kvd")),
+                                                  mwtest::company(1, 1, 1));
+    QVERIFY(!path.isEmpty());
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowHandle()->title(), QStringLiteral("Sales[*].kvd"));
+    QCOMPARE(w->title(), QStringLiteral("Sales[*].kvd"));   // what Save As suggests
 }
 
 void TestMainWindowOpenSequence::launchFileDeclined()
