@@ -32,13 +32,6 @@
 
 namespace {
 
-struct Options {
-    int orders = 100000;
-    int products = 1000;
-    int expenses = 100000;
-    int repeat = 3;
-};
-
 double peakRssMb()
 {
     rusage usage{};
@@ -54,34 +47,14 @@ QByteArray readFile(const QString& path)
     return f.readAll();
 }
 
-bool parseInt(const char* text, int& out)
-{
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || v < 0 || v > 100000000)
-        return false;
-    out = int(v);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    Options o;
-    for (int k = 1; k < argc; ++k) {
-        const std::string a = argv[k];
-        int* target = a == "--orders" ? &o.orders
-                    : a == "--products" ? &o.products
-                    : a == "--expenses" ? &o.expenses
-                    : a == "--repeat" ? &o.repeat : nullptr;
-        if (!target || k + 1 >= argc || !parseInt(argv[k + 1], *target)) {
-            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N]\n", argv[0]);
-            return 2;
-        }
-        ++k;
-    }
+    GeneratedCompany::Options o;
+    if (!GeneratedCompany::parseOptions(argc, argv, o, false))
+        return 2;
     o.repeat = std::max(1, o.repeat);
 
     QTemporaryDir dir;

@@ -182,4 +182,40 @@ QByteArray generateFile(const Shape& shape)
     return out.take();
 }
 
+namespace {
+
+bool parseCount(const char* text, int& out)
+{
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || v < 0 || v > 100000000)
+        return false;
+    out = int(v);
+    return true;
+}
+
+} // namespace
+
+bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot)
+{
+    for (int k = 1; k < argc; ++k) {
+        const std::string a = argv[k];
+        if (allowScreenshot && a == "--screenshot" && k + 1 < argc) {
+            o.screenshot = QString::fromLocal8Bit(argv[++k]);
+            continue;
+        }
+        int* target = a == "--orders" ? &o.orders
+                    : a == "--products" ? &o.products
+                    : a == "--expenses" ? &o.expenses
+                    : a == "--repeat" ? &o.repeat : nullptr;
+        if (!target || k + 1 >= argc || !parseCount(argv[k + 1], *target)) {
+            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N]%s\n", argv[0],
+                         allowScreenshot ? " [--screenshot PATH]" : "");
+            return false;
+        }
+        ++k;
+    }
+    return true;
+}
+
 } // namespace GeneratedCompany

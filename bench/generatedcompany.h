@@ -6,6 +6,7 @@
 // gives the same file, so runs can be compared.
 
 #include <QByteArray>
+#include <QString>
 
 namespace GeneratedCompany {
 
@@ -23,5 +24,20 @@ struct Shape {
 // The company as a company data file, byte for byte as the application
 // writes it (LF line ends, every record its full number of lines).
 QByteArray generateFile(const Shape& shape);
+
+// What every benchmark takes on its command line: the company's size, the
+// number of runs and, where a benchmark offers it, a screenshot to save.
+struct Options {
+    int orders = 100000;
+    int products = 1000;
+    int expenses = 100000;
+    int repeat = 3;
+    QString screenshot;   // --screenshot PATH
+};
+
+// Reads --orders N, --products N, --expenses N, --repeat N and, with
+// allowScreenshot, --screenshot PATH. Prints the usage and returns false on
+// anything else.
+bool parseOptions(int argc, char* argv[], Options& out, bool allowScreenshot);
 
 } // namespace GeneratedCompany

@@ -42,14 +42,6 @@
 
 namespace {
 
-struct Options {
-    int orders = 100000;
-    int products = 1000;
-    int expenses = 100000;
-    int repeat = 3;
-    QString screenshot;   // --screenshot PATH: save the opened window as a picture and stop
-};
-
 // Memory the floors read into, kept from run to run: the floors then measure
 // reading and splitting the file and not the cost of mapping fresh memory,
 // which otherwise depends on what the process allocated and freed before
@@ -102,16 +94,6 @@ std::size_t readAndWalk(const QString& path, FloorBuffers& b)
     return lines;
 }
 
-bool parseInt(const char* text, int& out)
-{
-    char* end = nullptr;
-    const long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || v < 1 || v > 100000000)
-        return false;
-    out = int(v);
-    return true;
-}
-
 double ms(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
@@ -133,23 +115,9 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Options o;
-    for (int k = 1; k < argc; ++k) {
-        const std::string a = argv[k];
-        if (a == "--screenshot" && k + 1 < argc) {
-            o.screenshot = QString::fromLocal8Bit(argv[++k]);
-            continue;
-        }
-        int* target = a == "--orders" ? &o.orders
-                    : a == "--products" ? &o.products
-                    : a == "--expenses" ? &o.expenses
-                    : a == "--repeat" ? &o.repeat : nullptr;
-        if (!target || k + 1 >= argc || !parseInt(argv[k + 1], *target)) {
-            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N]\n", argv[0]);
-            return 2;
-        }
-        ++k;
-    }
+    GeneratedCompany::Options o;
+    if (!GeneratedCompany::parseOptions(argc, argv, o, true))
+        return 2;
     o.orders = std::max(o.orders, 10);
 
     QTemporaryDir dir;
