@@ -18,6 +18,7 @@
 # from then on. "scripts/fuzz.sh 120" still fuzzes the company data file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 target=companyfile
 if [ $# -gt 0 ] && [[ ! "$1" =~ ^[0-9]+$ ]]; then
   target="$1"
@@ -42,10 +43,7 @@ case "$target" in
 esac
 scripts/setup.sh >/dev/null
 if ! command -v clang++ >/dev/null; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-dev
+  apt_install clang libclang-rt-dev
 fi
 build_dir="${KESTRAVA_FUZZ_DIR:-build-fuzz}"
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"

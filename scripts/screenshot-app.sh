@@ -9,6 +9,7 @@
 # user's own are not touched. Builds first (scripts/setup.sh), like run.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 out="${1:-kestrava-screenshot.png}"
 shift || true
@@ -19,11 +20,7 @@ missing=()
 command -v xvfb-run >/dev/null || missing+=(xvfb xauth)
 command -v import >/dev/null || missing+=(imagemagick)
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  apt_install "${missing[@]}"
 fi
 
 scripts/setup.sh

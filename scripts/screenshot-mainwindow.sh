@@ -10,6 +10,7 @@
 # touched. Builds first (scripts/setup.sh) into build/ or $KESTRAVA_BUILD_DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 
 out="${1:-mainwindow-screenshot.png}"
 case "$out" in /*) ;; *) out="$PWD/$out" ;; esac
@@ -18,11 +19,7 @@ missing=()
 command -v xvfb-run >/dev/null || missing+=(xvfb xauth)
 command -v import >/dev/null || missing+=(imagemagick)
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
+  apt_install "${missing[@]}"
 fi
 
 scripts/setup.sh

@@ -59,14 +59,19 @@ QStringList mainWindowMenuItemsToEnable(const MainWindowMenuState& s)
             enable("EditSelectAll");
     }
 
+    // New, Delete, Previous and Next of the record menu of the tab in front.
+    const auto recordItems = [&on](const char* kind, int count, int listIndex, int rows) {
+        const QString k = QString::fromLatin1(kind);
+        on << QStringLiteral("%1New%1").arg(k);
+        if (count > 1)
+            on << QStringLiteral("%1Delete%1").arg(k);
+        if (count > 0 && listIndex > 0)
+            on << QStringLiteral("%1Previous%1").arg(k);
+        if (count > 0 && listIndex < rows - 1)
+            on << QStringLiteral("%1Next%1").arg(k);
+    };
     if (s.tab == 0) {
-        enable("OrderNewOrder");
-        if (s.ordersCount > 1)
-            enable("OrderDeleteOrder");
-        if (s.ordersCount > 0 && s.ordersListIndex > 0)
-            enable("OrderPreviousOrder");
-        if (s.ordersCount > 0 && s.ordersListIndex < s.ordersRows - 1)
-            enable("OrderNextOrder");
+        recordItems("Order", s.ordersCount, s.ordersListIndex, s.ordersRows);
         QString email = s.emailAddressText;
         int lead = 0;
         while (lead < email.size() && email.at(lead).isSpace())
@@ -74,24 +79,10 @@ QStringList mainWindowMenuItemsToEnable(const MainWindowMenuState& s)
         if (s.ordersCount > 0 && lead < email.size())
             enable("OrderEMailCustomer");
     }
-    if (s.tab == 2) {
-        enable("ProductNewProduct");
-        if (s.productsCount > 1)
-            enable("ProductDeleteProduct");
-        if (s.productsCount > 0 && s.productsListIndex > 0)
-            enable("ProductPreviousProduct");
-        if (s.productsCount > 0 && s.productsListIndex < s.productsRows - 1)
-            enable("ProductNextProduct");
-    }
-    if (s.tab == 1) {
-        enable("ExpenseNewExpense");
-        if (s.expensesCount > 1)
-            enable("ExpenseDeleteExpense");
-        if (s.expensesCount > 0 && s.expensesListIndex > 0)
-            enable("ExpensePreviousExpense");
-        if (s.expensesCount > 0 && s.expensesListIndex < s.expensesRows - 1)
-            enable("ExpenseNextExpense");
-    }
+    if (s.tab == 2)
+        recordItems("Product", s.productsCount, s.productsListIndex, s.productsRows);
+    if (s.tab == 1)
+        recordItems("Expense", s.expensesCount, s.expensesListIndex, s.expensesRows);
     return on;
 }
 
