@@ -60,10 +60,38 @@ QString amountCellText(const Expense& expense)
 
 TypeMatcher::TypeMatcher(std::string_view type) : type_(GlobalModule::cleanExpenseTypeName(type)) {}
 
+namespace {
+// A byte that cleaning never removes and that stands for itself under the
+// text equality's case rule: an ASCII character other than white space
+// and line ends.
+bool isPlainAscii(unsigned char c)
+{
+    return c < 0x80 && c != ' ' && c != '\t' && c != '\v' && c != '\f' && c != '\r' && c != '\n';
+}
+
+unsigned char asciiLower(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+} // namespace
+
 bool TypeMatcher::matches(std::string_view name) const
 {
     if (name == type_)
         return true;
+    // Most names differ from the type in their first or last character: a
+    // plain ASCII character at either end of the name stays there after
+    // cleaning, so it must match the type's character at that end.
+    if (!name.empty() && !type_.empty()) {
+        const auto n0 = static_cast<unsigned char>(name.front());
+        const auto t0 = static_cast<unsigned char>(type_.front());
+        if (isPlainAscii(n0) && t0 < 0x80 && asciiLower(n0) != asciiLower(t0))
+            return false;
+        const auto n1 = static_cast<unsigned char>(name.back());
+        const auto t1 = static_cast<unsigned char>(type_.back());
+        if (isPlainAscii(n1) && t1 < 0x80 && asciiLower(n1) != asciiLower(t1))
+            return false;
+    }
     std::string scratch;
     return GlobalModule::textEquals(cleanedView(name, scratch), type_);
 }
@@ -89,8 +117,13 @@ std::vector<bool> rowsOfType(const OneBasedList<ExpensePtr>& list, std::string_v
 {
     const TypeMatcher matcher(type);
     std::vector<bool> bold(std::size_t(list.count()), false);
-    for (int i = 1; i <= list.count(); ++i)
+    constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
+    for (int i = 1; i <= list.count(); ++i) {
+        if (i + kAhead <= list.count())
+            if (const Expense* next = list.at(i + kAhead).get())
+                __builtin_prefetch(&next->expenseType);
         bold[std::size_t(i - 1)] = matcher.matches(expenseAt(list, i).expenseType);
+    }
     return bold;
 }
 

@@ -4,10 +4,41 @@
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace expenses {
+
+double amountValue(std::string_view text)
+{
+    // Digits, then at most one full stop and digits, 15 digits at most: the
+    // value is a whole number below 2^53 divided by a power of ten, both
+    // exact, so the division gives the correctly rounded value, as the
+    // general conversion does.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (text.empty() || text.size() > 16 || text.front() < '0' || text.front() > '9')
+        return GlobalModule::textToNumber(text);
+    std::int64_t whole = 0;
+    int digits = 0;
+    int decimals = -1;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            whole = whole * 10 + (c - '0');
+            ++digits;
+            if (decimals >= 0)
+                ++decimals;
+        } else if (c == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            return GlobalModule::textToNumber(text);
+        }
+    }
+    if (digits > 15)
+        return GlobalModule::textToNumber(text);
+    return decimals > 0 ? double(whole) / kPowersOfTen[decimals] : double(whole);
+}
 
 QString emptyExpenseTotalsText()
 {
@@ -41,7 +72,7 @@ ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, st
         const Expense* e = first[k].get();
         if (!e)
             throw std::runtime_error("empty expense slot");
-        const double amount = GlobalModule::textToNumber(e->amountPaid);
+        const double amount = amountValue(e->amountPaid);
         const bool isOfType = ofType.matches(e->expenseType);
         t.all += amount;
         if (isOfType)
@@ -78,6 +109,45 @@ QString expenseTotalsText(const ExpenseTotals& t)
 QString expenseTotalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType)
 {
     return expenseTotalsText(sumExpenses(list, selected, currentType));
+}
+
+QString ExpenseTotalsKeeper::totalsText(const OneBasedList<ExpensePtr>& list, int selected,
+                                        std::string_view currentType)
+{
+    kept_ = false;
+    sums_ = sumExpenses(list, selected, currentType);
+    const Expense& e = *list.at(selected);
+    record_ = &e;
+    count_ = list.count();
+    year_ = e.ExpenseYear;
+    month_ = e.ExpenseMonth;
+    type_ = std::string(currentType);
+    amount_ = e.amountPaid;
+    kept_ = true;
+    return expenseTotalsText(sums_);
+}
+
+QString ExpenseTotalsKeeper::totalsTextAfterAmountEdit(const OneBasedList<ExpensePtr>& list, int selected,
+                                                       std::string_view currentType,
+                                                       std::string_view previousAmount)
+{
+    const ExpensePtr& e = list.at(selected);
+    if (!kept_ || !e || e.get() != record_ || list.count() != count_ || currentType != type_
+        || previousAmount != amount_ || e->ExpenseYear != year_ || e->ExpenseMonth != month_)
+        return totalsText(list, selected, currentType);
+    // The expense counts in all three overall sums (the year and month are
+    // its own) and in the three of the current type when it is of that type.
+    const double change = amountValue(e->amountPaid) - amountValue(previousAmount);
+    sums_.all += change;
+    sums_.year += change;
+    sums_.month += change;
+    if (TypeMatcher(type_).matches(e->expenseType)) {
+        sums_.allOfType += change;
+        sums_.yearOfType += change;
+        sums_.monthOfType += change;
+    }
+    amount_ = e->amountPaid;
+    return expenseTotalsText(sums_);
 }
 
 } // namespace expenses

@@ -17,6 +17,11 @@ struct ExpenseTotals {
     double allOfType = 0, yearOfType = 0, monthOfType = 0;
 };
 
+// The number an amount text stands for: the application's text-to-number
+// conversion, read directly (and exactly as that does) for the plain money
+// texts that are nearly every amount ("123", "123.45").
+double amountValue(std::string_view text);
+
 // The one-line text for an empty expenses list: "Total Expenses: $0.00".
 QString emptyExpenseTotalsText();
 
@@ -34,5 +39,32 @@ QString expenseTotalsText(const ExpenseTotals& totals);
 
 // Both in one: the text for the expense at selected and the current type.
 QString expenseTotalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType);
+
+// The totals as the Expenses tab keeps them: a full pass whenever the
+// selection, the list or the current type may have changed, and after a
+// keystroke in the amount field only the change of that one amount, added
+// to the sums of the last pass. The sums are used again only when they were
+// made for this very expense, with the amount it had before the keystroke,
+// its year, its month, the same current type and the same number of
+// expenses; anything else makes a full pass.
+class ExpenseTotalsKeeper {
+public:
+    // A full pass for the expense at selected (1 .. count); the sums are kept.
+    QString totalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType);
+    // After only the amount of the expense at selected changed, from
+    // previousAmount to the amount it now holds.
+    QString totalsTextAfterAmountEdit(const OneBasedList<ExpensePtr>& list, int selected,
+                                      std::string_view currentType, std::string_view previousAmount);
+    // Drops the kept sums: the next call makes a full pass.
+    void forget() { kept_ = false; }
+    bool hasKeptSums() const { return kept_; }
+
+private:
+    bool kept_ = false;
+    const Expense* record_ = nullptr;
+    int count_ = 0;
+    std::string year_, month_, type_, amount_;
+    ExpenseTotals sums_;
+};
 
 } // namespace expenses

@@ -4,6 +4,7 @@
 #include "products_expenses/expensetyperowmodel.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
+#include "products_expenses/looppacing.h"
 #include "shell/menu.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
@@ -17,6 +18,16 @@
 #include <QToolButton>
 
 #include <vector>
+
+namespace {
+
+// Lets the desktop run its pending work now and then from a long loop.
+std::function<void()> pacedPump()
+{
+    return products_expenses::onceEvery(products_expenses::kEntriesPerTurn, &platform::EventPump::pumpIfDue);
+}
+
+} // namespace
 
 // ---- ExpenseTypeListBox ----
 
@@ -296,7 +307,7 @@ void ExpenseTypeEditingWindow::ListBox1_CellAction()
         const std::string name = expenses::endedEditName(ListBox1->rowName(row), prevCellText);
         ListBox1->setRowName(row, name);
         expensesRenamed_ += expenses::carryTypeRename(GlobalModule::expenses, lastExpenseNameSelected, name,
-                                                      &platform::EventPump::pumpIfDue);
+                                                      pacedPump());
         lastExpenseNameSelected = name;
     }
     DoneButton->setEnabled(true);
@@ -341,7 +352,7 @@ void ExpenseTypeEditingWindow::DoneButton_Action()
         if (host_)
             host_->refillExpenseTypePopup();
         const int retyped = expenses::retypeExpensesOfMissingTypes(GlobalModule::expenses, GlobalModule::expenseTypes,
-                                                                   &platform::EventPump::pumpIfDue);
+                                                                   pacedPump());
         // Any change of the types or of an expense's type is a change of the
         // document, whether or not the company has expenses.
         const bool changed = typesChanged || retyped > 0 || expensesRenamed_ > 0;

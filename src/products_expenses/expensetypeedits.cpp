@@ -5,10 +5,10 @@
 #include "store/textfunctions.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace expenses {
 
@@ -78,16 +78,27 @@ bool replaceExpenseTypes(OneBasedList<std::string>& types, const std::vector<std
 int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedList<std::string>& types,
                                  const std::function<void()>& between)
 {
-    // A type name stored byte for byte as in the list needs no search; any
-    // other stored name is searched once and the answer kept.
-    std::unordered_set<std::string_view> exact;
+    // A type name stored byte for byte as in the list needs no search: the
+    // names are looked up among the few types that begin with the same byte.
+    // Any other stored name is searched once and the answer kept.
+    std::array<std::vector<std::string_view>, 257> byFirstByte;
     for (const std::string& name : types)
-        exact.insert(name);
+        byFirstByte[name.empty() ? 256 : static_cast<unsigned char>(name.front())].push_back(name);
+    auto isExact = [&](std::string_view stored) {
+        for (std::string_view name : byFirstByte[stored.empty() ? 256 : static_cast<unsigned char>(stored.front())])
+            if (name == stored)
+                return true;
+        return false;
+    };
     std::unordered_map<std::string, bool> named;
     int retyped = 0;
+    constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
     for (int i = 1; i <= list.count(); ++i) {
+        if (i + kAhead <= list.count())
+            if (const Expense* next = list.at(i + kAhead).get())
+                __builtin_prefetch(&next->expenseType);
         Expense& e = expenseAt(list, i);
-        if (!exact.count(e.expenseType)) {
+        if (!isExact(e.expenseType)) {
             auto it = named.find(e.expenseType);
             if (it == named.end())
                 it = named.emplace(e.expenseType, indexOfExpenseType(types, e.expenseType) > 0).first;

@@ -7,6 +7,7 @@
 #include "products_expenses/expenserows.h"
 #include "products_expenses/expensetotals.h"
 #include "store/qtext.h"
+#include "store/textfunctions.h"
 
 #include <QTest>
 
@@ -104,6 +105,11 @@ private Q_SLOTS:
     void totals();
     void totalsTextShape();
     void totalsOfNoSelection();
+    void amountValueReadsAsTextToNumber_data();
+    void amountValueReadsAsTextToNumber();
+    void keptTotalsFollowAmountKeystrokes();
+    void keptTotalsMakeAFullPassWhenOutOfStep_data();
+    void keptTotalsMakeAFullPassWhenOutOfStep();
 };
 
 void TestExpensesLogic::cellTexts_data()
@@ -315,6 +321,90 @@ void TestExpensesLogic::totalsOfNoSelection()
     const auto list = expensesOf({{"1", "1", "2008", "1", "T"}});
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, expenses::sumExpenses(list, 0, "T"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, expenses::sumExpenses(list, 2, "T"));
+}
+
+void TestExpensesLogic::amountValueReadsAsTextToNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const char* t : {"0", "7", "12.5", "12.50", "0.1", "0.3", "123456789.12", "999999999999999",
+                          "9999999999999999", "99999999999999.99", "1.", ".5", "", "-2.5", "+3", " 4", "4 ",
+                          "1,234.00", "12.5.3", "1e3", "0.125", "00012.30", "abc", "3.14159265358979",
+                          "0.000000000000001", "5.55", "1234567.891"})
+        QTest::newRow(t) << QByteArray(t);
+}
+
+void TestExpensesLogic::amountValueReadsAsTextToNumber()
+{
+    QFETCH(QByteArray, text);
+    const std::string s = text.toStdString();
+    // The same double, bit for bit.
+    QCOMPARE(expenses::amountValue(s), GlobalModule::textToNumber(s));
+}
+
+void TestExpensesLogic::keptTotalsFollowAmountKeystrokes()
+{
+    auto list = expensesOf({{"1", "100.00", "2008", "01", "A"},
+                            {"2", "50.00", "2008", "01", "B"},
+                            {"3", "25.00", "2008", "02", "A"},
+                            {"4", "0.10", "2009", "01", "A"}});
+    expenses::ExpenseTotalsKeeper keeper;
+    QCOMPARE(keeper.totalsText(list, 3, "A"), expenses::expenseTotalsText(list, 3, "A"));
+    // Typing "7.25" over "25.00", then clearing it, one keystroke at a time.
+    for (const char* typed : {"", "7", "7.", "7.2", "7.25", "7.2", "abc", "1,5", ""}) {
+        const std::string previous = list.at(3)->amountPaid;
+        list.at(3)->amountPaid = typed;
+        QCOMPARE(keeper.totalsTextAfterAmountEdit(list, 3, "A", previous), expenses::expenseTotalsText(list, 3, "A"));
+        QVERIFY(keeper.hasKeptSums());
+    }
+    // An expense not of the current type moves only the overall sums.
+    QCOMPARE(keeper.totalsText(list, 2, "A"), expenses::expenseTotalsText(list, 2, "A"));
+    const std::string previous = list.at(2)->amountPaid;
+    list.at(2)->amountPaid = "1050";
+    QCOMPARE(keeper.totalsTextAfterAmountEdit(list, 2, "A", previous), expenses::expenseTotalsText(list, 2, "A"));
+}
+
+void TestExpensesLogic::keptTotalsMakeAFullPassWhenOutOfStep_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another expense selected") << "select";
+    QTest::newRow("the year edited") << "year";
+    QTest::newRow("the month edited") << "month";
+    QTest::newRow("another current type") << "type";
+    QTest::newRow("an expense added") << "append";
+    QTest::newRow("the amount changed elsewhere") << "amount";
+    QTest::newRow("sums forgotten") << "forget";
+}
+
+void TestExpensesLogic::keptTotalsMakeAFullPassWhenOutOfStep()
+{
+    QFETCH(QString, change);
+    auto list = expensesOf({{"1", "100.00", "2008", "01", "A"},
+                            {"2", "50.00", "2008", "01", "B"},
+                            {"3", "25.00", "2008", "02", "A"}});
+    expenses::ExpenseTotalsKeeper keeper;
+    (void)keeper.totalsText(list, 1, "A");
+    int selected = 1;
+    std::string type = "A";
+    std::string previous;
+    if (change == "select")
+        selected = 2;
+    else if (change == "year")
+        list.at(1)->ExpenseYear = "2009";
+    else if (change == "month")
+        list.at(1)->ExpenseMonth = "02";
+    else if (change == "type")
+        type = "B";
+    else if (change == "append")
+        list.append(expensesOf({{"4", "1000", "2008", "01", "A"}}).at(1));
+    else if (change == "amount")
+        list.at(1)->amountPaid = "60.00";
+    else if (change == "forget")
+        keeper.forget();
+    // What the amount field's handler sees as the amount before the keystroke.
+    previous = list.at(selected)->amountPaid;
+    list.at(selected)->amountPaid += "5";
+    QCOMPARE(keeper.totalsTextAfterAmountEdit(list, selected, type, previous),
+             expenses::expenseTotalsText(list, selected, type));
 }
 
 QTEST_GUILESS_MAIN(TestExpensesLogic)
