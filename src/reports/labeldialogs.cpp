@@ -112,6 +112,7 @@ PrintCustomerAddressLabelsWindow::PrintCustomerAddressLabelsWindow()
 
     LabelNumberEditField_Open();
     StaticText2_Open();
+    LabelNumberEditField->setFocus();   // the dialog opens ready for typing
     connect(OKButton, &QPushButton::clicked, this, &PrintCustomerAddressLabelsWindow::OKButton_Action);
     connect(PushButton1, &QPushButton::clicked, this, &PrintCustomerAddressLabelsWindow::PushButton1_Action);
     connect(LabelNumberEditField, &QLineEdit::textChanged, this,
@@ -138,18 +139,20 @@ void PrintCustomerAddressLabelsWindow::LabelNumberEditField_TextChange()
 
 void PrintCustomerAddressLabelsWindow::OKButton_Action()
 {
-    close();
+    accept();
     GlobalModule::printAddresses();
 }
 
 void PrintCustomerAddressLabelsWindow::PushButton1_Action()
 {
-    close();
+    reject();
 }
 
-void PrintCustomerAddressLabelsWindow::reject()
+void PrintCustomerAddressLabelsWindow::done(int result)
 {
-    PushButton1_Action();
+    if (instance_ == this)
+        instance_ = nullptr;
+    QDialog::done(result);
 }
 
 // ---------------------------------------------------------------------------
@@ -222,6 +225,7 @@ ReturnAddressWindow::ReturnAddressWindow()
     LabelNumberEditField_Open();
     StaticText3_Open();
     NumberOfPagesOfLabelsToPrintEditField_Open();
+    ReturnAddressLineEditFields[0]->setFocus();   // the dialog opens ready for typing
     connect(PrintButton, &QPushButton::clicked, this, &ReturnAddressWindow::PrintButton_Action);
     connect(CancelButton, &QPushButton::clicked, this, &ReturnAddressWindow::CancelButton_Action);
     connect(LabelNumberEditField, &QLineEdit::textChanged, this, &ReturnAddressWindow::LabelNumberEditField_TextChange);
@@ -247,10 +251,12 @@ void ReturnAddressWindow::ReturnAddressLineEditField_TextChange(int line)
     QLineEdit* field = ReturnAddressLineEditFields[line];
     const QString cleaned = GlobalModule::removeGarbageCharacters(field->text());
     if (cleaned != field->text()) {
-        // Put the cleaned text back where the caret was.
-        const int caret = field->cursorPosition();
+        // Put the cleaned text back with the caret after the same kept
+        // characters as before.
+        const int caret =
+            int(GlobalModule::removeGarbageCharacters(field->text().left(field->cursorPosition())).size());
         field->setText(cleaned);
-        field->setCursorPosition(std::min(caret, int(cleaned.size())));
+        field->setCursorPosition(caret);
     }
     *storedReturnLine(line) = toBytes(field->text());
 }
@@ -288,16 +294,18 @@ void ReturnAddressWindow::NumberOfPagesOfLabelsToPrintEditField_TextChange()
 
 void ReturnAddressWindow::PrintButton_Action()
 {
-    close();
+    accept();
     GlobalModule::printReturnAddress();
 }
 
 void ReturnAddressWindow::CancelButton_Action()
 {
-    close();
+    reject();
 }
 
-void ReturnAddressWindow::reject()
+void ReturnAddressWindow::done(int result)
 {
-    CancelButton_Action();
+    if (instance_ == this)
+        instance_ = nullptr;
+    QDialog::done(result);
 }

@@ -30,7 +30,8 @@ public:
     void OKButton_Action();
     // Cancel: closes the dialog.
     void PushButton1_Action();
-    void reject() override;
+    // Every way of closing ends here: the instance is over.
+    void done(int result) override;
 
 private:
     PrintCustomerAddressLabelsWindow();
@@ -58,7 +59,7 @@ public:
     void PrintButton_Action();
     // Cancel: closes the dialog.
     void CancelButton_Action();
-    void reject() override;
+    void done(int result) override;
 
 private:
     ReturnAddressWindow();
