@@ -1,6 +1,7 @@
 #include "reports/graph.h"
 
 #include "reports/painter.h"
+#include "reports/reportlines.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
@@ -46,14 +47,14 @@ MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList
         if (textToNumber(order.yearOrdered) != wanted)
             continue;
         if (const int m = monthIndex(order.monthOrdered); m >= 0)
-            sums.income[std::size_t(m)] = held(sums.income[std::size_t(m)] + textToNumber(order.amountPaid));
+            sums.income[std::size_t(m)] = held(sums.income[std::size_t(m)] + amountValue(order.amountPaid));
     }
     for (int i = 1; i <= expenseCount; ++i) {
         const Expense& expense = *expenses.at(i);
         if (textToNumber(expense.ExpenseYear) != wanted)
             continue;
         if (const int m = monthIndex(expense.ExpenseMonth); m >= 0)
-            sums.expenses[std::size_t(m)] = held(sums.expenses[std::size_t(m)] + textToNumber(expense.amountPaid));
+            sums.expenses[std::size_t(m)] = held(sums.expenses[std::size_t(m)] + amountValue(expense.amountPaid));
     }
     return sums;
 }

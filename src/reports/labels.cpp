@@ -81,20 +81,45 @@ void drawRun(Painter& painter, const LabelSheet& sheet, std::int64_t startLabel,
 
 } // namespace
 
+namespace {
+
+// Appends a customer's address label to out, as UTF-8 bytes.
+void appendCustomerLabel(std::string& out, const Order& o)
+{
+    const char cr = 13;
+    out += o.customerFirstName;
+    out += ' ';
+    out += o.customerLastName;
+    out += cr;
+    if (!isBlank(o.customerAddressLine1)) {
+        out += o.customerAddressLine1;
+        out += cr;
+    }
+    if (!isBlank(o.CustomerAddressLine2)) {
+        out += o.CustomerAddressLine2;
+        out += cr;
+    }
+    if (!isBlank(o.city)) {
+        out += o.city;
+        out += ", ";
+    }
+    if (!isBlank(o.state) || !isBlank(o.zip)) {
+        out += o.state;
+        out += ' ';
+        out += o.zip;
+        out += cr;
+    }
+    out += o.country;
+    out += cr;
+}
+
+} // namespace
+
 QString customerLabelText(const Order& o)
 {
-    const QChar cr(13);
-    QString text = toQString(o.customerFirstName) + QLatin1Char(' ') + toQString(o.customerLastName) + cr;
-    if (!isBlank(o.customerAddressLine1))
-        text += toQString(o.customerAddressLine1) + cr;
-    if (!isBlank(o.CustomerAddressLine2))
-        text += toQString(o.CustomerAddressLine2) + cr;
-    if (!isBlank(o.city))
-        text += toQString(o.city) + QStringLiteral(", ");
-    if (!isBlank(o.state) || !isBlank(o.zip))
-        text += toQString(o.state) + QLatin1Char(' ') + toQString(o.zip) + cr;
-    text += toQString(o.country) + cr;
-    return text;
+    std::string bytes;
+    appendCustomerLabel(bytes, o);
+    return toQString(bytes);
 }
 
 QString returnLabelText(const std::string& line1, const std::string& line2, const std::string& line3,
@@ -107,8 +132,12 @@ QString returnLabelText(const std::string& line1, const std::string& line2, cons
 void drawCustomerLabels(Painter& painter, const LabelSheet& sheet, std::int64_t startLabel,
                         const std::vector<OrderPtr>& orders)
 {
-    drawRun(painter, sheet, startLabel, std::int64_t(orders.size()),
-            [&](std::int64_t i) { return customerLabelText(*orders[std::size_t(i)]); });
+    std::string bytes;   // one buffer for every label's bytes
+    drawRun(painter, sheet, startLabel, std::int64_t(orders.size()), [&](std::int64_t i) {
+        bytes.clear();
+        appendCustomerLabel(bytes, *orders[std::size_t(i)]);
+        return toQString(bytes);
+    });
 }
 
 void drawRepeatedLabel(Painter& painter, const LabelSheet& sheet, std::int64_t startLabel, std::int64_t count,

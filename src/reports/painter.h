@@ -12,6 +12,9 @@
 #include <QList>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace reports {
 
 struct Colour {
@@ -42,7 +45,9 @@ public:
 
 // Keeps every call with the page it was made on (from 1), the colour and
 // the font in force. Fonts are empty until set: labels are drawn in the
-// surface's own default font.
+// surface's own default font. The calls are kept compactly (the texts side
+// by side in one buffer), so that recording a hundred thousand labels costs
+// little more than laying them out; ops() gives them back one by one.
 class RecordingPainter final : public Painter {
 public:
     enum class Kind { Text, Line, Rect, FillRect, FillOval };
@@ -59,35 +64,44 @@ public:
     };
 
     void setColour(const Colour& colour) override { colour_ = colour; }
-    void setFont(const QString& name, int size) override
-    {
-        fontName_ = name;
-        fontSize_ = size;
-    }
-    void drawText(int x, int y, const QString& text) override { add(Kind::Text, x, y, 0, 0, text); }
-    void drawLine(int x1, int y1, int x2, int y2) override { add(Kind::Line, x1, y1, x2, y2, {}); }
-    void drawRect(int x, int y, int w, int h) override { add(Kind::Rect, x, y, w, h, {}); }
-    void fillRect(int x, int y, int w, int h) override { add(Kind::FillRect, x, y, w, h, {}); }
-    void fillOval(int x, int y, int w, int h) override { add(Kind::FillOval, x, y, w, h, {}); }
+    void setFont(const QString& name, int size) override;
+    void drawText(int x, int y, const QString& text) override;
+    void drawLine(int x1, int y1, int x2, int y2) override { add(Kind::Line, x1, y1, x2, y2); }
+    void drawRect(int x, int y, int w, int h) override { add(Kind::Rect, x, y, w, h); }
+    void fillRect(int x, int y, int w, int h) override { add(Kind::FillRect, x, y, w, h); }
+    void fillOval(int x, int y, int w, int h) override { add(Kind::FillOval, x, y, w, h); }
     void newPage() override { ++page_; }
 
-    const QList<Op>& ops() const { return ops_; }
+    // Every call, in drawing order.
+    QList<Op> ops() const;
+    // The calls of one kind, in drawing order.
+    QList<Op> ops(Kind kind) const;
+    qsizetype count() const { return qsizetype(calls_.size()); }
     // The pages begun so far (1 before any newPage()).
     int pages() const { return page_; }
-    // The ops of one kind, in drawing order.
-    QList<Op> ops(Kind kind) const;
-    void reserve(qsizetype n) { ops_.reserve(n); }
+    void reserve(qsizetype calls, qsizetype textCharacters = 0);
 
 private:
-    void add(Kind kind, int x, int y, int w, int h, const QString& text)
+    struct Call {
+        Kind kind;
+        int page;
+        int x, y, width, height;
+        qsizetype textStart, textLength;
+        Colour colour;
+        int font;   // index into fonts_, -1 for none
+    };
+    void add(Kind kind, int x, int y, int w, int h, qsizetype textStart = 0, qsizetype textLength = 0)
     {
-        ops_.append(Op{kind, page_, x, y, w, h, text, colour_, fontName_, fontSize_});
+        calls_.push_back(Call{kind, page_, x, y, w, h, textStart, textLength, colour_, font_});
     }
-    QList<Op> ops_;
+    Op expand(const Call& call) const;
+
+    std::vector<Call> calls_;
+    QString texts_;
+    QList<std::pair<QString, int>> fonts_;
     int page_ = 1;
     Colour colour_ = kBlack;
-    QString fontName_;
-    int fontSize_ = 0;
+    int font_ = -1;
 };
 
 // A double turned into a whole number the way every drawing position is:

@@ -12,6 +12,28 @@
 
 namespace reports {
 
+double amountValue(std::string_view text)
+{
+    // Up to 15 digits in all: the cents are an exact integer, and one
+    // correctly rounded division gives the double nearest to the decimal
+    // text, as reading the text does.
+    const std::size_t n = text.size();
+    if (n >= 4 && n <= 16 && text[n - 3] == '.') {
+        std::uint64_t cents = 0;
+        bool digits = true;
+        for (std::size_t i = 0; i < n && digits; ++i) {
+            if (i == n - 3)
+                continue;
+            const char c = text[i];
+            digits = c >= '0' && c <= '9';
+            cents = cents * 10 + std::uint64_t(c - '0');
+        }
+        if (digits)
+            return double(cents) / 100.0;
+    }
+    return GlobalModule::textToNumber(text);
+}
+
 QString assembleSpace(int n)
 {
     return n < 1 ? QString() : QString(n, QLatin1Char(' '));
@@ -213,7 +235,7 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
         const Order& order = *orders.at(i);
         if (!inRange(order.yearOrdered))
             continue;
-        const double amount = textToNumber(order.amountPaid);
+        const double amount = amountValue(order.amountPaid);
         if (const int j = productLookup.find(order.nameOfProjectOrdered))
             productTotals[std::size_t(j)] += amount;
         totalIncome += amount;
@@ -234,7 +256,7 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
         const Expense& expense = *expenses.at(i);
         if (inRange(expense.ExpenseYear)) {
             if (const int j = typeLookup.find(expense.expenseType))
-                typeTotals[std::size_t(j)] += textToNumber(expense.amountPaid);
+                typeTotals[std::size_t(j)] += amountValue(expense.amountPaid);
         }
         ticker.tick(i / 100.0);
     }

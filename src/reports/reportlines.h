@@ -23,6 +23,12 @@ namespace reports {
 // The width an item line is laid out to.
 inline constexpr int kReportLineWidth = 64;
 
+// The numeric value of an amount text, the same as GlobalModule::textToNumber
+// gives: money texts of digits, a point and two decimals ("1234.50") are read
+// directly (the report and the graph read one per record), every other text
+// by textToNumber.
+double amountValue(std::string_view text);
+
 // n spaces; the empty text when n is below 1.
 QString assembleSpace(int n);
 

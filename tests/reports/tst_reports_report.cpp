@@ -74,6 +74,8 @@ class TestReport : public QObject {
 private Q_SLOTS:
     void assembleSpace_data();
     void assembleSpace();
+    void amountValueReadsAsTextToNumber_data();
+    void amountValueReadsAsTextToNumber();
     void amountText_data();
     void amountText();
     void itemLineSpacing_data();
@@ -110,6 +112,23 @@ void TestReport::assembleSpace()
     const QString spaces = reports::assembleSpace(n);
     QCOMPARE(spaces.size(), length);
     QCOMPARE(spaces, QString(length, QLatin1Char(' ')));
+}
+
+void TestReport::amountValueReadsAsTextToNumber_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    for (const char* t : {"12.50", "0.10", "0.07", "123456789012.34", "9999999999999.99", "99999999999999.99",
+                          "1.5", "-3.25", "12.345", "abc", " 12.50", "1e3", "", ".25", "12.5x", "1,234.50",
+                          "00.01", "4503599627370.49"})
+        QTest::newRow(t) << QByteArray(t);
+}
+
+void TestReport::amountValueReadsAsTextToNumber()
+{
+    QFETCH(QByteArray, text);
+    const std::string_view view(text.constData(), std::size_t(text.size()));
+    // Exactly the same double, not merely a close one.
+    QVERIFY2(amountValue(view) == GlobalModule::textToNumber(view), text.constData());
 }
 
 void TestReport::amountText_data()
