@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void cancelledPrintMakesNothing();
     void printerThatCannotOpen_data();
     void printerThatCannotOpen();
+    void pageSetupKeptForTheRun();
 
 private:
     QString pdf(const QString& name) const { return dir_.filePath(name); }
@@ -215,6 +217,39 @@ void TestPrinting::printerThatCannotOpen()
     // The failure changes nothing else, and the cursor is back.
     QCOMPARE(GM::startPrintingFromLabelNumber, 4);
     QCOMPARE(GM::numberOfPagesOfLabelsToPrint, 2);
+    QVERIFY(platform::Cursor::automaticBusyCursor());
+}
+
+void TestPrinting::pageSetupKeptForTheRun()
+{
+    GM::usersPageSetup.reset();
+    GM::usersPageSetupSettings.clear();
+    platform::ScriptedDialogs dialogs;
+
+    // Printing before any page setup makes one with the defaults; the
+    // settings text stays empty until a page setup is confirmed.
+    dialogs.confirmPrint(false);
+    reports::printReportLines({"a line"});
+    QVERIFY(GM::usersPageSetup);
+    QPrinter* const made = GM::usersPageSetup.get();
+    QVERIFY(GM::usersPageSetupSettings.isEmpty());
+
+    // Confirmed: the same object, its settings kept as text.
+    GM::usersPageSetup->setPageOrientation(QPageLayout::Landscape);
+    dialogs.confirmPrint(true);
+    GM::completePageSetupAction();
+    QCOMPARE(GM::usersPageSetup.get(), made);
+    const QString confirmed = GM::usersPageSetupSettings;
+    QVERIFY(confirmed.contains("landscape"));
+
+    // Changed behind its back and then cancelled: the dialog opened on the
+    // last confirmed settings, and the text keeps them.
+    GM::usersPageSetup->setPageOrientation(QPageLayout::Portrait);
+    dialogs.confirmPrint(false);
+    GM::completePageSetupAction();
+    QCOMPARE(GM::usersPageSetupSettings, confirmed);
+    QCOMPARE(GM::usersPageSetup->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(dialogs.messages(), QStringList());
     QVERIFY(platform::Cursor::automaticBusyCursor());
 }
 
