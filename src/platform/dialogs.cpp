@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -105,6 +106,14 @@ QString QtDialogs::openFile(const FileRequest& r)
 QString QtDialogs::saveFile(const FileRequest& r)
 {
     QFileDialog dialog(r.parent, r.caption.isEmpty() ? r.prompt : r.caption, r.directory);
+    setUpSaveDialog(dialog, r);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::setUpSaveDialog(QFileDialog& dialog, const FileRequest& r)
+{
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!r.nameFilters.isEmpty())
@@ -113,11 +122,12 @@ QString QtDialogs::saveFile(const FileRequest& r)
         dialog.setLabelText(QFileDialog::Accept, r.actionButton);
     if (!r.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, r.prompt);
+    // The dialog adds the suffix to a name that has no extension before it
+    // asks whether to replace an existing file, so that question names the
+    // file that is written; a name typed with another extension is kept.
+    dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.suggestedName.isEmpty())
         dialog.selectFile(r.suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 bool QtDialogs::print(QPrinter& printer, QWidget* parent)
@@ -212,7 +222,12 @@ QString ScriptedDialogs::saveFile(const FileRequest& r)
         ++unexpected;
         return {};
     }
-    return files_.dequeue();
+    // As the real dialog does: a scripted name without an extension gets
+    // the default suffix.
+    QString chosen = files_.dequeue();
+    if (!chosen.isEmpty() && !r.defaultSuffix.isEmpty() && !QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+        chosen += QLatin1Char('.') + r.defaultSuffix;
+    return chosen;
 }
 
 bool ScriptedDialogs::print(QPrinter&, QWidget*)

@@ -34,6 +34,7 @@ struct FileRequest {
     QString actionButton;     // save dialogs: the caption of the accept button ("" = default)
     QString prompt;           // save dialogs: the prompt text
     QString suggestedName;    // save dialogs: the suggested file name
+    QString defaultSuffix;    // save dialogs: added to a chosen name without an extension ("kvd")
     QString directory;        // starting folder ("" = the desktop's choice)
     QStringList nameFilters;  // e.g. "Kestrava Company Data File (*.kvd)"
 };

@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/dialogs.h"
 
+class QFileDialog;
+
 namespace platform {
 
 // Real modal dialogs from Qt Widgets.
@@ -12,6 +14,9 @@ public:
     QString saveFile(const FileRequest& request) override;
     bool print(QPrinter& printer, QWidget* parent) override;
     bool pageSetup(QPrinter& printer, QWidget* parent) override;
+
+    // Sets a save dialog up from a request, before it is shown.
+    static void setUpSaveDialog(QFileDialog& dialog, const FileRequest& request);
 };
 
 } // namespace platform

@@ -26,7 +26,9 @@ public:
     // Script the next answer to a question by button caption (or index).
     void answer(const QString& buttonCaption) { answers_.enqueue(buttonCaption); }
     void answerIndex(int index) { answers_.enqueue(QString::number(index) + QStringLiteral("#")); }
-    // Script the next file dialog's result ("" = cancelled).
+    // Script the next file dialog's result ("" = cancelled). A save dialog
+    // adds the request's default suffix to a name without an extension, as
+    // the real one does; the request itself is recorded as asked.
     void chooseFile(const QString& path) { files_.enqueue(path); }
     // Script the next print or page-setup dialog's result.
     void confirmPrint(bool ok) { prints_.enqueue(ok); }
