@@ -2,7 +2,9 @@
 #include "platform/qtdialogs.h"
 #include "platform/scripteddialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -98,6 +100,37 @@ int QtDialogs::ask(const Question& q)
     return pressed;
 }
 
+namespace {
+// The window's push button for each caption of the question, in its order.
+QList<QAbstractButton*> buttonsOf(QDialog& window, const Question& q)
+{
+    QList<QAbstractButton*> found;
+    const QList<QAbstractButton*> all = window.findChildren<QAbstractButton*>();
+    for (const QString& caption : q.buttons) {
+        QAbstractButton* match = nullptr;
+        for (QAbstractButton* b : all)
+            if (b->text() == caption)
+                match = b;
+        found << match;
+    }
+    return found;
+}
+} // namespace
+
+int QtDialogs::runModal(QDialog& window, const Question& q)
+{
+    int pressed = q.cancelButton;
+    const QList<QAbstractButton*> buttons = buttonsOf(window, q);
+    QList<QMetaObject::Connection> connections;
+    for (int i = 0; i < buttons.size(); ++i)
+        if (QAbstractButton* b = buttons.at(i))
+            connections << QObject::connect(b, &QAbstractButton::clicked, &window, [&pressed, i] { pressed = i; });
+    window.exec();
+    for (const QMetaObject::Connection& c : connections)
+        QObject::disconnect(c);
+    return pressed;
+}
+
 QString QtDialogs::openFile(const FileRequest& r)
 {
     return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.nameFilters.join(QStringLiteral(";;")));
@@ -189,6 +222,23 @@ void ScriptedDialogs::message(const QString& text)
 int ScriptedDialogs::ask(const Question& q)
 {
     records_.append({Record::Kind::Question, q.message, q, {}});
+    return answerTo(q);
+}
+
+int ScriptedDialogs::runModal(QDialog& window, const Question& q)
+{
+    records_.append({Record::Kind::Question, q.message, q, {}});
+    const int pressed = answerTo(q);
+    const QList<QAbstractButton*> buttons = buttonsOf(window, q);
+    if (pressed >= 0 && pressed < buttons.size() && buttons.at(pressed))
+        buttons.at(pressed)->click();
+    else
+        window.reject();
+    return pressed;
+}
+
+int ScriptedDialogs::answerTo(const Question& q)
+{
     const int fallback = q.cancelButton >= 0 ? q.cancelButton : int(q.buttons.size()) - 1;
     if (answers_.isEmpty()) {
         ++unexpected;

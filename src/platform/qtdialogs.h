@@ -10,6 +10,7 @@ class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text) override;
     int ask(const Question& question) override;
+    int runModal(QDialog& window, const Question& question) override;
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
     bool print(QPrinter& printer, QWidget* parent) override;

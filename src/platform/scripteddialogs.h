@@ -41,12 +41,18 @@ public:
 
     void message(const QString& text) override;
     int ask(const Question& question) override;
+    // Records the window's question and answers it from the script as ask()
+    // does, by clicking the window's button of that caption, so the
+    // window's own handlers run.
+    int runModal(QDialog& window, const Question& question) override;
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
     bool print(QPrinter& printer, QWidget* parent) override;
     bool pageSetup(QPrinter& printer, QWidget* parent) override;
 
 private:
+    int answerTo(const Question& question);
+
     QQueue<QString> answers_;
     QQueue<QString> files_;
     QQueue<bool> prints_;

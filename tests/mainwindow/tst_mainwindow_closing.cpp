@@ -4,6 +4,7 @@
 
 #include "mwtestsupport.h"
 
+#include "mainwindow/reallydeleteitemdialog.h"
 #include "shell/app.h"
 #include "shell/preferences.h"
 #include "store/filetypes.h"
@@ -31,6 +32,7 @@ public:
     QStringList messages;
     void message(const QString& text) override { messages << text; }
     int ask(const platform::Question&) override { throw std::runtime_error("question failed"); }
+    int runModal(QDialog&, const platform::Question&) override { throw std::runtime_error("question failed"); }
     QString openFile(const platform::FileRequest&) override { return {}; }
     QString saveFile(const platform::FileRequest&) override { return {}; }
     bool print(QPrinter&, QWidget*) override { return false; }
@@ -426,6 +428,8 @@ void TestMainWindowClosing::failureInsideHandler()
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(!w->attemptingToRevert);
     QVERIFY(!GlobalModule::reallyDeleteItem);
+    // Nor does a question window worded for reverting stay behind.
+    QVERIFY(!ReallyDeleteItemDialog::existing());
     QCOMPARE(readAll(path), onDisk);
     w->saveMenuItemShouldBeEnabled = false;
 }
