@@ -45,6 +45,7 @@ bool saveAllOrdersToDisk(bool saveAs)
             ++numberOfMainWindowsCreatedSoFar;
             platform::FileRequest request;
             request.nameFilters = FileTypes::companyDataFileFilters();
+            request.defaultSuffix = QStringLiteral("kvd");
             request.suggestedName = saveAs ? mainWindowOrDefault().title()
                                            : QStringLiteral("Untitled %1.kvd").arg(numberOfMainWindowsCreatedSoFar);
             target = platform::dialogs().saveFile(request);

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void init() { resetGlobalState(); }
     void cleanup() { resetGlobalState(); }
     void defaultsFillListAndPopupAlike();
+    void defaultNames_data();
+    void defaultNames();
     void isTheNameOfAType_data();
     void isTheNameOfAType();
     void emptyListKnowsNoName();
@@ -27,9 +29,6 @@ void TestExpenseTypes::defaultsFillListAndPopupAlike()
     for (int round = 0; round < 2; ++round) {
         GlobalModule::establishDefaultExpenseTypes();
         QCOMPARE(GlobalModule::expenseTypes.count(), 23);
-        QCOMPARE(GlobalModule::expenseTypes[1], std::string("Advertising"));
-        QCOMPARE(GlobalModule::expenseTypes[14], std::string("Rent or Lease (Vehicles, Machinery, and Equipment)"));
-        QCOMPARE(GlobalModule::expenseTypes[23], std::string("Other"));
         QCOMPARE(window.typePopup.size(), std::size_t(23));
         for (int i = 1; i <= 23; ++i)
             QCOMPARE(window.typePopup[std::size_t(i - 1)], GlobalModule::expenseTypes[i]);
@@ -38,6 +37,55 @@ void TestExpenseTypes::defaultsFillListAndPopupAlike()
         QVERIFY(!name.empty() && name.front() != ' ' && name.back() != ' ');
         QVERIFY(name.find("  ") == std::string::npos);
     }
+}
+
+// Every default type, by its place in the list (and in the popup, one row
+// earlier), byte for byte.
+void TestExpenseTypes::defaultNames_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("name");
+    const char* const names[] = {
+        "Advertising",
+        "Car and Truck Expenses",
+        "Commissions and Fees",
+        "Contract Labor",
+        "Depletion",
+        "Depreciation and Section 179 Expense Deduction",
+        "Employee Benefit Programs",
+        "Insurance",
+        "Interest (Mortgage)",
+        "Interest (Other)",
+        "Legal and Professional Services",
+        "Office Expense",
+        "Pension and Profit-Sharing Plans",
+        "Rent or Lease (Vehicles, Machinery, and Equipment)",
+        "Rent or Lease (Other Business Property)",
+        "Repairs and Maintenance",
+        "Supplies",
+        "Taxes and Licenses",
+        "Travel",
+        "Meals and Entertainment",
+        "Utilities",
+        "Wages (Less Employment Credits)",
+        "Other",
+    };
+    int entry = 0;
+    for (const char* name : names) {
+        ++entry;
+        QTest::addRow("%d %s", entry, name) << entry << QByteArray(name);
+    }
+}
+
+void TestExpenseTypes::defaultNames()
+{
+    QFETCH(int, entry);
+    QFETCH(QByteArray, name);
+    FakeMainWindow window;
+    GlobalModule::establishDefaultExpenseTypes();
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(QByteArray::fromStdString(GlobalModule::expenseTypes[entry]), name);
+    QCOMPARE(QByteArray::fromStdString(window.typePopup.at(std::size_t(entry - 1))), name);
 }
 
 void TestExpenseTypes::isTheNameOfAType_data()
