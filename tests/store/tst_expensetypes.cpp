@@ -1,7 +1,5 @@
 // The default expense types, the type-name test and type-name cleaning.
 
-#include "fakemainwindow.h"
-
 #include "store/globalmodule.h"
 
 #include <QTest>
@@ -9,9 +7,9 @@
 class TestExpenseTypes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { resetGlobalState(); }
-    void cleanup() { resetGlobalState(); }
-    void defaultsFillListAndPopupAlike();
+    void init() { GlobalModule::resetToStartValues(); }
+    void cleanup() { GlobalModule::resetToStartValues(); }
+    void defaultsReplaceTheList();
     void isTheNameOfAType_data();
     void isTheNameOfAType();
     void emptyListKnowsNoName();
@@ -19,20 +17,15 @@ private Q_SLOTS:
     void cleanName();
 };
 
-void TestExpenseTypes::defaultsFillListAndPopupAlike()
+void TestExpenseTypes::defaultsReplaceTheList()
 {
-    FakeMainWindow window;
-    window.typePopup = {"left over"};
     GlobalModule::expenseTypes.append("left over");
     for (int round = 0; round < 2; ++round) {
-        GlobalModule::establishDefaultExpenseTypes();
+        GlobalModule::setDefaultExpenseTypes();
         QCOMPARE(GlobalModule::expenseTypes.count(), 23);
         QCOMPARE(GlobalModule::expenseTypes[1], std::string("Advertising"));
         QCOMPARE(GlobalModule::expenseTypes[14], std::string("Rent or Lease (Vehicles, Machinery, and Equipment)"));
         QCOMPARE(GlobalModule::expenseTypes[23], std::string("Other"));
-        QCOMPARE(window.typePopup.size(), std::size_t(23));
-        for (int i = 1; i <= 23; ++i)
-            QCOMPARE(window.typePopup[std::size_t(i - 1)], GlobalModule::expenseTypes[i]);
     }
     for (const std::string& name : GlobalModule::expenseTypes) {
         QVERIFY(!name.empty() && name.front() != ' ' && name.back() != ' ');
@@ -56,7 +49,7 @@ void TestExpenseTypes::isTheNameOfAType()
 {
     QFETCH(QString, name);
     QFETCH(bool, known);
-    GlobalModule::establishDefaultExpenseTypes();
+    GlobalModule::setDefaultExpenseTypes();
     QCOMPARE(GlobalModule::isThisTheNameOfAnExpenseType(name.toStdString()), known);
 }
 
