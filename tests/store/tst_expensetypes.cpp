@@ -1,7 +1,5 @@
 // The default expense types, the type-name test and type-name cleaning.
 
-#include "fakemainwindow.h"
-
 #include "store/globalmodule.h"
 
 #include <QTest>
@@ -9,9 +7,9 @@
 class TestExpenseTypes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { resetGlobalState(); }
-    void cleanup() { resetGlobalState(); }
-    void defaultsFillListAndPopupAlike();
+    void init() { GlobalModule::resetToStartValues(); }
+    void cleanup() { GlobalModule::resetToStartValues(); }
+    void defaultsReplaceTheList();
     void defaultNames_data();
     void defaultNames();
     void isTheNameOfAType_data();
@@ -21,17 +19,12 @@ private Q_SLOTS:
     void cleanName();
 };
 
-void TestExpenseTypes::defaultsFillListAndPopupAlike()
+void TestExpenseTypes::defaultsReplaceTheList()
 {
-    FakeMainWindow window;
-    window.typePopup = {"left over"};
     GlobalModule::expenseTypes.append("left over");
     for (int round = 0; round < 2; ++round) {
-        GlobalModule::establishDefaultExpenseTypes();
+        GlobalModule::setDefaultExpenseTypes();
         QCOMPARE(GlobalModule::expenseTypes.count(), 23);
-        QCOMPARE(window.typePopup.size(), std::size_t(23));
-        for (int i = 1; i <= 23; ++i)
-            QCOMPARE(window.typePopup[std::size_t(i - 1)], GlobalModule::expenseTypes[i]);
     }
     for (const std::string& name : GlobalModule::expenseTypes) {
         QVERIFY(!name.empty() && name.front() != ' ' && name.back() != ' ');
@@ -39,8 +32,7 @@ void TestExpenseTypes::defaultsFillListAndPopupAlike()
     }
 }
 
-// Every default type, by its place in the list (and in the popup, one row
-// earlier), byte for byte.
+// Every default type, by its place in the list, byte for byte.
 void TestExpenseTypes::defaultNames_data()
 {
     QTest::addColumn<int>("entry");
@@ -81,11 +73,9 @@ void TestExpenseTypes::defaultNames()
 {
     QFETCH(int, entry);
     QFETCH(QByteArray, name);
-    FakeMainWindow window;
-    GlobalModule::establishDefaultExpenseTypes();
+    GlobalModule::setDefaultExpenseTypes();
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
     QCOMPARE(QByteArray::fromStdString(GlobalModule::expenseTypes[entry]), name);
-    QCOMPARE(QByteArray::fromStdString(window.typePopup.at(std::size_t(entry - 1))), name);
 }
 
 void TestExpenseTypes::isTheNameOfAType_data()
@@ -104,7 +94,7 @@ void TestExpenseTypes::isTheNameOfAType()
 {
     QFETCH(QString, name);
     QFETCH(bool, known);
-    GlobalModule::establishDefaultExpenseTypes();
+    GlobalModule::setDefaultExpenseTypes();
     QCOMPARE(GlobalModule::isThisTheNameOfAnExpenseType(name.toStdString()), known);
 }
 
