@@ -21,6 +21,7 @@
 #include "reports/painter.h"
 #include "reports/reportlines.h"
 #include "store/companyfile.h"
+#include "store/companystore.h"
 #include "store/globalmodule.h"
 
 #include <QCoreApplication>
@@ -87,8 +88,8 @@ int main(int argc, char* argv[])
         if (!f.open(QIODevice::WriteOnly) || f.write(generated) != generated.size())
             return 1;
     }
-    GlobalModule::databaseFile = source;
-    GlobalModule::loadAllData();
+    if (GlobalModule::readCompanyFile(source).ok())
+        GlobalModule::repairExpenseTypes();
     using GlobalModule::expenses;
     using GlobalModule::expenseTypes;
     using GlobalModule::orders;

@@ -32,6 +32,7 @@ public:
     QList<bool> labelDialogShownAtPrint;
     void message(const QString& text) override { messages << text; }
     int ask(const platform::Question&) override { return 0; }
+    int runModal(QDialog&, const platform::Question&) override { return 0; }
     QString openFile(const platform::FileRequest&) override { return {}; }
     QString saveFile(const platform::FileRequest&) override { return {}; }
     bool print(QPrinter&, QWidget*) override
