@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "platform/listbox.h"
 #include "shell/app.h"
 #include "store/companystore.h"
 #include "store/filetypes.h"
@@ -75,21 +74,21 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
     }
 }
 
-bool MainWindow::_FileSave_Action()
+bool MainWindow::FileSave_Action()
 {
     GlobalModule::saveAllOrdersToDisk(false);
     requestMenuUpdate();
     return false;
 }
 
-bool MainWindow::_FileSaveAs_Action()
+bool MainWindow::FileSaveAs_Action()
 {
     GlobalModule::saveAllOrdersToDisk(true);
     requestMenuUpdate();
     return false;
 }
 
-bool MainWindow::_FileRevert_Action()
+bool MainWindow::FileRevert_Action()
 {
     try {
         // Reading a file that is no longer there would replace the company
@@ -109,10 +108,10 @@ bool MainWindow::_FileRevert_Action()
             // A file that could not be read leaves the company as it was (the
             // reader said why); its changes are still unsaved.
             const bool reverted = !(companyStorage() == before);
-            refreshProductOrderedPopupMenu();
-            refreshOrdersListBox();
-            refreshProductsListBox();
-            refreshExpensesListBox();
+            orders().refreshProductOrderedPopupMenu();
+            orders().refreshList();
+            products().refreshList();
+            expenses().refreshList();
             if (reverted)
                 saveMenuItemShouldBeEnabled = false;
             requestMenuUpdate();
@@ -124,13 +123,13 @@ bool MainWindow::_FileRevert_Action()
     return false;
 }
 
-bool MainWindow::_FileClose_Action()
+bool MainWindow::FileClose_Action()
 {
     closeWindow();
     return false;
 }
 
-bool MainWindow::_FileOpendatabase_Action()
+bool MainWindow::FileOpendatabase_Action()
 {
     try {
         if (!closeWindow() || GlobalModule::mainWindowIsOpen) {
@@ -153,7 +152,7 @@ bool MainWindow::_FileOpendatabase_Action()
     }
 }
 
-bool MainWindow::_FileNewDatabase_Action()
+bool MainWindow::FileNewDatabase_Action()
 {
     // The application's new-document operation: it closes this window
     // (through the close request) and shows a new untitled one; a refused
@@ -162,7 +161,7 @@ bool MainWindow::_FileNewDatabase_Action()
         app->newDocument();
     } else if (closeWindow() && !GlobalModule::mainWindowIsOpen) {
         GlobalModule::databaseFile.clear();
-        MainWindow::instance()->TabPanel1->show();
+        MainWindow::instance()->showTabPanel();
     }
     return false;
 }
