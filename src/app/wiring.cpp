@@ -4,6 +4,7 @@
 #include "orders/orderspage.h"
 #include "products_expenses/expensespage.h"
 #include "products_expenses/productspage.h"
+#include "reports/pagesetup.h"
 #include "reports/reportpages.h"
 #include "shell/app.h"
 
@@ -40,6 +41,8 @@ void wireApplication()
     static MainWindowAsDocument documents;
     MainWindow::setPageFactory(&makePages);
     App::setDocumentWindows(&documents);
+    App::setPrintCommands({.pageSetup = &GlobalModule::completePageSetupAction,
+                           .printCustomerAddressLabels = &GlobalModule::printAddresses});
 }
 
 } // namespace kestrava

@@ -24,6 +24,7 @@ namespace {
 
 App* g_app = nullptr;
 DocumentWindows* g_documentWindows = nullptr;
+PrintCommands g_printCommands;
 
 DocumentWindows& documentWindows()
 {
@@ -69,6 +70,23 @@ public:
 void App::setDocumentWindows(DocumentWindows* windows)
 {
     g_documentWindows = windows;
+}
+
+void App::setPrintCommands(const PrintCommands& commands)
+{
+    g_printCommands = commands;
+}
+
+void App::runPageSetup()
+{
+    if (g_printCommands.pageSetup)
+        g_printCommands.pageSetup();
+}
+
+void App::runPrintCustomerAddressLabels()
+{
+    if (g_printCommands.printCustomerAddressLabels)
+        g_printCommands.printCustomerAddressLabels();
 }
 
 void InitFileTypes()

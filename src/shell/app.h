@@ -34,6 +34,14 @@ public:
     virtual void closeDocumentWindow() = 0;
 };
 
+// The printing commands that windows of the shell hand on (the preferences
+// window's Page Setup and Print): they belong to the reports area, above the
+// shell, so main.cpp wires them in.
+struct PrintCommands {
+    void (*pageSetup)() = nullptr;
+    void (*printCustomerAddressLabels)() = nullptr;
+};
+
 class App final : public QObject, public platform::MenuHandlers {
     Q_OBJECT
 public:
@@ -50,6 +58,10 @@ public:
     // The document window the application opens and closes; set once at
     // start-up, before the event loop runs.
     static void setDocumentWindows(DocumentWindows* windows);
+    static void setPrintCommands(const PrintCommands& commands);
+    // Runs a wired printing command (nothing when none is wired).
+    static void runPageSetup();
+    static void runPrintCustomerAddressLabels();
 
     // ---- Events ----
     void Event_Open();                              // reads the preferences

@@ -1,7 +1,7 @@
 #include "shell/prefswindow.h"
 
 #include "platform/controls.h"
-#include "reports/pagesetup.h"
+#include "shell/app.h"
 #include "shell/menu.h"
 #include "shell/preferences.h"
 #include "shell/windowframe.h"
@@ -284,13 +284,13 @@ void PrefsWindow::enableMenuItems()
 
 bool PrefsWindow::FilePageSetup_Action()
 {
-    GlobalModule::completePageSetupAction();
+    App::runPageSetup();
     return false;
 }
 
 bool PrefsWindow::FilePrint_Action()
 {
-    GlobalModule::printAddresses();
+    App::runPrintCustomerAddressLabels();
     return false;
 }
 
