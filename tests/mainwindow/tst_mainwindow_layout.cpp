@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class TestMainWindowLayout : public QObject {
@@ -27,9 +28,14 @@ private Q_SLOTS:
     void frameLimits();
     void startingStates();
     void pagesShowOnlyTheirControls();
+    void focusOrderPerTab_data();
+    void focusOrderPerTab();
     void focusSinkDisablesSelectAll();
     void freshInstanceAfterClose();
     void closingFromInsideAHandlerIsSafe();
+
+private:
+    QTemporaryDir dir_;
 };
 
 void TestMainWindowLayout::controlsAreNamedMembers()
@@ -223,6 +229,52 @@ void TestMainWindowLayout::pagesShowOnlyTheirControls()
     guitest::control<platform::TabPanel>(w, "TabPanel1")->hide();
     QVERIFY(!guitest::control<QPushButton>(w, "NewOrderButton")->isVisible());
     QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->tabBar()->isVisible());
+}
+
+void TestMainWindowLayout::focusOrderPerTab_data()
+{
+    // The controls the Tab key reaches, in order, with each tab in front:
+    // the tab bar, the page's controls by their focus order, the focus sink.
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("orders") << 0 << QStringLiteral("TabPanelTabs OrdersListBox OrderNumberEditField ShippingNumberEditField "
+                              "CustomerFirstNameEditField CustomerLastNameEditField "
+                              "CustomerAddressLine1EditField CustomerAddressLine2EditField CityEditField "
+                              "StateEditField ZipEditField CountryEditField emailAddressEditField "
+                              "MonthOrderedEditField DayOrderedEditField YearOrderedEditField "
+                              "MonthShippedEditField DayShippedEditField YearShippedEditField "
+                              "QuantityEditField AmountPaidEditField CustomerCommentEditField NotesEditField "
+                              "NewOrderButton DeleteOrderButton ProductOrderedPopupMenu DummyEditField").split(QLatin1Char(' '));
+    QTest::newRow("expenses") << 1 << QStringLiteral("TabPanelTabs ExpensesListBox ExpenseItemPurchasedEditField "
+                              "ExpenseNotesEditField ExpenseAmtPaidEditField ExpenseMonthEditField "
+                              "ExpenseDayEditField ExpenseYearEditField NewExpenseButton DeleteExpenseButton "
+                              "ExpenseTypePopupMenu PushButton3 DummyEditField").split(QLatin1Char(' '));
+    QTest::newRow("products") << 2 << QStringLiteral("TabPanelTabs ProductsListBox ProductNumberEditField ProductPriceEditField "
+                              "ProductShippingEditField DiscountPriceEditField DiscountShippingEditField "
+                              "ProductNameEditField ProductDescriptionEditField NewProductButton "
+                              "DeleteProductButton DiscontinuedCheckBox DummyEditField").split(QLatin1Char(' '));
+    QTest::newRow("report") << 3 << QStringLiteral("TabPanelTabs ReportStartingYearEditField ReportEndingYearEditField ReportText "
+                              "DummyEditField").split(QLatin1Char(' '));
+    QTest::newRow("graph") << 4 << QStringLiteral("TabPanelTabs GraphYearEditField BarGraphRadioButton LineGraphRadioButton "
+                              "DummyEditField").split(QLatin1Char(' '));
+}
+
+void TestMainWindowLayout::focusOrderPerTab()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, chain);
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("focus.kvd")), mwtest::company(3, 2, 3));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->showTabPanel();
+    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(tab);
+    QStringList reached;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled() && !c->objectName().isEmpty())
+            reached << c->objectName();
+    }
+    QCOMPARE(reached, chain);
 }
 
 void TestMainWindowLayout::focusSinkDisablesSelectAll()
