@@ -352,7 +352,7 @@ void TestMainWindowClosing::revertOkReloads()
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!mwtest::itemEnabled("FileSave"));
     // Each list shows its first row; the title stays.
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 0);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("rev2.kvd"));
@@ -471,7 +471,7 @@ void TestMainWindowClosing::newWithCancelKeepsWindow()
     MainWindow* fresh = MainWindow::existing();
     QVERIFY(fresh && fresh != w);
     platform::MenuBar::instance().setFrontWindowOverride(fresh);
-    QVERIFY(!guitest::control<platform::TabPanel>(fresh, "TabPanel1")->isHidden());
+    QVERIFY(!guitest::tabPanel(fresh)->isHidden());
     QTRY_VERIFY(fresh->MainWindowHasFinishedOpening);
     QCOMPARE(fresh->windowTitle(), QStringLiteral("Untitled 1"));
 }

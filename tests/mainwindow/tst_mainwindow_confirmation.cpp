@@ -164,7 +164,7 @@ void TestMainWindowConfirmation::deleteQuestionReadsTheWindow()
         mwtest::writeCompanyFile(dir.filePath(QStringLiteral("del.kvd")), mwtest::company(4, 3, 2));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(2);
+    guitest::tabPanel(w)->setValue(2);
     guitest::control<platform::ListBox>(w, "ProductsListBox")->setListIndex(0);
     guitest::control<platform::ListBox>(w, "ProductsListBox")->setSelected(2, true);
     dialogs.answer(QStringLiteral("Cancel"));

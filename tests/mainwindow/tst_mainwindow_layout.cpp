@@ -48,17 +48,18 @@ void TestMainWindowLayout::controlsAreNamedMembers()
         const QString name = c->objectName();
         // Qt's own parts and the panel's pages and tab bar are not controls.
         if (name.startsWith(QLatin1String("qt_")) || qobject_cast<MainWindowPage*>(c)
-            || name == QLatin1String("TabPanelTabs") || c->parentWidget() == guitest::control<platform::TabPanel>(w, "TabPanel1")->tabBar())
+            || name == QLatin1String("TabPanelTabs") || c->parentWidget() == guitest::tabPanel(w)->tabBar())
             continue;
         if (!name.isEmpty() && w->control(name) == c)
             names.insert(name);
     }
     names.insert(guitest::control<QTimer>(w, "OpenTimer")->objectName());
     QCOMPARE(names.size(), 107);
-    QCOMPARE(w->control(QStringLiteral("OrdersListBox")), static_cast<QWidget*>(guitest::control<platform::ListBox>(w, "OrdersListBox")));
-    QCOMPARE(w->control(QStringLiteral("TabPanel1")), static_cast<QWidget*>(guitest::control<platform::TabPanel>(w, "TabPanel1")));
+    QCOMPARE(w->control(QStringLiteral("OrdersListBox")), static_cast<QWidget*>(guitest::ordersList(w)));
+    QCOMPARE(w->control(QStringLiteral("TabPanel1")), static_cast<QWidget*>(guitest::tabPanel(w)));
     QCOMPARE(w->control(QStringLiteral("S22")), static_cast<QWidget*>(guitest::control<QLabel>(w, "S22")));
-    QCOMPARE(w->control(QStringLiteral("GraphYearUpDownArrows")), static_cast<QWidget*>(guitest::control<platform::UpDownArrows>(w, "GraphYearUpDownArrows")));
+    QCOMPARE(w->control(QStringLiteral("GraphYearUpDownArrows")),
+             static_cast<QWidget*>(guitest::control<platform::UpDownArrows>(w, "GraphYearUpDownArrows")));
     QCOMPARE(guitest::control<QTimer>(w, "OpenTimer")->objectName(), QStringLiteral("OpenTimer"));
     QVERIFY(guitest::control<QTimer>(w, "OpenTimer")->isSingleShot());
     QCOMPARE(guitest::control<QTimer>(w, "OpenTimer")->interval(), 150);
@@ -97,7 +98,7 @@ void TestMainWindowLayout::placesAtCreation()
     QVERIFY(c);
     // Positions are measured from the content area's top left, also on pages.
     QCOMPARE(QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size()), rect);
-    QCOMPARE(guitest::control<platform::TabPanel>(w, "TabPanel1")->pageOf(c), page);
+    QCOMPARE(guitest::tabPanel(w)->pageOf(c), page);
 }
 
 void TestMainWindowLayout::locksOnResize_data()
@@ -139,7 +140,7 @@ void TestMainWindowLayout::locksOnResize()
     // Back to the size at creation: every control at its first place again.
     w->resizeContent(QSize(805, 666));
     QTRY_COMPARE(w->contentSize(), QSize(805, 666));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->geometry(), QRect(39, 54, 343, 540));
+    QCOMPARE(guitest::ordersList(w)->geometry(), QRect(39, 54, 343, 540));
     QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->geometry(), QRect(465, 54, 100, 22));
 }
 
@@ -160,8 +161,8 @@ void TestMainWindowLayout::startingStates()
 {
     MainWindow* w = MainWindow::instance();
     // Before the open sequence: nothing of the company, the panel hidden.
-    QVERIFY(guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());
-    QCOMPARE(guitest::control<platform::TabPanel>(w, "TabPanel1")->value(), 0);
+    QVERIFY(guitest::tabPanel(w)->isHidden());
+    QCOMPARE(guitest::tabPanel(w)->value(), 0);
     QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
     QVERIFY(guitest::control<QLabel>(w, "LoadingText")->isHidden());
     QVERIFY(guitest::control<QLabel>(w, "CountText")->isHidden());
@@ -173,10 +174,11 @@ void TestMainWindowLayout::startingStates()
     QVERIFY(!guitest::control<QCheckBox>(w, "DiscontinuedCheckBox")->isChecked());
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 0);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 0);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->rowCount(), 0);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 0);
     QCOMPARE(guitest::control<QPlainTextEdit>(w, "ReportText")->toPlainText(), QStringLiteral("Report:"));
     QVERIFY(guitest::control<QPlainTextEdit>(w, "ReportText")->isReadOnly());
-    QVERIFY(guitest::control<QPlainTextEdit>(w, "ReportText")->font().fixedPitch() || guitest::control<QPlainTextEdit>(w, "ReportText")->font().styleHint() == QFont::TypeWriter);
+    const QFont reportFont = guitest::control<QPlainTextEdit>(w, "ReportText")->font();
+    QVERIFY(reportFont.fixedPitch() || reportFont.styleHint() == QFont::TypeWriter);
     QCOMPARE(guitest::control<QLabel>(w, "LoadingText")->text(), QStringLiteral("Order Records Remaining to be Loaded:"));
     QCOMPARE(guitest::control<QLabel>(w, "CountText")->text(), QStringLiteral("0"));
     QCOMPARE(guitest::control<QProgressBar>(w, "LoadingProgressBar")->maximum(), 100);
@@ -186,10 +188,10 @@ void TestMainWindowLayout::startingStates()
     QCOMPARE(guitest::control<platform::EditField>(w, "QuantityEditField")->lengthLimit(), 5);
     QVERIFY(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->alignment() & Qt::AlignRight);
     QVERIFY(guitest::control<platform::EditField>(w, "AmountPaidEditField")->alignment() & Qt::AlignLeft);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->columnCount(), 3);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->columnWidths(), QStringLiteral("62,*,65"));
+    QCOMPARE(guitest::ordersList(w)->columnCount(), 3);
+    QCOMPARE(guitest::ordersList(w)->columnWidths(), QStringLiteral("62,*,65"));
     QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->columnWidths(), QStringLiteral("*,75"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->toolTip(), QStringLiteral("Select an order to view its details"));
+    QCOMPARE(guitest::ordersList(w)->toolTip(), QStringLiteral("Select an order to view its details"));
     // Static texts never take rich text: a file or record name shows as typed.
     for (QLabel* label : w->findChildren<QLabel*>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -205,30 +207,30 @@ void TestMainWindowLayout::pagesShowOnlyTheirControls()
 {
     MainWindow* w = MainWindow::instance();
     // Hidden panel: no page control shows, whatever its own visibility.
-    QVERIFY(!guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
-    QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->controlShowing(guitest::control<platform::ListBox>(w, "OrdersListBox")));
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->show();
-    QVERIFY(guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
+    QVERIFY(!guitest::ordersList(w)->isVisible());
+    QVERIFY(!guitest::tabPanel(w)->controlShowing(guitest::ordersList(w)));
+    guitest::tabPanel(w)->show();
+    QVERIFY(guitest::ordersList(w)->isVisible());
     QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->isVisible());
     QVERIFY(!guitest::control<platform::ListBox>(w, "ExpensesListBox")->isVisible());
     QVERIFY(!guitest::control<platform::Canvas>(w, "GraphCanvas")->isVisible());
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(4);
+    guitest::tabPanel(w)->setValue(4);
     QVERIFY(guitest::control<platform::Canvas>(w, "GraphCanvas")->isVisible());
     QVERIFY(guitest::control<QRadioButton>(w, "BarGraphRadioButton")->isVisible());
-    QVERIFY(!guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
+    QVERIFY(!guitest::ordersList(w)->isVisible());
     QVERIFY(!guitest::control<QPlainTextEdit>(w, "ReportText")->isVisible());
     // A control hidden by code stays hidden when its tab comes to the front,
     // and shows once its own visibility is set again.
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->hide();
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(0);
-    QVERIFY(!guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
+    guitest::ordersList(w)->hide();
+    guitest::tabPanel(w)->setValue(0);
+    QVERIFY(!guitest::ordersList(w)->isVisible());
     QVERIFY(guitest::control<QPushButton>(w, "NewOrderButton")->isVisible());
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->show();
-    QVERIFY(guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
+    guitest::ordersList(w)->show();
+    QVERIFY(guitest::ordersList(w)->isVisible());
     // Hiding the panel hides its pages again, and the tab bar with them.
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->hide();
+    guitest::tabPanel(w)->hide();
     QVERIFY(!guitest::control<QPushButton>(w, "NewOrderButton")->isVisible());
-    QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->tabBar()->isVisible());
+    QVERIFY(!guitest::tabPanel(w)->tabBar()->isVisible());
 }
 
 void TestMainWindowLayout::focusOrderPerTab_data()
@@ -237,26 +239,28 @@ void TestMainWindowLayout::focusOrderPerTab_data()
     // the tab bar, the page's controls by their focus order, the focus sink.
     QTest::addColumn<int>("tab");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("orders") << 0 << QStringLiteral("TabPanelTabs OrdersListBox OrderNumberEditField ShippingNumberEditField "
-                              "CustomerFirstNameEditField CustomerLastNameEditField "
-                              "CustomerAddressLine1EditField CustomerAddressLine2EditField CityEditField "
-                              "StateEditField ZipEditField CountryEditField emailAddressEditField "
-                              "MonthOrderedEditField DayOrderedEditField YearOrderedEditField "
-                              "MonthShippedEditField DayShippedEditField YearShippedEditField "
-                              "QuantityEditField AmountPaidEditField CustomerCommentEditField NotesEditField "
-                              "NewOrderButton DeleteOrderButton ProductOrderedPopupMenu DummyEditField").split(QLatin1Char(' '));
-    QTest::newRow("expenses") << 1 << QStringLiteral("TabPanelTabs ExpensesListBox ExpenseItemPurchasedEditField "
-                              "ExpenseNotesEditField ExpenseAmtPaidEditField ExpenseMonthEditField "
-                              "ExpenseDayEditField ExpenseYearEditField NewExpenseButton DeleteExpenseButton "
-                              "ExpenseTypePopupMenu PushButton3 DummyEditField").split(QLatin1Char(' '));
-    QTest::newRow("products") << 2 << QStringLiteral("TabPanelTabs ProductsListBox ProductNumberEditField ProductPriceEditField "
-                              "ProductShippingEditField DiscountPriceEditField DiscountShippingEditField "
-                              "ProductNameEditField ProductDescriptionEditField NewProductButton "
-                              "DeleteProductButton DiscontinuedCheckBox DummyEditField").split(QLatin1Char(' '));
-    QTest::newRow("report") << 3 << QStringLiteral("TabPanelTabs ReportStartingYearEditField ReportEndingYearEditField ReportText "
-                              "DummyEditField").split(QLatin1Char(' '));
-    QTest::newRow("graph") << 4 << QStringLiteral("TabPanelTabs GraphYearEditField BarGraphRadioButton LineGraphRadioButton "
-                              "DummyEditField").split(QLatin1Char(' '));
+    QTest::newRow("orders") << 0 << QStringList{
+        "TabPanelTabs", "OrdersListBox", "OrderNumberEditField", "ShippingNumberEditField",
+        "CustomerFirstNameEditField", "CustomerLastNameEditField", "CustomerAddressLine1EditField",
+        "CustomerAddressLine2EditField", "CityEditField", "StateEditField", "ZipEditField", "CountryEditField",
+        "emailAddressEditField", "MonthOrderedEditField", "DayOrderedEditField", "YearOrderedEditField",
+        "MonthShippedEditField", "DayShippedEditField", "YearShippedEditField", "QuantityEditField",
+        "AmountPaidEditField", "CustomerCommentEditField", "NotesEditField", "NewOrderButton",
+        "DeleteOrderButton", "ProductOrderedPopupMenu", "DummyEditField"};
+    QTest::newRow("expenses") << 1 << QStringList{
+        "TabPanelTabs", "ExpensesListBox", "ExpenseItemPurchasedEditField", "ExpenseNotesEditField",
+        "ExpenseAmtPaidEditField", "ExpenseMonthEditField", "ExpenseDayEditField", "ExpenseYearEditField",
+        "NewExpenseButton", "DeleteExpenseButton", "ExpenseTypePopupMenu", "PushButton3", "DummyEditField"};
+    QTest::newRow("products") << 2 << QStringList{
+        "TabPanelTabs", "ProductsListBox", "ProductNumberEditField", "ProductPriceEditField",
+        "ProductShippingEditField", "DiscountPriceEditField", "DiscountShippingEditField",
+        "ProductNameEditField", "ProductDescriptionEditField", "NewProductButton", "DeleteProductButton",
+        "DiscontinuedCheckBox", "DummyEditField"};
+    QTest::newRow("report") << 3 << QStringList{
+        "TabPanelTabs", "ReportStartingYearEditField", "ReportEndingYearEditField", "ReportText",
+        "DummyEditField"};
+    QTest::newRow("graph") << 4 << QStringList{
+        "TabPanelTabs", "GraphYearEditField", "BarGraphRadioButton", "LineGraphRadioButton", "DummyEditField"};
 }
 
 void TestMainWindowLayout::focusOrderPerTab()
@@ -268,10 +272,11 @@ void TestMainWindowLayout::focusOrderPerTab()
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
     w->showTabPanel();
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(tab);
+    guitest::tabPanel(w)->setValue(tab);
     QStringList reached;
     for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
-        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled() && !c->objectName().isEmpty())
+        const bool tabbable = (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled();
+        if (tabbable && !c->objectName().isEmpty())
             reached << c->objectName();
     }
     QCOMPARE(reached, chain);
@@ -302,8 +307,8 @@ void TestMainWindowLayout::freshInstanceAfterClose()
     MainWindow* first = mwtest::openWindow();
     QVERIFY(first);
     QCOMPARE(MainWindow::instance(), first);   // a second access builds nothing
-    guitest::control<platform::TabPanel>(first, "TabPanel1")->show();
-    guitest::control<platform::TabPanel>(first, "TabPanel1")->setValue(2);
+    guitest::tabPanel(first)->show();
+    guitest::tabPanel(first)->setValue(2);
     first->itemsFound.append("7");
     first->itemsFound.append("9");
     first->typeOfItemFound = "order";
@@ -321,9 +326,13 @@ void TestMainWindowLayout::freshInstanceAfterClose()
 
     MainWindow* w = MainWindow::instance();
     QVERIFY(w != nullptr);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled && !w->attemptingToRevert && !guitest::page<OrdersPage>(w)->orderIsLoading());
-    QVERIFY(!guitest::page<ProductsPage>(w)->productIsLoading() && !guitest::page<ExpensesPage>(w)->expenseIsLoading() && !w->MainWindowHasFinishedOpening);
-    QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus() && !guitest::page<ProductsPage>(w)->productsListBoxHasFocus() && !guitest::page<ExpensesPage>(w)->expensesListBoxHasFocus());
+    auto* orders = guitest::page<OrdersPage>(w);
+    auto* products = guitest::page<ProductsPage>(w);
+    auto* expenses = guitest::page<ExpensesPage>(w);
+    QVERIFY(!w->saveMenuItemShouldBeEnabled && !w->attemptingToRevert && !orders->orderIsLoading());
+    QVERIFY(!products->productIsLoading() && !expenses->expenseIsLoading() && !w->MainWindowHasFinishedOpening);
+    QVERIFY(!orders->ordersListBoxHasFocus() && !products->productsListBoxHasFocus()
+            && !expenses->expensesListBoxHasFocus());
     QVERIFY(!w->dummyEditFieldHasFocus);
     QCOMPARE(w->itemsFound.count(), 0);
     QCOMPARE(guitest::page<ReportPage>(w)->finalizedLines().count(), 0);
@@ -331,8 +340,8 @@ void TestMainWindowLayout::freshInstanceAfterClose()
     QCOMPARE(w->currentItemFound, 0);
     QVERIFY(w->wantToSave.isEmpty());
     QCOMPARE(w->editFieldWithFocus, nullptr);
-    QVERIFY(guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());
-    QCOMPARE(guitest::control<platform::TabPanel>(w, "TabPanel1")->value(), 0);
+    QVERIFY(guitest::tabPanel(w)->isHidden());
+    QCOMPARE(guitest::tabPanel(w)->value(), 0);
     QVERIFY(guitest::control<QRadioButton>(w, "BarGraphRadioButton")->isChecked());
     QVERIFY(w->windowTitle().isEmpty());
 }

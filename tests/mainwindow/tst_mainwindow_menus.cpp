@@ -158,7 +158,7 @@ void TestMainWindowMenus::enablingOnWindow()
     platform::ScriptedDialogs dialogs;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->show();
+    guitest::tabPanel(w)->show();
     // The front window's own rules turn its items on; App's items and the
     // others stay off (no App here).
     QVERIFY(mwtest::itemEnabled("OrderNewOrder"));
@@ -170,7 +170,7 @@ void TestMainWindowMenus::enablingOnWindow()
     QVERIFY(mwtest::itemEnabled("FileSave"));
     QVERIFY(mwtest::itemEnabled("OrderDeleteOrder"));
     QVERIFY(!mwtest::itemEnabled("FileRevert"));
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(2);
+    guitest::tabPanel(w)->setValue(2);
     QVERIFY(!mwtest::itemEnabled("OrderNewOrder"));
     QVERIFY(mwtest::itemEnabled("ProductNewProduct"));
     // With another window in front the main window enables nothing.
@@ -206,17 +206,17 @@ void TestMainWindowMenus::selectAllList()
         mwtest::writeCompanyFile(dir.filePath(QStringLiteral("sel.kvd")), mwtest::company(3, 1, 1));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->show();
+    guitest::tabPanel(w)->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setFocus(Qt::MouseFocusReason);
+    guitest::ordersList(w)->setFocus(Qt::MouseFocusReason);
     QVERIFY(guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
     QVERIFY(mwtest::itemEnabled("EditSelectAll"));
     int changes = 0;
-    connect(guitest::control<platform::ListBox>(w, "OrdersListBox"), &platform::ListBox::change, this, [&changes] { ++changes; });
+    connect(guitest::ordersList(w), &platform::ListBox::change, this, [&changes] { ++changes; });
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("EditSelectAll")));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->selectedRows(), (QList<int>{0, 1, 2}));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->selCount(), 3);
+    QCOMPARE(guitest::ordersList(w)->selectedRows(), (QList<int>{0, 1, 2}));
+    QCOMPARE(guitest::ordersList(w)->selCount(), 3);
     QVERIFY(changes >= 1);   // the list's change handling follows the new selection
     // The focus sink takes the focus: Select All is off.
     guitest::control<platform::EditField>(w, "DummyEditField")->setFocus(Qt::TabFocusReason);
@@ -229,7 +229,7 @@ void TestMainWindowMenus::selectAllEditorField()
     platform::ScriptedDialogs dialogs;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->show();
+    guitest::tabPanel(w)->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::MouseFocusReason);
@@ -238,7 +238,7 @@ void TestMainWindowMenus::selectAllEditorField()
     guitest::control<platform::EditField>(w, "NotesEditField")->deselect();
     // The focus moves on to the report's year field, which is no editor
     // field: Select All still acts on the notes.
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(3);
+    guitest::tabPanel(w)->setValue(3);
     guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->setFocus(Qt::MouseFocusReason);
     guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->deselect();
     QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "NotesEditField"));
@@ -262,7 +262,7 @@ void TestMainWindowMenus::selectAllWithoutEditorField()
     guitest::control<platform::EditField>(w, "NotesEditField")->deselect();
     QVERIFY(!w->EditSelectAll_Action());
     QVERIFY(guitest::control<platform::EditField>(w, "NotesEditField")->selectedText().isEmpty());
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->selCount(), 1);
+    QCOMPARE(guitest::ordersList(w)->selCount(), 1);
     QCOMPARE(dialogs.records().size(), 0);
 }
 
@@ -292,8 +292,8 @@ void TestMainWindowMenus::previousAndNext()
         mwtest::writeCompanyFile(dir.filePath(QStringLiteral("steps.kvd")), mwtest::company(3, 2, 3));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(tab);
-    platform::ListBox* list = tab == 0 ? guitest::control<platform::ListBox>(w, "OrdersListBox") : tab == 1 ? guitest::control<platform::ListBox>(w, "ExpensesListBox") : guitest::control<platform::ListBox>(w, "ProductsListBox");
+    guitest::tabPanel(w)->setValue(tab);
+    platform::ListBox* list = tab == 0 ? guitest::ordersList(w) : tab == 1 ? guitest::control<platform::ListBox>(w, "ExpensesListBox") : guitest::control<platform::ListBox>(w, "ProductsListBox");
     list->setListIndex(from);
     QCOMPARE(list->listIndex(), from);
     int changes = 0;

@@ -51,7 +51,7 @@ void TestMainWindowOpenSequence::newCompany()
     QCOMPARE(GlobalModule::products.count(), 1);
     QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));
     QCOMPARE(GlobalModule::orders.count(), 1);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 0);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->rowCount(), 0);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), -1);
@@ -101,11 +101,11 @@ void TestMainWindowOpenSequence::companyFile()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Acme & <i>Co.kvd"));
     QCOMPARE(GlobalModule::databaseFile, path);
-    QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());   // the loader's hideProgressBar showed it
-    QVERIFY(guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());   // the loader's hideProgressBar showed it
+    QVERIFY(guitest::ordersList(w)->isVisible());
     QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
     // Each list ends on its last row.
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 2);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 2);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 1);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), 3);
     QCOMPARE(GlobalModule::expenseTypes.count(), 3);
@@ -150,7 +150,7 @@ void TestMainWindowOpenSequence::launchFileDeclined()
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
     QCOMPARE(GlobalModule::products.count(), 0);
     QCOMPARE(GlobalModule::orders.count(), 0);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), -1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), -1);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), -1);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), -1);
     QVERIFY(!GlobalModule::reallyDeleteItem);
@@ -201,9 +201,9 @@ void TestMainWindowOpenSequence::unreadableFileLeavesWindowUntitled()
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
     QVERIFY(!mwtest::itemEnabled("FileShowCompanyDataInFinder"));
     // The tabs show, the progress display does not.
-    QVERIFY(guitest::control<platform::TabPanel>(w, "TabPanel1")->isVisible());
+    QVERIFY(guitest::tabPanel(w)->isVisible());
     QVERIFY(!guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
-    QVERIFY(guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
+    QVERIFY(guitest::ordersList(w)->isVisible());
 }
 
 void TestMainWindowOpenSequence::emptyListsEndWithoutSelection()
@@ -213,7 +213,7 @@ void TestMainWindowOpenSequence::emptyListsEndWithoutSelection()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("empty.kvd")), mwtest::company(0, 0, 0));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), -1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), -1);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), -1);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), -1);
     QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
@@ -226,8 +226,8 @@ void TestMainWindowOpenSequence::progressDisplay()
     guitest::control<QLabel>(w, "TotalIncomeText")->hide();   // left as it is by both methods
     guitest::control<QRadioButton>(w, "LineGraphRadioButton")->hide();
     w->showProgressBar();
-    QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());
-    QVERIFY(guitest::control<platform::ListBox>(w, "OrdersListBox")->isHidden());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
+    QVERIFY(guitest::ordersList(w)->isHidden());
     QVERIFY(guitest::control<platform::EditField>(w, "ShippingNumberEditField")->isHidden());
     QVERIFY(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->isHidden());
     QVERIFY(guitest::control<QPlainTextEdit>(w, "ReportText")->isHidden());
@@ -240,7 +240,7 @@ void TestMainWindowOpenSequence::progressDisplay()
     QVERIFY(guitest::control<QLabel>(w, "CountText")->isVisible());
     QVERIFY(w->progressBarVisible());
     w->hideProgressBar();
-    QVERIFY(!guitest::control<platform::ListBox>(w, "OrdersListBox")->isHidden());
+    QVERIFY(!guitest::ordersList(w)->isHidden());
     QVERIFY(!guitest::control<platform::EditField>(w, "ShippingNumberEditField")->isHidden());
     QVERIFY(!guitest::control<QPlainTextEdit>(w, "ReportText")->isHidden());
     QVERIFY(!guitest::control<platform::Canvas>(w, "GraphCanvas")->isHidden());
@@ -249,7 +249,7 @@ void TestMainWindowOpenSequence::progressDisplay()
     QVERIFY(guitest::control<QLabel>(w, "CountText")->isHidden());
     QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->isHidden());
     QVERIFY(guitest::control<QRadioButton>(w, "LineGraphRadioButton")->isHidden());
-    QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
 }
 
 void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
@@ -271,10 +271,10 @@ void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
     // The read completed: the normal view, with the panel shown.
     QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
     QVERIFY(guitest::control<QLabel>(w, "CountText")->isHidden());
-    QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());
-    QVERIFY(!guitest::control<platform::ListBox>(w, "OrdersListBox")->isHidden());
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->rowCount(), 10001);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 10000);
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
+    QVERIFY(!guitest::ordersList(w)->isHidden());
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 10001);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 10000);
     QCOMPARE(w->windowTitle(), QStringLiteral("large.kvd"));
     QCOMPARE(dialogs.records().size(), 0);
 }
@@ -282,12 +282,12 @@ void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
 void TestMainWindowOpenSequence::hideWithoutShowOnlyShowsPanel()
 {
     MainWindow* w = MainWindow::instance();
-    QVERIFY(guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());
+    QVERIFY(guitest::tabPanel(w)->isHidden());
     w->hideProgressBar();
-    QVERIFY(!guitest::control<platform::TabPanel>(w, "TabPanel1")->isHidden());
-    QVERIFY(guitest::control<platform::ListBox>(w, "OrdersListBox")->isVisible());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
+    QVERIFY(guitest::ordersList(w)->isVisible());
     QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
-    QCOMPARE(guitest::control<platform::TabPanel>(w, "TabPanel1")->value(), 0);
+    QCOMPARE(guitest::tabPanel(w)->value(), 0);
 }
 
 void TestMainWindowOpenSequence::tabChanges()
@@ -295,16 +295,16 @@ void TestMainWindowOpenSequence::tabChanges()
     platform::ScriptedDialogs dialogs;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->show();
+    guitest::tabPanel(w)->show();
     QVERIFY(mwtest::itemEnabled("OrderNewOrder"));
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(3);
+    guitest::tabPanel(w)->setValue(3);
     QVERIFY(w->liveResize());
     // Leaving the Orders tab turns the Order menu off.
     QVERIFY(!platform::MenuBar::instance().item(QStringLiteral("OrderNewOrder"))->isEnabled());
     QVERIFY(guitest::page<ReportPage>(w)->finalizedLines().count() > 0);   // the report was built for the tab
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(4);
+    guitest::tabPanel(w)->setValue(4);
     QVERIFY(!w->liveResize());
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(1);
+    guitest::tabPanel(w)->setValue(1);
     QVERIFY(w->liveResize());
     QVERIFY(platform::MenuBar::instance().item(QStringLiteral("ExpenseNewExpense"))->isEnabled());
 }
@@ -316,7 +316,7 @@ void TestMainWindowOpenSequence::closeEventEmptiesLists()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("c.kvd")), mwtest::company(3, 2, 2));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    QPointer<platform::ListBox> orders(guitest::control<platform::ListBox>(w, "OrdersListBox"));
+    QPointer<platform::ListBox> orders(guitest::ordersList(w));
     QVERIFY(w->closeWindow());
     QVERIFY(!orders.isNull());
     QCOMPARE(orders->rowCount(), 0);

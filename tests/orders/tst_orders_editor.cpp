@@ -84,11 +84,11 @@ void TestOrderEditor::plainFieldsStoreEveryKeystroke()
     MainWindow* w = openCompany(dir_, company(3));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     const PlainField f = plainField(field);
     platform::EditField* edit = guitest::control<platform::EditField>(w, f.field);
-    const QStringList cellsBefore{guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 0), guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 1),
-                                  guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 2)};
+    const QStringList cellsBefore{guitest::ordersList(w)->cell(1, 0), guitest::ordersList(w)->cell(1, 1),
+                                  guitest::ordersList(w)->cell(1, 2)};
     edit->selectAll();
     typeInto(edit, typed.left(1));
     // The first keystroke is stored at once.
@@ -99,9 +99,9 @@ void TestOrderEditor::plainFieldsStoreEveryKeystroke()
     QCOMPARE(text(order(2).*f.value), typed);
     for (int column = 0; column < 3; ++column) {
         const QString expected = column == f.cell ? cellText : cellsBefore.at(column);
-        QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, column), expected);
+        QCOMPARE(guitest::ordersList(w)->cell(1, column), expected);
     }
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->rowCount(), 3);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 3);
     QCOMPARE(orderNumbers().section(QLatin1Char(' '), 0, 0), text(order(1).orderNumber));
     QCOMPARE(w->editFieldWithFocus, edit);
     QCOMPARE(dialogs.messages(), QStringList());
@@ -168,11 +168,11 @@ void TestOrderEditor::noSelectedRowStoresNothing()
     MainWindow* w = openCompany(dir_, company(2));
     QVERIFY(w);
     // Two rows selected: the editor is off; writing the fields stores nothing.
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setSelected(0, true);
+    guitest::ordersList(w)->setSelected(0, true);
     QVERIFY(!guitest::control<platform::EditField>(w, "CityEditField")->isEnabled());
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(-1);   // the handler selects the last row again
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 1);
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->deleteAllRows();    // now truly nothing selected
+    guitest::ordersList(w)->setListIndex(-1);   // the handler selects the last row again
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
+    guitest::ordersList(w)->deleteAllRows();    // now truly nothing selected
     guitest::control<platform::EditField>(w, "CityEditField")->setText(QStringLiteral("Nowhere"));
     guitest::control<platform::EditField>(w, "MonthOrderedEditField")->setText(QStringLiteral("99"));
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->setText(QStringLiteral("5"));
@@ -216,7 +216,7 @@ void TestOrderEditor::dates()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     platform::EditField* edit = qobject_cast<platform::EditField*>(w->control(field + QStringLiteral("EditField")));
     QVERIFY(edit);
     edit->setFocus(Qt::MouseFocusReason);
@@ -226,7 +226,7 @@ void TestOrderEditor::dates()
     QTest::keyClicks(edit, typed);
 
     QCOMPARE(edit->text(), stored);
-    Order& o = *GlobalModule::orders.at(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex() + 1);
+    Order& o = *GlobalModule::orders.at(guitest::ordersList(w)->listIndex() + 1);
     const std::string value = field == "MonthOrdered" ? o.monthOrdered
                             : field == "DayOrdered" ? o.dayOrdered
                             : field == "MonthShipped" ? o.monthShipped
@@ -248,7 +248,7 @@ void TestOrderEditor::yearDigitByDigit()
     MainWindow* w = openCompany(dir_, company(3));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);   // order 1, 2026-01-01
+    guitest::ordersList(w)->setListIndex(0);   // order 1, 2026-01-01
     const Order* first = GlobalModule::orders.at(1).get();
     const QString totalsBefore = guitest::control<QLabel>(w, "TotalIncomeText")->text();
     guitest::control<platform::EditField>(w, "YearOrderedEditField")->setFocus(Qt::MouseFocusReason);
@@ -264,7 +264,7 @@ void TestOrderEditor::yearDigitByDigit()
     // 2027: the order moves to the end and stays selected and shown.
     QCOMPARE(GlobalModule::orders.at(3).get(), first);
     QCOMPARE(listNumbers(w), QStringLiteral("2 3 1"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 2);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 2);
     QCOMPARE(guitest::control<platform::EditField>(w, "YearOrderedEditField")->text(), QStringLiteral("2027"));
     QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(),
              QStringLiteral("Total Income: $30.00\n  Total Income for 2027: $10.00\n"
@@ -278,7 +278,7 @@ void TestOrderEditor::yearDigitByDigit()
     QCOMPARE(GlobalModule::orders.at(3).get(), first);
     guitest::control<platform::EditField>(w, "CityEditField")->setFocus(Qt::TabFocusReason);
     QCOMPARE(GlobalModule::orders.at(1).get(), first);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -286,7 +286,7 @@ void TestOrderEditor::leavingAnOrderDateFieldReplacesTheOrder()
 {
     MainWindow* w = openCompany(dir_, company(4));
     QVERIFY(w);
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(0);
     const Order* first = GlobalModule::orders.at(1).get();
     // "1" then "3": 13 becomes 12, the focus moves to the day, and the month
     // field's losing the focus re-places the order (December 2026: last).
@@ -298,19 +298,19 @@ void TestOrderEditor::leavingAnOrderDateFieldReplacesTheOrder()
     QTest::keyClicks(guitest::control<platform::EditField>(w, "MonthOrderedEditField"), QStringLiteral("3"));
     QCOMPARE(text(first->monthOrdered), QStringLiteral("12"));
     QCOMPARE(GlobalModule::orders.at(4).get(), first);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 3);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 3);
     QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("12"));
     QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "DayOrderedEditField"));
     QCOMPARE(guitest::control<platform::EditField>(w, "DayOrderedEditField")->selectedText(), QStringLiteral("01"));
 
     // Leaving a field of an order that is in place moves nothing; leaving a
     // ship-date field never moves an order.
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     const QString before = orderNumbers();
     guitest::control<platform::EditField>(w, "DayOrderedEditField")->setFocus(Qt::TabFocusReason);
     guitest::control<platform::EditField>(w, "MonthShippedEditField")->setFocus(Qt::TabFocusReason);
     QCOMPARE(orderNumbers(), before);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
 }
 
 void TestOrderEditor::shippedMark()
@@ -322,24 +322,24 @@ void TestOrderEditor::shippedMark()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     const QString tick(QChar(0x221A)), dash(QChar(0x2013));
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 2), dash);
+    guitest::ordersList(w)->setListIndex(0);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), dash);
     // Filling the last empty ship-date field shows the mark, whatever the quantity.
     typeInto(guitest::control<platform::EditField>(w, "YearShippedEditField"), QStringLiteral("2"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 2), tick);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), tick);
     QTest::keyClicks(guitest::control<platform::EditField>(w, "YearShippedEditField"), QStringLiteral("026"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 2), tick);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), tick);
     // Emptying any of them blanks the cell.
     guitest::control<platform::EditField>(w, "DayShippedEditField")->setFocus(Qt::MouseFocusReason);
     guitest::control<platform::EditField>(w, "DayShippedEditField")->selectAll();
     QTest::keyClick(guitest::control<platform::EditField>(w, "DayShippedEditField"), Qt::Key_Delete);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 2), QString());
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), QString());
     QCOMPARE(text(order(1).dayShipped), QString());
     // The refill shows the dash again for quantity "0".
     typeInto(guitest::control<platform::EditField>(w, "DayShippedEditField"), QStringLiteral("7"));
     guitest::page<OrdersPage>(w)->refreshOrdersListBox();
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 2), dash);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 2), QString());
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), dash);
+    QCOMPARE(guitest::ordersList(w)->cell(1, 2), QString());
 }
 
 void TestOrderEditor::quantityReprices_data()
@@ -368,7 +368,7 @@ void TestOrderEditor::quantityReprices()
     QVERIFY(w);
     if (popupProduct == "Renamed")   // the product's name changed since the popup was filled
         GlobalModule::products.at(5)->productName = "New name";
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     if (popupProduct == "Twin")      // the user picks the second of the two rows
         guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->setCurrentIndex(2);
     guitest::control<platform::EditField>(w, "QuantityEditField")->setFocus(Qt::MouseFocusReason);
@@ -384,7 +384,7 @@ void TestOrderEditor::quantityReprices()
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     // The list row is not touched by a quantity of 0.
     QTest::keyClick(guitest::control<platform::EditField>(w, "QuantityEditField"), Qt::Key_End);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 2), QString());
+    QCOMPARE(guitest::ordersList(w)->cell(1, 2), QString());
 }
 
 void TestOrderEditor::amountPaid()
@@ -392,7 +392,7 @@ void TestOrderEditor::amountPaid()
     MainWindow* w = openCompany(dir_, company(2));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->setFocus(Qt::MouseFocusReason);
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->selectAll();
     QTest::keyClicks(guitest::control<platform::EditField>(w, "AmountPaidEditField"), QStringLiteral("1,234.5"));

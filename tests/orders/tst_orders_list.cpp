@@ -46,19 +46,19 @@ void TestOrdersList::headingsAndHeadingClicks()
     c.orders.at(3)->customerLastName = "Alpha";
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->heading(0), QStringLiteral("Order"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->heading(1), QStringLiteral("Customer Name"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->heading(2), QStringLiteral("Shipped"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->columnAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->columnAlignment(0), Qt::Alignment());
+    QCOMPARE(guitest::ordersList(w)->heading(0), QStringLiteral("Order"));
+    QCOMPARE(guitest::ordersList(w)->heading(1), QStringLiteral("Customer Name"));
+    QCOMPARE(guitest::ordersList(w)->heading(2), QStringLiteral("Shipped"));
+    QCOMPARE(guitest::ordersList(w)->columnAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(guitest::ordersList(w)->columnAlignment(0), Qt::Alignment());
 
     // Clicking any heading leaves the rows in the order of the orders.
-    QHeaderView* header = guitest::control<platform::ListBox>(w, "OrdersListBox")->horizontalHeader();
+    QHeaderView* header = guitest::ordersList(w)->horizontalHeader();
     for (int column = 0; column < 3; ++column) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
         QCOMPARE(listNumbers(w), QStringLiteral("1 2 3"));
-        QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 1), QStringLiteral("First1 Zeta"));
+        QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("First1 Zeta"));
     }
 }
 
@@ -73,7 +73,7 @@ void TestOrdersList::refillShowsTheColumnRules()
     OrderSpec p; p.number = "4"; p.first = "A"; p.last = "B"; p.shipMonth = "05"; p.shipYear = "2026"; add(p);
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    platform::ListBox* list = guitest::control<platform::ListBox>(w, "OrdersListBox");
+    platform::ListBox* list = guitest::ordersList(w);
     QCOMPARE(list->rowCount(), 4);
     QCOMPARE(list->cell(0, 0), QStringLiteral("  1"));
     QCOMPARE(list->cell(0, 1), QStringLiteral("Ann "));
@@ -110,7 +110,7 @@ void TestOrdersList::refillProgressWindow()
     QFETCH(bool, shown);
     MainWindow* w = openCompany(dir_, company(orders));
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(tab);
+    guitest::tabPanel(w)->setValue(tab);
 
     // A clock that moves 50 ms per reading, watching the progress window.
     std::int64_t now = 0;
@@ -132,9 +132,9 @@ void TestOrdersList::refillProgressWindow()
     QCOMPARE(sawWindow, shown);
     QVERIFY(!GlobalModule::LoadingWindowIsVisible);
     QVERIFY(!LoadingWindow::existing());
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->rowCount(), orders);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(orders - 1, 0), QString::number(orders));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), orders);
+    QCOMPARE(guitest::ordersList(w)->cell(orders - 1, 0), QString::number(orders));
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     if (shown) {
         QCOMPARE(maximum, orders);
         QCOMPARE(counts.first(), QString::number(orders));
@@ -168,14 +168,14 @@ void TestOrdersList::changeHandler()
     platform::ScriptedDialogs dialogs;
     // The open sequence left the last order loaded.
     QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QString::number(orders));
-    clickRow(guitest::control<platform::ListBox>(w, "OrdersListBox"), rows.first());
+    clickRow(guitest::ordersList(w), rows.first());
     for (int k = 1; k < rows.size(); ++k)
-        clickRow(guitest::control<platform::ListBox>(w, "OrdersListBox"), rows.at(k), Qt::ControlModifier);
+        clickRow(guitest::ordersList(w), rows.at(k), Qt::ControlModifier);
 
     QTEST(guitest::control<platform::EditField>(w, "OrderNumberEditField")->isEnabled(), "editorEnabled");
     QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->isEnabled(), "editorEnabled");
     QTEST(guitest::control<QLabel>(w, "S22")->isEnabled(), "editorEnabled");
-    QTEST(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), "listIndex");
+    QTEST(guitest::ordersList(w)->listIndex(), "listIndex");
     QTEST(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), "shownNumber");
     QVERIFY(!guitest::page<OrdersPage>(w)->orderIsLoading());
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
@@ -201,7 +201,7 @@ void TestOrdersList::loadShowsStoredTextsTrimmedAndPadded()
     c.orders.append(makeOrder(other));
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(0);
     QCOMPARE(guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->text(), QStringLiteral("Ann "));
     QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("03"));
     QCOMPARE(guitest::control<platform::EditField>(w, "DayOrderedEditField")->text(), QStringLiteral("09"));
@@ -243,7 +243,7 @@ void TestOrdersList::loadSelectsTheOrdersProduct()
     QVERIFY(w);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 1000);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 2);   // the last order's "Twin"
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(0);
     QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), "row");
     QCOMPARE(text(order(1).nameOfProjectOrdered), product);
     QCOMPARE(text(order(1).amountPaid), QStringLiteral("77.00"));
@@ -260,21 +260,21 @@ void TestOrdersList::loneOrderWithBlankNameCell()
         // loading the order again keeps it.
         guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->setText(QString());
         guitest::control<platform::EditField>(w, "CustomerLastNameEditField")->setText(QString());
-        QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 1), QStringLiteral(" "));
-        guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);
-        guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
-        QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 1), QStringLiteral(" "));
+        QCOMPARE(guitest::ordersList(w)->cell(1, 1), QStringLiteral(" "));
+        guitest::ordersList(w)->setListIndex(0);
+        guitest::ordersList(w)->setListIndex(1);
+        QCOMPARE(guitest::ordersList(w)->cell(1, 1), QStringLiteral(" "));
     }
     resetAll();
     MainWindow* w = openCompany(dir_, company(1));
     QVERIFY(w);
     guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->setText(QString());
     guitest::control<platform::EditField>(w, "CustomerLastNameEditField")->setText(QString());
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 1), QStringLiteral(" "));
+    QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral(" "));
     // A list of one order: loading it writes "Unnamed Order".
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(-1);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 1), QStringLiteral("Unnamed Order"));
+    guitest::ordersList(w)->setListIndex(-1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("Unnamed Order"));
     QCOMPARE(text(order(1).customerFirstName), QString());
 }
 
@@ -284,7 +284,7 @@ void TestOrdersList::focusFlags()
     QVERIFY(w);
     guitest::control<platform::EditField>(w, "CityEditField")->setFocus(Qt::MouseFocusReason);
     QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setFocus(Qt::MouseFocusReason);
+    guitest::ordersList(w)->setFocus(Qt::MouseFocusReason);
     QVERIFY(guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
     QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "CityEditField"));   // not cleared by leaving
     guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::TabFocusReason);
@@ -300,13 +300,13 @@ void TestOrdersList::failureInTheChangeHandlerResetsTheLoadingFlag()
     // A broken slot in the orders makes loading row 1 fail half way.
     const OrderPtr kept = GlobalModule::orders.at(2);
     GlobalModule::orders.at(2).reset();
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Exception at ordersListBox.change.")});
     QVERIFY(!guitest::page<OrdersPage>(w)->orderIsLoading());
 
     // Later edits are stored again.
     GlobalModule::orders.at(2) = kept;
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(0);
     typeInto(guitest::control<platform::EditField>(w, "CityEditField"), QStringLiteral("Oslo"));
     QCOMPARE(text(order(1).city), QStringLiteral("Oslo"));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
@@ -323,21 +323,21 @@ void TestOrdersList::browsingMarksNothingChanged()
     platform::MenuBar& bar = platform::MenuBar::instance();
     QVERIFY(!itemEnabled("FileSave"));
 
-    clickRow(guitest::control<platform::ListBox>(w, "OrdersListBox"), 0);
-    clickRow(guitest::control<platform::ListBox>(w, "OrdersListBox"), 3);
-    clickRow(guitest::control<platform::ListBox>(w, "OrdersListBox"), 4, Qt::ShiftModifier);
-    clickRow(guitest::control<platform::ListBox>(w, "OrdersListBox"), 2);
+    clickRow(guitest::ordersList(w), 0);
+    clickRow(guitest::ordersList(w), 3);
+    clickRow(guitest::ordersList(w), 4, Qt::ShiftModifier);
+    clickRow(guitest::ordersList(w), 2);
     bar.dispatch(QStringLiteral("OrderPreviousOrder"));
     bar.dispatch(QStringLiteral("OrderNextOrder"));
     bar.dispatch(QStringLiteral("OrderNextOrder"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 3);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 3);
     QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("01"));
     for (int tab : {1, 2, 0, 3, 0})
-        guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(tab);
+        guitest::tabPanel(w)->setValue(tab);
     // Moving the focus through the editor's fields without typing.
     guitest::control<platform::EditField>(w, "MonthOrderedEditField")->setFocus(Qt::TabFocusReason);
     guitest::control<platform::EditField>(w, "DayOrderedEditField")->setFocus(Qt::TabFocusReason);
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setFocus(Qt::TabFocusReason);
+    guitest::ordersList(w)->setFocus(Qt::TabFocusReason);
 
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!itemEnabled("FileSave"));
@@ -351,25 +351,25 @@ void TestOrdersList::changeEventsAsTheDesktopRaisesThem()
 {
     MainWindow* w = openCompany(dir_, company(5));
     QVERIFY(w);
-    QSignalSpy listChanges(guitest::control<platform::ListBox>(w, "OrdersListBox"), &platform::ListBox::change);
+    QSignalSpy listChanges(guitest::ordersList(w), &platform::ListBox::change);
     QSignalSpy cityChanges(guitest::control<platform::EditField>(w, "CityEditField"), &QLineEdit::textChanged);
     QSignalSpy popupChanges(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu"), &platform::PopupMenu::change);
 
     // Selecting a row by program: one change, inside the call.
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(2);
+    guitest::ordersList(w)->setListIndex(2);
     QCOMPARE(listChanges.size(), 1);
     // The same row again: none.
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(2);
+    guitest::ordersList(w)->setListIndex(2);
     QCOMPARE(listChanges.size(), 1);
     // A refill: one change, from selecting its first row; removing the rows raises none.
     listChanges.clear();
     guitest::page<OrdersPage>(w)->refreshOrdersListBox();
     QCOMPARE(listChanges.size(), 1);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     // Loading orders whose city and product are the same writes nothing that changes.
     cityChanges.clear();
     popupChanges.clear();
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     QCOMPARE(cityChanges.size(), 0);
     QCOMPARE(popupChanges.size(), 0);
     // A text set to the same value raises no change; a new text raises one.

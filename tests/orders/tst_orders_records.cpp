@@ -60,9 +60,9 @@ void TestOrderRecords::firstOrderOfANewCompany()
     QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 10000));
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(text(order(1).orderNumber), QStringLiteral("1"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->rowCount(), 1);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(0, 1), QStringLiteral("Unnamed Order"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     // The order was made while the popup was still empty: no product name.
     // The popup's refill then selects the first product and stores nothing.
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
@@ -79,13 +79,13 @@ void TestOrderRecords::firstOrderOfANewCompany()
     resetAll();
     w = openCompany(dir_, company(0));
     QVERIFY(w);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->rowCount(), 0);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), -1);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), -1);
     QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
     QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(), QStringLiteral("Total income: $0.00"));
     w->createNewOrder();
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->rowCount(), 1);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QVERIFY(guitest::control<platform::EditField>(w, "OrderNumberEditField")->isEnabled());
     QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
@@ -101,9 +101,9 @@ void TestOrderRecords::createdOrders()
     // The second order: numbered 2, dated today, selected, the button on.
     QCOMPARE(GlobalModule::orders.count(), 2);
     QCOMPARE(listNumbers(w), QStringLiteral("1 2"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 1);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 1), QStringLiteral("Unnamed Order"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(1, 2), QString());
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
+    QCOMPARE(guitest::ordersList(w)->cell(1, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(guitest::ordersList(w)->cell(1, 2), QString());
     QVERIFY(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "OrderNumberEditField"));
@@ -114,13 +114,13 @@ void TestOrderRecords::createdOrders()
     // Numbers are not unique: after deleting order 2 of 3, a new one is 3 again.
     platform::MenuBar::instance().dispatch(QStringLiteral("OrderNewOrder"));
     QCOMPARE(listNumbers(w), QStringLiteral("1 2 3"));
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     dialogs.answer(QStringLiteral("OK"));
     guitest::page<OrdersPage>(w)->deleteOrder();
     QCOMPARE(listNumbers(w), QStringLiteral("1 3"));
     w->createNewOrder();
     QCOMPARE(listNumbers(w), QStringLiteral("1 3 3"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 2);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 2);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -143,7 +143,7 @@ void TestOrderRecords::createdOrderMovesToItsDate()
     w->createNewOrder();
     QCOMPARE(listNumbers(w), QStringLiteral("1 4 2 3"));
     QCOMPARE(orderNumbers(), QStringLiteral("1 4 2 3"));
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
     QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QStringLiteral("4"));
     // The moved order is shown with its number focused and selected, ready to be typed over.
     QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "OrderNumberEditField"));
@@ -174,17 +174,17 @@ void TestOrderRecords::replace()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(0);
     const Order* moving = GlobalModule::orders.at(n).get();
     guitest::page<OrdersPage>(w)->sortOrders(n);
     QTEST(orderNumbers(), "after");
     QTEST(listNumbers(w), "after");
     if (selected >= 0) {
-        QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), selected);
+        QCOMPARE(guitest::ordersList(w)->listIndex(), selected);
         QCOMPARE(GlobalModule::orders.at(selected + 1).get(), moving);
         QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), text(moving->orderNumber));
     } else {
-        QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0);
+        QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     }
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(dialogs.messages(), QStringList());
@@ -218,9 +218,9 @@ void TestOrderRecords::deleteSelected()
     QFETCH(bool, deleteEnabled);
     MainWindow* w = openCompany(dir_, company(orders));
     QVERIFY(w);
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(rows.first());
+    guitest::ordersList(w)->setListIndex(rows.first());
     for (int k = 1; k < rows.size(); ++k)
-        guitest::control<platform::ListBox>(w, "OrdersListBox")->setSelected(rows.at(k), true);
+        guitest::ordersList(w)->setSelected(rows.at(k), true);
     w->itemsFound.append("2");
     w->itemsFound.append("3");
     w->currentItemFound = 1;
@@ -235,7 +235,7 @@ void TestOrderRecords::deleteSelected()
     QCOMPARE(dialogs.unexpected, 0);
     QTEST(orderNumbers(), "after");
     QTEST(listNumbers(w), "after");
-    QTEST(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), "selected");
+    QTEST(guitest::ordersList(w)->listIndex(), "selected");
     QCOMPARE(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled(), deleteEnabled);
     QVERIFY(!GlobalModule::reallyDeleteItem);
     QVERIFY(!platform::Cursor::busy());
@@ -243,8 +243,8 @@ void TestOrderRecords::deleteSelected()
     QCOMPARE(w->saveMenuItemShouldBeEnabled, confirmed);
     QCOMPARE(w->itemsFound.count(), confirmed ? 0 : 2);
     QCOMPARE(w->currentItemFound, confirmed ? 0 : 1);
-    if (guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex() >= 0)
-        QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), guitest::control<platform::ListBox>(w, "OrdersListBox")->cell(guitest::control<platform::ListBox>(w, "OrdersListBox")->listIndex(), 0));
+    if (guitest::ordersList(w)->listIndex() >= 0)
+        QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), guitest::ordersList(w)->cell(guitest::ordersList(w)->listIndex(), 0));
     else
         QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(), QStringLiteral("Total income: $0.00"));
     QCOMPARE(dialogs.messages(), QStringList());
@@ -317,7 +317,7 @@ void TestOrderRecords::userPickPricesTheOrder()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     guitest::control<platform::EditField>(w, "QuantityEditField")->setText(quantity);   // stores it (and re-prices it by the old product)
     w->saveMenuItemShouldBeEnabled = false;
 

@@ -202,7 +202,7 @@ void TestApp::startReadsPreferencesFirst()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Launch.kvd"));
     QCOMPARE(GM::databaseFile, launch);
-    QVERIFY(guitest::control<platform::TabPanel>(w, "TabPanel1")->isVisible());
+    QVERIFY(guitest::tabPanel(w)->isVisible());
     QCOMPARE(GM::orders.count(), 2);
     QCOMPARE(GM::startPrintingFromLabelNumber, 1);
     QCOMPARE(dialogs.unexpected, 0);
@@ -407,7 +407,7 @@ void TestApp::otherFileType()
         QVERIFY(w);
         QVERIFY(GM::databaseFile.isEmpty());
         QVERIFY(w->windowTitle().startsWith("Untitled "));
-        QVERIFY(guitest::control<platform::TabPanel>(w, "TabPanel1")->isVisible());
+        QVERIFY(guitest::tabPanel(w)->isVisible());
     }
     QCOMPARE(dialogs.records().size(), 0);
 }
@@ -536,7 +536,7 @@ void TestApp::fileNew()
         QVERIFY(w);
         QVERIFY(GM::databaseFile.isEmpty());
         QVERIFY(w->windowTitle().startsWith("Untitled "));
-        QVERIFY(guitest::control<platform::TabPanel>(w, "TabPanel1")->isVisible());
+        QVERIFY(guitest::tabPanel(w)->isVisible());
     } else {
         QCoreApplication::processEvents();
         QCOMPARE(MainWindow::existing(), before);
@@ -598,7 +598,7 @@ void TestApp::sharedShortcutsReachTheTabInFront()
     App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Keys.kvd"), 2));
     MainWindow* w = openedWindow();
     QVERIFY(w);
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(tab);
+    guitest::tabPanel(w)->setValue(tab);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     // The real front window: no override.
@@ -643,10 +643,10 @@ void TestApp::printFromPreferencesWindow()
     QVERIFY(w);
     // The orders list keeps a row selected; selecting one row by program
     // leaves that row alone selected.
-    guitest::control<platform::ListBox>(w, "OrdersListBox")->setListIndex(selectedRows.first());
+    guitest::ordersList(w)->setListIndex(selectedRows.first());
     for (int row : selectedRows)
-        guitest::control<platform::ListBox>(w, "OrdersListBox")->setSelected(row, true);
-    QCOMPARE(guitest::control<platform::ListBox>(w, "OrdersListBox")->selectedRows(), selectedRows);
+        guitest::ordersList(w)->setSelected(row, true);
+    QCOMPARE(guitest::ordersList(w)->selectedRows(), selectedRows);
     GM::numberOfLabelsPerRow = 1;
     GM::numberOfLabelsPerColumn = 2;
     GM::startPrintingFromLabelNumber = startLabel;
@@ -654,7 +654,7 @@ void TestApp::printFromPreferencesWindow()
     GM::ensureUsersPageSetup().setOutputFileName(pdf);
 
     // With the preferences window in front, whichever tab the main window shows.
-    guitest::control<platform::TabPanel>(w, "TabPanel1")->setValue(3);
+    guitest::tabPanel(w)->setValue(3);
     PrefsWindow* prefs = PrefsWindow::instance();
     platform::MenuBar& bar = Menu::Menu();
     bar.setFrontWindowOverride(prefs);

@@ -15,6 +15,8 @@
 #include "reports/reportpages.h"
 
 #include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/listbox.h"
 #include "platform/menubar.h"
 #include "shell/menu.h"
 #include "store/companyfile.h"
@@ -74,6 +76,17 @@ T* control(const QObject* window, const char* name)
     if (!c)
         qFatal("no control named %s of the kind asked for", name);
     return c;
+}
+
+// The two controls the window tests reach most often.
+inline platform::ListBox* ordersList(const QObject* window)
+{
+    return control<platform::ListBox>(window, "OrdersListBox");
+}
+
+inline platform::TabPanel* tabPanel(const QObject* window)
+{
+    return control<platform::TabPanel>(window, "TabPanel1");
 }
 
 // The page of the kind Page in window (OrdersPage, ProductsPage, ...).
