@@ -8,7 +8,7 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"
-#include "store/companystore.h"
+#include "shell/companydocument.h"
 #include "store/filetypes.h"
 #include "store/globalmodule.h"
 

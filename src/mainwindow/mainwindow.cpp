@@ -18,7 +18,7 @@ QPointer<MainWindow> MainWindow::s_instance;
 MainWindowPageFactory MainWindow::s_pageFactory = nullptr;
 
 namespace {
-MainWindowServices* servicesAccessor()
+CompanyWindow* servicesAccessor()
 {
     return MainWindow::instance();
 }

@@ -17,7 +17,7 @@
 // on a page use the same coordinates.
 
 #include "platform/menubar.h"
-#include "store/mainwindowservices.h"
+#include "shell/companydocument.h"
 #include "store/onebasedlist.h"
 
 #include "mainwindow/mainwindowpage.h"
@@ -38,7 +38,7 @@ class EditField;
 class TabPanel;
 } // namespace platform
 
-class MainWindow final : public QMainWindow, public platform::MenuHandlers, public MainWindowServices {
+class MainWindow final : public QMainWindow, public platform::MenuHandlers, public CompanyWindow {
     Q_OBJECT
 public:
     // ---- The single instance ----
@@ -100,7 +100,7 @@ public:
     void enableMenuItems() override;            // Event_EnableMenuItems
     // Open sequence and progress display.
     void OpenTimer_Action();
-    void showProgressBar() override;
+    void showProgressBar();
     void hideProgressBar() override;
     void TabPanel1_Change();
     // The off-screen focus sink.
@@ -148,28 +148,19 @@ public:
     bool FileExportCompanyDataAsXML_Action();
     // ---- end of search and export ----
 
-    // ---- What the company data store uses (MainWindowServices) ----
+    // ---- What the company document routines use (CompanyWindow) ----
     QString title() const override;
     void setTitle(const QString& title) override;
     void setDocumentChanged(bool changed) override;
-    int productPopupRowCount() const override;
-    std::string productPopupRowText(int row) const override;
-    void refreshProductOrderedPopupMenu() override;
-    void clearExpenseTypePopup() override;
-    void addExpenseTypePopupRow(const std::string& name) override;
+    void setExpenseTypePopup(const OneBasedList<std::string>& names) override;
     void setDeleteButtonsEnabled(bool orders, bool expenses, bool products) override;
     int ordersListIndex() const override;
     void createNewOrder() override;
+    void showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset) override;
+    void setProgress(int value, int remaining) override;
     bool progressBarVisible() const override;
-    void setProgressCaption(const QString& caption) override;
-    void setProgressMaximum(int maximum) override;
-    void setProgressValue(int value) override;
-    void setProgressCount(const QString& count) override;
     void repaintNow() override;
     void hideProgressControls() override;
-    int progressBarLeft() const override;
-    int progressCaptionLeft() const override;
-    void setProgressCountLeft(int left) override;
     bool askToLocateMissingFile() override;
     bool companyIsOpen() const override { return MainWindowHasFinishedOpening; }
 

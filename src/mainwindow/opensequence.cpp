@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
-#include "store/companystore.h"
+#include "shell/companydocument.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
 
@@ -115,11 +115,7 @@ void MainWindow::Event_Close()
     products().windowClosing();
     orders().windowClosing();
     expenses().windowClosing();
-    GlobalModule::orders.clear();
-    GlobalModule::products.clear();
-    GlobalModule::expenses.clear();
-    GlobalModule::mainWindowIsOpen = false;
-    GlobalModule::databaseFile.clear();
+    GlobalModule::resetToStartValues(GlobalModule::StateScope::OpenCompany);
 }
 
 // ---- The off-screen focus sink ----

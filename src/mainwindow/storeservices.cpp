@@ -1,7 +1,8 @@
-// What the company data store uses of the main window (MainWindowServices):
-// the title, the document-changed flag, the product and expense type popups,
-// the delete buttons, the orders list, the in-window progress display and
-// the locate question.
+// What the company document routines use of the main window
+// (CompanyWindow): the title, the document-changed flag, the expense type
+// popup, the delete buttons, the orders list, a new company's first order
+// and the in-window progress display. The locate question is asked by the
+// confirmation dialog (reallydeleteitemdialog.cpp).
 
 #include "mainwindow/mainwindow.h"
 
@@ -31,29 +32,11 @@ void MainWindow::setDocumentChanged(bool changed)
     saveMenuItemShouldBeEnabled = changed;
 }
 
-int MainWindow::productPopupRowCount() const
-{
-    return orders().productPopupRowCount();
-}
-
-std::string MainWindow::productPopupRowText(int row) const
-{
-    return toBytes(orders().productPopupRowText(row));
-}
-
-void MainWindow::refreshProductOrderedPopupMenu()
-{
-    orders().refreshProductOrderedPopupMenu();
-}
-
-void MainWindow::clearExpenseTypePopup()
+void MainWindow::setExpenseTypePopup(const OneBasedList<std::string>& names)
 {
     expenses().clearExpenseTypePopup();
-}
-
-void MainWindow::addExpenseTypePopupRow(const std::string& name)
-{
-    expenses().addExpenseTypePopupRow(toQString(name));
+    for (const std::string& name : names)
+        expenses().addExpenseTypePopupRow(toQString(name));
 }
 
 void MainWindow::setDeleteButtonsEnabled(bool ordersOn, bool expensesOn, bool productsOn)
@@ -78,24 +61,21 @@ bool MainWindow::progressBarVisible() const
     return !LoadingProgressBar->isHidden();
 }
 
-void MainWindow::setProgressCaption(const QString& caption)
+void MainWindow::showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset)
 {
-    LoadingText->setText(caption);
-}
-
-void MainWindow::setProgressMaximum(int maximum)
-{
+    showProgressBar();
+    CountText->setText(QString::number(count));
     LoadingProgressBar->setMaximum(maximum);
+    LoadingText->setText(caption);
+    const int left = anchor == CountAnchor::Bar ? LoadingProgressBar->x() : LoadingText->x();
+    CountText->move(left + offset, CountText->y());
+    repaintNow();
 }
 
-void MainWindow::setProgressValue(int value)
+void MainWindow::setProgress(int value, int remaining)
 {
     LoadingProgressBar->setValue(value);
-}
-
-void MainWindow::setProgressCount(const QString& count)
-{
-    CountText->setText(count);
+    CountText->setText(QString::number(remaining));
     if (CountText->isVisible())
         CountText->repaint();
 }
@@ -111,19 +91,4 @@ void MainWindow::hideProgressControls()
     LoadingProgressBar->hide();
     LoadingText->hide();
     CountText->hide();
-}
-
-int MainWindow::progressBarLeft() const
-{
-    return LoadingProgressBar->x();
-}
-
-int MainWindow::progressCaptionLeft() const
-{
-    return LoadingText->x();
-}
-
-void MainWindow::setProgressCountLeft(int left)
-{
-    CountText->move(left, CountText->y());
 }

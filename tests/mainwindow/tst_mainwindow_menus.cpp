@@ -212,12 +212,22 @@ void TestMainWindowMenus::selectAllList()
     guitest::ordersList(w)->setFocus(Qt::MouseFocusReason);
     QVERIFY(guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
     QVERIFY(mwtest::itemEnabled("EditSelectAll"));
-    int changes = 0;
-    connect(guitest::ordersList(w), &platform::ListBox::change, this, [&changes] { ++changes; });
+    // The order editor: every edit field of the Orders tab and the product popup.
+    QList<QWidget*> editor;
+    for (platform::EditField* field : guitest::tabPanel(w)->page(0)->findChildren<platform::EditField*>())
+        editor << field;
+    editor << guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu");
+    QCOMPARE(editor.size(), 22);   // 21 fields and the popup: the loops below check something
+    for (QWidget* control : editor)
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("EditSelectAll")));
     QCOMPARE(guitest::ordersList(w)->selectedRows(), (QList<int>{0, 1, 2}));
     QCOMPARE(guitest::ordersList(w)->selCount(), 3);
-    QVERIFY(changes >= 1);   // the list's change handling follows the new selection
+    // The list's change handling follows the new selection: with several
+    // rows selected the editor is switched off.
+    for (QWidget* control : editor)
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    QVERIFY(guitest::ordersList(w)->isEnabled());
     // The focus sink takes the focus: Select All is off.
     guitest::control<platform::EditField>(w, "DummyEditField")->setFocus(Qt::TabFocusReason);
     QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());

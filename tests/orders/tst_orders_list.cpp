@@ -383,7 +383,7 @@ void TestOrdersList::changeEventsAsTheDesktopRaisesThem()
     guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->addRow(QStringLiteral("Alone"));
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), -1);
     w->saveMenuItemShouldBeEnabled = false;
-    w->refreshProductOrderedPopupMenu();
+    guitest::page<OrdersPage>(w)->refreshProductOrderedPopupMenu();
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(text(order(2).nameOfProjectOrdered), QStringLiteral("Widget"));

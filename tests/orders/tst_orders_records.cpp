@@ -96,7 +96,10 @@ void TestOrderRecords::createdOrders()
     MainWindow* w = openCompany(dir_, company(1));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled() || GlobalModule::orders.count() == 1);
+    // Opening refills the list after reading the file, and the refill
+    // enables the button for one order, though the reader turned it off.
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QVERIFY(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
     QTest::mouseClick(guitest::control<QPushButton>(w, "NewOrderButton"), Qt::LeftButton);
     // The second order: numbered 2, dated today, selected, the button on.
     QCOMPARE(GlobalModule::orders.count(), 2);
@@ -281,7 +284,7 @@ void TestOrderRecords::popupRefill()
     std::vector<int> doomed(deleted.begin(), deleted.end());
     GlobalModule::products.removeIndexes(doomed);
 
-    w->refreshProductOrderedPopupMenu();
+    guitest::page<OrdersPage>(w)->refreshProductOrderedPopupMenu();
     QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), "rowsAfter");
     QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), "selectedAfter");
     if (guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount() > 0)
