@@ -4,8 +4,9 @@
 // mark, moving on to the next field and re-placing the order by date; the
 // quantity re-prices the order and the amount paid refreshes the totals.
 
-#include "mainwindow/mainwindow.h"
 #include "orders/orderspage.h"
+
+#include "mainwindow/mainwindow.h"
 #include "orders/orderrows.h"
 #include "orders/orderseditor_common.h"
 #include "platform/controls.h"

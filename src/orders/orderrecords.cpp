@@ -1,7 +1,8 @@
 // Creating, deleting and re-placing orders, and the product-ordered popup.
 
-#include "mainwindow/mainwindow.h"
 #include "orders/orderspage.h"
+
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/reallydeleteitemdialog.h"
 #include "orders/orderplacement.h"
 #include "orders/orderrows.h"

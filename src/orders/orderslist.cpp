@@ -2,8 +2,9 @@
 // handler that loads the selected order into the editor, the refill, the
 // editor's enabling and the income totals.
 
-#include "mainwindow/mainwindow.h"
 #include "orders/orderspage.h"
+
+#include "mainwindow/mainwindow.h"
 #include "orders/incometotals.h"
 #include "orders/orderrows.h"
 #include "orders/orderseditor_common.h"
