@@ -88,11 +88,11 @@ void completePageSetupAction()
 void printAddresses()
 {
     MainWindow* main = MainWindow::existing();
-    if (!mainWindowIsOpen || !main || !main->OrdersListBox)
+    if (!mainWindowIsOpen || !main)
         return;
     std::vector<OrderPtr> selected;
     try {
-        for (int row : main->OrdersListBox->selectedRows())
+        for (int row : main->orders().selectedRows())
             selected.push_back(orders.at(row + 1));
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at GlobalModule.printAddresses."));
