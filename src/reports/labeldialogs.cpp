@@ -8,6 +8,7 @@
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,20 @@ QWidget* setUpDialog(QDialog* dialog, const char* name, const char* title, QSize
     dialog->setWindowTitle(QString::fromLatin1(title));
     dialog->setModal(true);
     return shell::setUpFixedWindow(dialog, size, false);
+}
+
+// The layout gives the labels the width their texts take in the desktop's
+// system font; where this desktop's font is wider, the text is set a little
+// smaller so that it is shown whole.
+void fitLabelsToWidth(QWidget* content)
+{
+    for (QLabel* label : content->findChildren<QLabel*>()) {
+        QFont font = label->font();
+        while (font.pixelSize() > 9 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+            font.setPixelSize(font.pixelSize() - 1);
+            label->setFont(font);
+        }
+    }
 }
 
 // The single-shot timer whose firing opens the text-change gate.
@@ -107,6 +122,7 @@ PrintCustomerAddressLabelsWindow::PrintCustomerAddressLabelsWindow()
     findControl(c, LabelNumberEditField, "LabelNumberEditField");
     findControl(c, StaticText2, "StaticText2");
     findControl(c, PushButton1, "PushButton1");
+    fitLabelsToWidth(c);
     OKButton->setDefault(true);
     OpenTimer = startOpenTimer(this);
 
@@ -214,6 +230,7 @@ ReturnAddressWindow::ReturnAddressWindow()
     findControl(c, StaticText3, "StaticText3");
     findControl(c, StaticText4, "StaticText4");
     findControl(c, NumberOfPagesOfLabelsToPrintEditField, "NumberOfPagesOfLabelsToPrintEditField");
+    fitLabelsToWidth(c);
     PrintButton->setDefault(true);
     OpenTimer = startOpenTimer(this);
 
