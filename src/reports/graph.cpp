@@ -1,6 +1,7 @@
 #include "reports/graph.h"
 
 #include "reports/painter.h"
+#include "reports/prefetch.h"
 #include "reports/reportlines.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
@@ -43,6 +44,7 @@ MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList
     const int orderCount = orders.count();
     const int expenseCount = expenses.count();
     for (int i = 1; i <= orderCount; ++i) {
+        prefetchAhead(orders, i, orderCount, &Order::yearOrdered);
         const Order& order = *orders.at(i);
         if (textToNumber(order.yearOrdered) != wanted)
             continue;
@@ -50,6 +52,7 @@ MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList
             sums.income[std::size_t(m)] = held(sums.income[std::size_t(m)] + amountValue(order.amountPaid));
     }
     for (int i = 1; i <= expenseCount; ++i) {
+        prefetchAhead(expenses, i, expenseCount, &Expense::ExpenseYear);
         const Expense& expense = *expenses.at(i);
         if (textToNumber(expense.ExpenseYear) != wanted)
             continue;
