@@ -5,6 +5,7 @@
 
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "labeltestsupport.h"
 #include "reports/labeldialogs.h"
 #include "reports/pagesetup.h"
 #include "store/globalmodule.h"
@@ -21,35 +22,6 @@
 namespace GM = GlobalModule;
 
 namespace {
-
-// Answers the print dialog with "cancel" and notes, when it is shown,
-// whether a label dialog is still on screen.
-class WatchingDialogs final : public platform::Dialogs {
-public:
-    WatchingDialogs() { previous_ = platform::setDialogs(this); }
-    ~WatchingDialogs() override { platform::setDialogs(previous_); }
-    QStringList messages;
-    QList<bool> labelDialogShownAtPrint;
-    void message(const QString& text) override { messages << text; }
-    int ask(const platform::Question&) override { return 0; }
-    int runModal(QDialog&, const platform::Question&) override { return 0; }
-    QString openFile(const platform::FileRequest&) override { return {}; }
-    QString saveFile(const platform::FileRequest&) override { return {}; }
-    bool print(QPrinter&, QWidget*) override
-    {
-        bool shown = false;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if ((w->objectName() == "ReturnAddressWindow" || w->objectName() == "PrintCustomerAddressLabelsWindow")
-                && w->isVisible())
-                shown = true;
-        labelDialogShownAtPrint << shown;
-        return false;
-    }
-    bool pageSetup(QPrinter&, QWidget*) override { return false; }
-
-private:
-    platform::Dialogs* previous_ = nullptr;
-};
 
 template <typename T = QLineEdit>
 T* control(QWidget* dialog, const char* name)
@@ -109,10 +81,7 @@ private Q_SLOTS:
 
 void TestLabelDialogs::init()
 {
-    GM::numberOfLabelsPerRow = 2;
-    GM::numberOfLabelsPerColumn = 7;
-    GM::startPrintingFromLabelNumber = 1;
-    GM::numberOfPagesOfLabelsToPrint = 1;
+    labeltest::useDefaultLabelSheet();
     GM::returnAddressLine1.clear();
     GM::returnAddressLine2.clear();
     GM::returnAddressLine3.clear();
@@ -385,13 +354,13 @@ void TestLabelDialogs::cancelKeepsEveryEdit()
 
 void TestLabelDialogs::continueClosesBeforeThePrintDialog()
 {
-    WatchingDialogs dialogs;
+    labeltest::PrintWatch dialogs;
     GM::ensureUsersPageSetup();
     GM::startPrintingFromLabelNumber = 3;
     auto* d = ReturnAddressWindow::instance();
     QVERIFY(waitForGate(d));
     QTest::mouseClick(control<QPushButton>(d, "PrintButton"), Qt::LeftButton);
-    QCOMPARE(dialogs.labelDialogShownAtPrint, QList<bool>{false});
+    QCOMPARE(dialogs.labelDialogOpenAtPrint, QList<bool>{false});
     // Cancelling the print dialog prints nothing, says nothing, and keeps
     // the start label; the automatic busy cursor is back.
     QCOMPARE(dialogs.messages, QStringList());
@@ -402,7 +371,7 @@ void TestLabelDialogs::continueClosesBeforeThePrintDialog()
     auto* again = ReturnAddressWindow::instance();
     QVERIFY(again != d || !d->isVisible());
     QTest::keyClick(again, Qt::Key_Return);
-    QCOMPARE(dialogs.labelDialogShownAtPrint, (QList<bool>{false, false}));
+    QCOMPARE(dialogs.labelDialogOpenAtPrint, (QList<bool>{false, false}));
 }
 
 QTEST_MAIN(TestLabelDialogs)

@@ -5,6 +5,8 @@
 
 #include "support/guitestsupport.h"
 
+#include "labeltestsupport.h"
+
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
@@ -55,30 +57,6 @@ CompanyFile::Company company(int extraProducts = 0)
     return c;
 }
 
-// Answers the print dialog with "cancel" and notes whether a label dialog
-// was still on screen when it was shown.
-class PrintWatch final : public platform::Dialogs {
-public:
-    PrintWatch() { previous_ = platform::setDialogs(this); }
-    ~PrintWatch() override { platform::setDialogs(previous_); }
-    QStringList messages;
-    QList<bool> labelDialogShown;
-    void message(const QString& text) override { messages << text; }
-    int ask(const platform::Question&) override { return 0; }
-    int runModal(QDialog&, const platform::Question&) override { return 0; }
-    QString openFile(const platform::FileRequest&) override { return {}; }
-    QString saveFile(const platform::FileRequest&) override { return {}; }
-    bool print(QPrinter&, QWidget*) override
-    {
-        labelDialogShown << (PrintCustomerAddressLabelsWindow::existing() != nullptr);
-        return false;
-    }
-    bool pageSetup(QPrinter&, QWidget*) override { return false; }
-
-private:
-    platform::Dialogs* previous_ = nullptr;
-};
-
 // Brings a tab to the front, as a click on it does.
 void tab(MainWindow* w, int value)
 {
@@ -119,13 +97,7 @@ void TestReportPages::initTestCase()
 void TestReportPages::init()
 {
     guitest::resetAll();
-    GM::numberOfLabelsPerRow = 2;
-    GM::numberOfLabelsPerColumn = 7;
-    GM::horizontalPositionOfFirstLabel = 1.0f;
-    GM::verticalPositionOfFirstLabel = 1.2f;
-    GM::horizontalSpecingBetweenlabels = 4.0f;
-    GM::verticalSpacingBetweenLabels = 1.33f;
-    GM::startPrintingFromLabelNumber = 1;
+    labeltest::useDefaultLabelSheet();
 }
 
 void TestReportPages::cleanup()
@@ -342,7 +314,7 @@ void TestReportPages::customerLabelsForTheSelectedOrders()
     auto* list = control<platform::ListBox>(w_, "OrdersListBox");
     list->setListIndex(0);
     list->setSelected(2, true);
-    PrintWatch watch;
+    labeltest::PrintWatch watch;
     w_->FilePrint_Action();
     auto* dialog = PrintCustomerAddressLabelsWindow::existing();
     QVERIFY(dialog);
@@ -351,7 +323,7 @@ void TestReportPages::customerLabelsForTheSelectedOrders()
     QTest::mouseClick(control<QPushButton>(dialog, "OKButton"), Qt::LeftButton);
     // The dialog closed before the print dialog came up; cancelling it
     // printed nothing and kept the start label.
-    QCOMPARE(watch.labelDialogShown, QList<bool>{false});
+    QCOMPARE(watch.labelDialogOpenAtPrint, QList<bool>{false});
     QCOMPARE(watch.messages, QStringList());
     QCOMPARE(GM::startPrintingFromLabelNumber, 4);
 

@@ -2,6 +2,7 @@
 // sheets, read back with pdftotext (poppler-utils) page by page; a cancelled
 // print dialog and a printer that cannot be opened.
 
+#include "labeltestsupport.h"
 #include "platform/cursor.h"
 #include "platform/scripteddialogs.h"
 #include "reports/pagesetup.h"
@@ -65,14 +66,7 @@ void TestPrinting::initTestCase()
 
 void TestPrinting::init()
 {
-    GM::numberOfLabelsPerRow = 2;
-    GM::numberOfLabelsPerColumn = 7;
-    GM::horizontalPositionOfFirstLabel = 1.0f;
-    GM::verticalPositionOfFirstLabel = 1.2f;
-    GM::horizontalSpecingBetweenlabels = 4.0f;
-    GM::verticalSpacingBetweenLabels = 1.33f;
-    GM::startPrintingFromLabelNumber = 1;
-    GM::numberOfPagesOfLabelsToPrint = 1;
+    labeltest::useDefaultLabelSheet();
 }
 
 void TestPrinting::reportToPdf()
