@@ -7,6 +7,8 @@
 //
 //   kestrava_reports_screenshots <output folder>
 
+#include "labeltestsupport.h"
+
 #include "app/wiring.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
@@ -128,14 +130,8 @@ int main(int argc, char* argv[])
         if (!f.open(QIODevice::WriteOnly) || f.write(CompanyFile::writeCompany(company())) <= 0)
             return 1;
     }
-    GlobalModule::numberOfLabelsPerRow = 2;
-    GlobalModule::numberOfLabelsPerColumn = 7;
-    GlobalModule::horizontalPositionOfFirstLabel = 1.0f;
-    GlobalModule::verticalPositionOfFirstLabel = 1.2f;
-    GlobalModule::horizontalSpecingBetweenlabels = 4.0f;
-    GlobalModule::verticalSpacingBetweenLabels = 1.33f;
+    labeltest::useDefaultLabelSheet();
     GlobalModule::startPrintingFromLabelNumber = 3;
-    GlobalModule::numberOfPagesOfLabelsToPrint = 1;
     GlobalModule::databaseFile = file;
     MainWindow* w = MainWindow::instance();
     if (!QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 20000))
