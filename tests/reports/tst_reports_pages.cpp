@@ -8,6 +8,7 @@
 #include "labeltestsupport.h"
 
 #include "platform/controls.h"
+#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "platform/scripteddialogs.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void graphDrawnOnTheCanvas();
     void graphRadioButtonsAndArrows();
     void graphFollowsTheCanvasSize();
+    void graphThatCannotBeDrawnKeepsTheChart();
     void printReportRebuildsWhicheverTabIsInFront();
     void customerLabelsForTheSelectedOrders();
 
@@ -292,6 +294,21 @@ void TestReportPages::graphFollowsTheCanvasSize()
     QCoreApplication::processEvents();
     QCOMPARE(canvas->size(), before + QSize(200, 100));
     QCOMPARE(canvas->backdrop().size(), canvas->size());
+}
+
+void TestReportPages::graphThatCannotBeDrawnKeepsTheChart()
+{
+    QVERIFY(open(company()));
+    tab(w_, 4);
+    auto* canvas = control<platform::Canvas>(w_, "GraphCanvas");
+    const QImage chart = canvas->backdrop();
+    QVERIFY(!chart.isNull());
+    canvas->resize(0, 0);   // no picture can be made of that size
+    platform::ScriptedDialogs dialogs;
+    QTest::mouseClick(control<QRadioButton>(w_, "LineGraphRadioButton"), Qt::LeftButton);
+    QCOMPARE(dialogs.messages(), QStringList{"Exception at MainWindow.refreshGraph"});
+    QCOMPARE(canvas->backdrop(), chart);
+    QVERIFY(platform::Cursor::automaticBusyCursor());
 }
 
 void TestReportPages::printReportRebuildsWhicheverTabIsInFront()
