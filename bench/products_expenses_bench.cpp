@@ -1,59 +1,61 @@
-// Benchmark of the products and expenses workspace on a generated company.
+// Benchmark of the products and expenses workspace on a generated company,
+// offscreen.
 //
 // Generates a deterministic company (bench/generatedcompany.h; by default
-// 100,000 orders, 1,000 products and 100,000 expenses) as a file, loads it,
-// and times against the floor that every benchmark shares (the file read
-// whole into memory and its line ends counted, in the same run):
-//   keystroke  one keystroke in the expense amount field: the amount
-//              stored and the six expense totals shown again (the sums of
-//              the pass made when the expense was loaded, changed by the
-//              one amount),
-//   totals     one full pass of the six expense totals (loading an expense),
-//   replace    one expense re-placed by its date after a date edit, and
-//              the bold rows and totals of the expense shown again,
-//   rename     a product's new name carried into all orders,
-//   types      "Done" in the expense type editor after a rename: the rows
-//              made the type list and every expense checked against it,
-//   bold       the bold rows of the selected expense's type (the pass the
-//              expenses list refill runs).
-// Each figure is reported cold (the first run in the process) and warm
-// (the best of --repeat runs). Prints machine-readable lines:
+// 100,000 orders, 1,000 products and 100,000 expenses) as a file, opens a
+// main window on it, and times on the Products and Expenses tabs, against
+// the floor that every benchmark shares (the file read whole into memory
+// and its line ends counted, in the same run):
+//   refill     the expenses list refilled on the Expenses tab: rows, the
+//              first expense loaded, its bold rows and the totals,
+//   keystroke  one keystroke in the expense amount field (stored, the row
+//              and the six totals shown again),
+//   replace    the keystroke that completes a four-digit expense year and
+//              so re-places the expense by its date (list refilled, the
+//              expense selected and shown with its bold rows and totals),
+//   rename     leaving the product name field after a new name was typed:
+//              the name carried into every order,
+//   types      "Done" in the expense type editor after a rename: the type
+//              list, the popup, every expense checked, the list refilled
+//              and the selection put back.
+// Each figure is reported cold (the first run in the process) and warm (the
+// best of --repeat runs). Prints machine-readable lines:
+//   RESULT expenses_refill_vs_read <ratio>
 //   RESULT expense_keystroke_vs_read <ratio>
 //   RESULT expense_replace_vs_read <ratio>
 //   RESULT product_rename_vs_read <ratio>
 //   RESULT types_done_vs_read <ratio>
-//   RESULT expense_bold_vs_read <ratio>
-// These time the workspace's logic; the list refills on the tabs are timed
-// with the main window.
+// (the warm figures; the cold ones are printed beside them).
 
 #include "generatedcompany.h"
-#include "platform/eventpump.h"
-#include "products_expenses/looppacing.h"
-#include "products_expenses/expenseplacement.h"
-#include "products_expenses/expenserows.h"
-#include "products_expenses/expensetotals.h"
-#include "products_expenses/expensetypeedits.h"
-#include "products_expenses/productrename.h"
+#include "app/wiring.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/controls.h"
+#include "platform/listbox.h"
+#include "platform/menubar.h"
+#include "platform/scripteddialogs.h"
+#include "products_expenses/expensespage.h"
+#include "products_expenses/expensetypeeditingwindow.h"
+#include "products_expenses/productspage.h"
+#include "shell/menu.h"
 #include "store/companyfile.h"
 #include "store/globalmodule.h"
+#include "store/qtext.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
-
-// Lets the desktop run its pending work now and then from a long loop.
-std::function<void()> pacedPump()
-{
-    return products_expenses::onceEvery(products_expenses::kEntriesPerTurn, &platform::EventPump::pumpIfDue);
-}
 
 double ms(const QElapsedTimer& t)
 {
@@ -83,24 +85,49 @@ bool readFloor(const QString& path, qint64 lines)
     return std::count(v.begin(), v.end(), '\n') == lines;
 }
 
+template <typename T>
+T* control(const MainWindow* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
 void print(const char* what, const Figure& f, const Figure& floor)
 {
-    std::printf("%-44s %9.3f ms cold, %9.3f ms warm  (%.3f, %.3f of the read)\n", what, f.first, f.best,
+    std::printf("%-46s %9.2f ms cold, %9.2f ms warm  (%.3f, %.3f of the read)\n", what, f.first, f.best,
                 f.first / floor.first, f.best / floor.best);
+}
+
+// The progress window and the type editor take the activation while they
+// are shown; focus changes need the main window active again.
+void activate(MainWindow* w)
+{
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w);
+}
+
+int fail(const char* what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    return 1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     GeneratedCompany::Options o;
-    if (!GeneratedCompany::parseOptions(argc, argv, o, false))
+    if (!GeneratedCompany::parseOptions(argc, argv, o, true))
         return 2;
     o.repeat = std::max(1, o.repeat);
     o.orders = std::max(o.orders, 2);
     o.products = std::max(o.products, 2);
-    o.expenses = std::max(o.expenses, 4);
+    o.expenses = std::max(o.expenses, 10);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("products-expenses-bench.kvd"));
@@ -110,120 +137,156 @@ int main(int argc, char* argv[])
             {.orders = o.orders, .products = o.products, .expenses = o.expenses, .ordersInDateOrder = true});
         lines = std::count(bytes.begin(), bytes.end(), '\n');
         QFile f(path);
-        if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
-            std::fprintf(stderr, "cannot write the company file\n");
-            return 1;
-        }
+        if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            return fail("cannot write the company file");
         std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n", o.orders, o.products,
                     o.expenses, (long long)lines, double(bytes.size()) / 1e6);
     }
 
+    kestrava::wireApplication();
+    Menu::Menu();
+    platform::ScriptedDialogs dialogs;
     GlobalModule::databaseFile = path;
-    GlobalModule::loadAllData();
-    auto& expenseList = GlobalModule::expenses;
-    auto& orderList = GlobalModule::orders;
-    if (orderList.count() != o.orders || expenseList.count() != o.expenses || GlobalModule::products.count() != o.products) {
-        std::fprintf(stderr, "the company did not load\n");
-        return 1;
+    MainWindow* w = MainWindow::instance();
+    platform::MenuBar::instance().setFrontWindowOverride(w);
+    while (!w->MainWindowHasFinishedOpening)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w);
+    auto* tabs = control<platform::TabPanel>(w, "TabPanel1");
+    auto* expensesPage = w->findChild<ExpensesPage*>();
+    auto* expensesList = control<platform::ListBox>(w, "ExpensesListBox");
+    auto* amount = control<platform::EditField>(w, "ExpenseAmtPaidEditField");
+    auto* year = control<platform::EditField>(w, "ExpenseYearEditField");
+    auto* productsList = control<platform::ListBox>(w, "ProductsListBox");
+    auto* productName = control<platform::EditField>(w, "ProductNameEditField");
+    auto* productDescription = control<platform::EditField>(w, "ProductDescriptionEditField");
+
+    if (!o.screenshot.isEmpty()) {
+        // Several hundred records: the tabs and the type editor, one picture each.
+        const QString base = o.screenshot.endsWith(QStringLiteral(".png")) ? o.screenshot.chopped(4) : o.screenshot;
+        tabs->setValue(2);
+        productsList->setListIndex(std::min(productsList->rowCount() - 1, 6));
+        QTest::qWait(300);
+        bool saved = w->grab().save(base + QStringLiteral("-products.png"));
+        tabs->setValue(1);
+        expensesList->setListIndex(std::min(expensesList->rowCount() - 1, 12));
+        QTest::qWait(300);
+        saved = w->grab().save(base + QStringLiteral("-expenses.png")) && saved;
+        ExpenseTypeEditingWindow* sheet = ExpenseTypeEditingWindow::showModalWithin(w, nullptr);
+        (void)QTest::qWaitForWindowExposed(sheet);
+        QTest::qWait(300);
+        saved = sheet->grab().save(base + QStringLiteral("-types.png")) && saved;
+        std::printf("screenshots %s-*.png: %s\n", qPrintable(base), saved ? "saved" : "NOT saved");
+        delete sheet;
+        w->saveMenuItemShouldBeEnabled = false;
+        w->closeWindow();
+        return saved ? 0 : 1;
     }
 
     QElapsedTimer t;
-    Figure floor, keystroke, totalsPass, replace, rename, types, bold;
+    Figure floor, refill, keystroke, replace, rename, types;
     for (int run = 0; run < o.repeat; ++run) {
         t.start();
-        if (!readFloor(path, lines)) {
-            std::fprintf(stderr, "the floor read failed\n");
-            return 1;
-        }
+        if (!readFloor(path, lines))
+            return fail("the floor read failed");
         floor.add(ms(t));
 
-        // One keystroke in the amount field of the middle expense.
-        const int selected = expenseList.count() / 2;
-        const std::string currentType = expenseList.at(selected)->expenseType;
-        expenses::ExpenseTotalsKeeper keeper;
-        (void)keeper.totalsText(expenseList, selected, currentType);   // as loading the expense does
+        // The expenses list refilled on the Expenses tab.
+        tabs->setValue(1);
         t.start();
-        const std::string previous = expenseList.at(selected)->amountPaid;
-        expenseList.at(selected)->amountPaid += char('1' + run % 9);
-        const QString totals = keeper.totalsTextAfterAmountEdit(expenseList, selected, currentType, previous);
+        expensesPage->refreshExpensesListBox();
+        refill.add(ms(t));
+        if (expensesList->rowCount() != GlobalModule::expenses.count() || expensesList->listIndex() != 0)
+            return fail("the expenses list was not refilled");
+
+        // One keystroke in the amount field of a middle expense.
+        activate(w);
+        const int middle = expensesList->rowCount() / 2;
+        expensesList->setListIndex(middle);
+        amount->setFocus(Qt::MouseFocusReason);
+        amount->setCursorPosition(0);
+        t.start();
+        QTest::keyClick(amount, Qt::Key_1);
         keystroke.add(ms(t));
-        t.start();
-        const QString full = expenses::expenseTotalsText(expenseList, selected, currentType);
-        totalsPass.add(ms(t));
-        if (!totals.startsWith(QStringLiteral("Total Expenses: $")) || totals != full) {
-            std::fprintf(stderr, "the kept totals differ from a full pass\n");
-            return 1;
-        }
+        if (expensesList->cell(middle, 1) != amount->text() || !w->saveMenuItemShouldBeEnabled)
+            return fail("the keystroke was not stored");
 
-        // One re-place: an expense near the end re-dated before all others
-        // moves to the front; its bold rows and totals are shown again.
-        const int moving = expenseList.count() - 1 - run;
-        const Expense* record = expenseList.at(moving).get();
-        expenseList.at(moving)->expenseDateInSeconds = expenseList.at(1)->expenseDateInSeconds - 1;
+        // One re-place: the last digit of a year earlier than every other
+        // (earlier on each run) moves an expense near the end to the front.
+        const int late = expensesList->rowCount() - 2 - run;
+        expensesList->setListIndex(late);
+        const Expense* moving = GlobalModule::expenses.at(late + 1).get();
+        year->setFocus(Qt::MouseFocusReason);
+        const QString earlier = QString::number(2009 - run % 10);
+        year->setText(earlier.left(3));
+        year->setCursorPosition(3);
         t.start();
-        const int landed = expenses::placeExpenseByDate(expenseList, moving);
-        const int found = expenses::indexOfExpense(expenseList, record);
-        const std::vector<bool> replacedBold = expenses::boldRows(expenseList, found);
-        const QString replacedTotals = expenses::expenseTotalsText(expenseList, found, record->expenseType);
+        QTest::keyClicks(year, earlier.right(1));
         replace.add(ms(t));
-        if (landed != 1 || found != 1 || replacedBold.size() != std::size_t(expenseList.count())
-            || replacedTotals.isEmpty()) {
-            std::fprintf(stderr, "the expense was not re-placed\n");
-            return 1;
-        }
+        if (GlobalModule::expenses.at(1).get() != moving || expensesList->listIndex() != 0)
+            return fail("the expense was not re-placed");
 
-        // A product rename carried into every order.
-        const std::string oldName = run % 2 == 0 ? "Product 1" : "Renamed Product 1";
-        const std::string newName = run % 2 == 0 ? "Renamed Product 1" : "Product 1";
+        // A product renamed: the name typed, then the field left.
+        activate(w);
+        tabs->setValue(2);
+        productsList->setListIndex(0);
+        productName->setFocus(Qt::MouseFocusReason);
+        productName->selectAll();
+        const QString newName = run % 2 == 0 ? QStringLiteral("Renamed Product 1") : QStringLiteral("Product 1");
+        QTest::keyClicks(productName, newName);
+        if (!productName->hasFocus())
+            return fail("the name field has no focus");
         t.start();
-        const int renamed = products::renameProductInOrders(orderList, oldName, newName,
-                                                            pacedPump());
+        productDescription->setFocus(Qt::MouseFocusReason);
         rename.add(ms(t));
-        if (renamed == 0 && o.orders >= 1000) {
-            std::fprintf(stderr, "no order was renamed\n");
-            return 1;
-        }
+        int named = 0;
+        for (const OrderPtr& order : GlobalModule::orders)
+            named += toQString(order->nameOfProjectOrdered) == newName;
+        if (named == 0 && o.orders >= 20 * o.products)
+            return fail("the rename did not reach the orders");
 
-        // "Done" after renaming the type of row 17 (Supplies) in the editor.
-        std::vector<std::string> rows;
-        for (const std::string& n : GlobalModule::expenseTypes)
-            rows.push_back(n);
-        const std::string before = rows[16];
-        rows[16] = run % 2 == 0 ? before + " and Materials" : before.substr(0, before.size() - 14);
-        (void)expenses::carryTypeRename(expenseList, before, rows[16]);
+        // "Done" in the type editor after a rename of the selected row.
+        tabs->setValue(1);
+        expensesList->setListIndex(middle);
+        QTest::mouseClick(control<QPushButton>(w, "PushButton3"), Qt::LeftButton);
+        ExpenseTypeEditingWindow* sheet = ExpenseTypeEditingWindow::existing();
+        if (!sheet)
+            return fail("no expense type editor");
+        sheet->ListBox1->setListIndex(16);
+        sheet->ListBox1_DoubleClick();
+        QLineEdit* editor = sheet->ListBox1->viewport()->findChild<QLineEdit*>();
+        if (!editor)
+            return fail("no in-place editor");
+        editor->setText(run % 2 == 0 ? QStringLiteral("Supplies and Materials") : QStringLiteral("Supplies"));
+        sheet->ListBox1->commitOpenEdit();
         t.start();
-        const bool changed = expenses::replaceExpenseTypes(GlobalModule::expenseTypes, rows);
-        const int retyped = expenses::retypeExpensesOfMissingTypes(expenseList, GlobalModule::expenseTypes,
-                                                                   pacedPump());
+        sheet->DoneButton_Action();
         types.add(ms(t));
-        if (!changed || retyped != 0) {
-            std::fprintf(stderr, "the type list was not rebuilt as expected\n");
-            return 1;
-        }
-
-        // The bold pass of the refill.
-        t.start();
-        const std::vector<bool> b = expenses::boldRows(expenseList, 1);
-        bold.add(ms(t));
-        if (b.size() != std::size_t(expenseList.count()) || !b[0]) {
-            std::fprintf(stderr, "no bold rows\n");
-            return 1;
-        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (ExpenseTypeEditingWindow::existing() || expensesList->listIndex() != middle)
+            return fail("Done did not close the editor with the selection put back");
+    }
+    w->saveMenuItemShouldBeEnabled = false;
+    w->closeWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!dialogs.messages().isEmpty()) {
+        for (const QString& m : dialogs.messages())
+            std::fprintf(stderr, "message: %s\n", qPrintable(m));
+        return fail("messages were shown");
     }
 
-    std::printf("%-44s %9.3f ms cold, %9.3f ms warm\n", "read and count line ends (the floor)", floor.first,
+    std::printf("%-46s %9.2f ms cold, %9.2f ms warm\n", "read and count line ends (the floor)", floor.first,
                 floor.best);
-    print("keystroke in the expense amount (totals)", keystroke, floor);
-    print("full pass of the expense totals", totalsPass, floor);
-    print("re-place an expense (bold rows, totals)", replace, floor);
+    print("expenses list refill (bold rows, totals)", refill, floor);
+    print("keystroke in the expense amount", keystroke, floor);
+    print("re-place an expense after a year edit", replace, floor);
     print("product rename carried into the orders", rename, floor);
     print("types Done after a rename", types, floor);
-    print("bold rows of one type", bold, floor);
+    std::printf("RESULT expenses_refill_vs_read %.3f\n", refill.best / floor.best);
     std::printf("RESULT expense_keystroke_vs_read %.3f\n", keystroke.best / floor.best);
-    std::printf("RESULT expense_totals_vs_read %.3f\n", totalsPass.best / floor.best);
     std::printf("RESULT expense_replace_vs_read %.3f\n", replace.best / floor.best);
     std::printf("RESULT product_rename_vs_read %.3f\n", rename.best / floor.best);
     std::printf("RESULT types_done_vs_read %.3f\n", types.best / floor.best);
-    std::printf("RESULT expense_bold_vs_read %.3f\n", bold.best / floor.best);
     return 0;
 }

@@ -7,9 +7,8 @@
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "platform/listbox.h"
 #include "shell/app.h"
-#include "store/companystore.h"
+#include "shell/companydocument.h"
 #include "store/filetypes.h"
 #include "store/globalmodule.h"
 
@@ -22,28 +21,19 @@ namespace {
 // The answers of the close question, left to right.
 enum CloseAnswer { kSave = 0, kDontSave = 1, kCancel = 2 };
 
-// Where the four lists keep their entries. A read that replaced the company
-// swapped in new lists, so these change; a read that failed leaves them.
-struct CompanyStorage {
-    const void* orders;
-    const void* products;
-    const void* expenses;
-    const void* expenseTypes;
-    bool operator==(const CompanyStorage&) const = default;
-};
-
-CompanyStorage companyStorage()
-{
-    return {std::to_address(GlobalModule::orders.begin()), std::to_address(GlobalModule::products.begin()),
-            std::to_address(GlobalModule::expenses.begin()), std::to_address(GlobalModule::expenseTypes.begin())};
-}
-
 } // namespace
+
+void MainWindow::finishPendingEdits()
+{
+    for (MainWindowPage* page : pageList())
+        guarded(this, "finishPendingEdits", [page] { page->finishPendingEdits(); });
+}
 
 bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     platform::AutomaticBusyCursorOff cursorOff;
     try {
+        finishPendingEdits();
         // The document-changed flag itself decides, not whether File > Save
         // happens to be enabled: with another window in front the item is
         // off, and the changes would be lost without a question.
@@ -75,21 +65,23 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
     }
 }
 
-bool MainWindow::_FileSave_Action()
+bool MainWindow::FileSave_Action()
 {
+    finishPendingEdits();
     GlobalModule::saveAllOrdersToDisk(false);
     requestMenuUpdate();
     return false;
 }
 
-bool MainWindow::_FileSaveAs_Action()
+bool MainWindow::FileSaveAs_Action()
 {
+    finishPendingEdits();
     GlobalModule::saveAllOrdersToDisk(true);
     requestMenuUpdate();
     return false;
 }
 
-bool MainWindow::_FileRevert_Action()
+bool MainWindow::FileRevert_Action()
 {
     try {
         // Reading a file that is no longer there would replace the company
@@ -104,15 +96,13 @@ bool MainWindow::_FileRevert_Action()
         attemptingToRevert = false;
         if (GlobalModule::reallyDeleteItem) {
             GlobalModule::reallyDeleteItem = false;
-            const CompanyStorage before = companyStorage();
-            GlobalModule::loadAllData();
             // A file that could not be read leaves the company as it was (the
             // reader said why); its changes are still unsaved.
-            const bool reverted = !(companyStorage() == before);
-            refreshProductOrderedPopupMenu();
-            refreshOrdersListBox();
-            refreshProductsListBox();
-            refreshExpensesListBox();
+            const bool reverted = GlobalModule::loadAllData() == GlobalModule::LoadResult::FileRead;
+            orders().refreshProductOrderedPopupMenu();
+            orders().refreshList();
+            products().refreshList();
+            expenses().refreshList();
             if (reverted)
                 saveMenuItemShouldBeEnabled = false;
             requestMenuUpdate();
@@ -124,13 +114,13 @@ bool MainWindow::_FileRevert_Action()
     return false;
 }
 
-bool MainWindow::_FileClose_Action()
+bool MainWindow::FileClose_Action()
 {
     closeWindow();
     return false;
 }
 
-bool MainWindow::_FileOpendatabase_Action()
+bool MainWindow::FileOpendatabase_Action()
 {
     try {
         if (!closeWindow() || GlobalModule::mainWindowIsOpen) {
@@ -153,7 +143,7 @@ bool MainWindow::_FileOpendatabase_Action()
     }
 }
 
-bool MainWindow::_FileNewDatabase_Action()
+bool MainWindow::FileNewDatabase_Action()
 {
     // The application's new-document operation: it closes this window
     // (through the close request) and shows a new untitled one; a refused
@@ -162,7 +152,7 @@ bool MainWindow::_FileNewDatabase_Action()
         app->newDocument();
     } else if (closeWindow() && !GlobalModule::mainWindowIsOpen) {
         GlobalModule::databaseFile.clear();
-        MainWindow::instance()->TabPanel1->show();
+        MainWindow::instance()->showTabPanel();
     }
     return false;
 }

@@ -45,7 +45,12 @@ QString emptyExpenseTotalsText()
     return QStringLiteral("Total Expenses: $0.00");
 }
 
-ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType)
+namespace {
+
+// One pass over the expenses for the sums and, when bold is given, the bold
+// rows of the selected expense's own type.
+ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType,
+                               std::vector<bool>* bold)
 {
     const ExpensePtr& chosenPtr = list.at(selected);
     if (!chosenPtr)
@@ -53,6 +58,9 @@ ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, st
     const std::string year = chosenPtr->ExpenseYear;
     const std::string month = chosenPtr->ExpenseMonth;
     const TypeMatcher ofType(currentType);
+    const TypeMatcher ofOwnType(chosenPtr->expenseType);
+    if (bold)
+        bold->assign(std::size_t(list.count()), false);
 
     ExpenseTotals t;
     // Each expense is its own object somewhere in memory: ask for the
@@ -74,6 +82,8 @@ ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, st
             throw std::runtime_error("empty expense slot");
         const double amount = amountValue(e->amountPaid);
         const bool isOfType = ofType.matches(e->expenseType);
+        if (bold)
+            (*bold)[std::size_t(k)] = ofOwnType.matches(e->expenseType);
         t.all += amount;
         if (isOfType)
             t.allOfType += amount;
@@ -89,6 +99,19 @@ ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, st
         }
     }
     return t;
+}
+
+} // namespace
+
+ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType)
+{
+    return passOverExpenses(list, selected, currentType, nullptr);
+}
+
+ExpenseTotals sumExpensesAndBoldRows(const OneBasedList<ExpensePtr>& list, int selected,
+                                     std::string_view currentType, std::vector<bool>& bold)
+{
+    return passOverExpenses(list, selected, currentType, &bold);
 }
 
 QString expenseTotalsText(const ExpenseTotals& t)
@@ -115,7 +138,14 @@ QString ExpenseTotalsKeeper::totalsText(const OneBasedList<ExpensePtr>& list, in
                                         std::string_view currentType)
 {
     kept_ = false;
-    sums_ = sumExpenses(list, selected, currentType);
+    return totalsText(list, selected, currentType, sumExpenses(list, selected, currentType));
+}
+
+QString ExpenseTotalsKeeper::totalsText(const OneBasedList<ExpensePtr>& list, int selected,
+                                        std::string_view currentType, const ExpenseTotals& sums)
+{
+    kept_ = false;
+    sums_ = sums;
     const Expense& e = *list.at(selected);
     record_ = &e;
     count_ = list.count();

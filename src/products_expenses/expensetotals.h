@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <string_view>
+#include <vector>
 
 namespace expenses {
 
@@ -33,6 +34,12 @@ QString emptyExpenseTotalsText();
 // std::out_of_range when selected is not an index of list.
 ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType);
 
+// The sums of sumExpenses and the rows of the bold pass (rowsOfType of the
+// selected expense's own type) in one pass over the list, as loading an
+// expense into the editor needs both.
+ExpenseTotals sumExpensesAndBoldRows(const OneBasedList<ExpensePtr>& list, int selected,
+                                     std::string_view currentType, std::vector<bool>& bold);
+
 // The seven-line text of the sums, every line ended by a carriage return,
 // the fourth line empty.
 QString expenseTotalsText(const ExpenseTotals& totals);
@@ -51,6 +58,9 @@ class ExpenseTotalsKeeper {
 public:
     // A full pass for the expense at selected (1 .. count); the sums are kept.
     QString totalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType);
+    // The same with the sums of a full pass already made.
+    QString totalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType,
+                       const ExpenseTotals& sums);
     // After only the amount of the expense at selected changed, from
     // previousAmount to the amount it now holds.
     QString totalsTextAfterAmountEdit(const OneBasedList<ExpensePtr>& list, int selected,

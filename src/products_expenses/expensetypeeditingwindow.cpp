@@ -4,7 +4,7 @@
 #include "products_expenses/expensetyperowmodel.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
-#include "products_expenses/looppacing.h"
+#include "products_expenses/recordlist.h"
 #include "shell/menu.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
@@ -18,16 +18,6 @@
 #include <QToolButton>
 
 #include <vector>
-
-namespace {
-
-// Lets the desktop run its pending work now and then from a long loop.
-std::function<void()> pacedPump()
-{
-    return products_expenses::onceEvery(products_expenses::kEntriesPerTurn, &platform::EventPump::pumpIfDue);
-}
-
-} // namespace
 
 // ---- ExpenseTypeListBox ----
 
@@ -307,7 +297,7 @@ void ExpenseTypeEditingWindow::ListBox1_CellAction()
         const std::string name = expenses::endedEditName(ListBox1->rowName(row), prevCellText);
         ListBox1->setRowName(row, name);
         expensesRenamed_ += expenses::carryTypeRename(GlobalModule::expenses, lastExpenseNameSelected, name,
-                                                      pacedPump());
+                                                      products_expenses::pacedPump());
         lastExpenseNameSelected = name;
     }
     DoneButton->setEnabled(true);
@@ -352,12 +342,12 @@ void ExpenseTypeEditingWindow::DoneButton_Action()
         if (host_)
             host_->refillExpenseTypePopup();
         const int retyped = expenses::retypeExpensesOfMissingTypes(GlobalModule::expenses, GlobalModule::expenseTypes,
-                                                                   pacedPump());
+                                                                   products_expenses::pacedPump());
         // Any change of the types or of an expense's type is a change of the
         // document, whether or not the company has expenses.
         const bool changed = typesChanged || retyped > 0 || expensesRenamed_ > 0;
         if (host_) {
-            host_->refreshExpensesListBox();
+            host_->refillExpensesList();
             host_->selectExpenseRow(selectedExpense);
             host_->setExpensesScrollPosition(scrollPosition);
             if (changed)

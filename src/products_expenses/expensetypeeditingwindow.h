@@ -99,8 +99,10 @@ public:
         // Empties ExpenseTypePopupMenu and adds every type, in order; the
         // popup's change stores nothing meanwhile.
         virtual void refillExpenseTypePopup() = 0;
-        virtual void refreshExpensesListBox() = 0;
-        // Selects a row of ExpensesListBox (its change handler runs).
+        // Refills ExpensesListBox; selectExpenseRow follows at once.
+        virtual void refillExpensesList() = 0;
+        // Selects a row of ExpensesListBox (-1: none, which its change
+        // handler turns into the last row) and shows that expense.
         virtual void selectExpenseRow(int row) = 0;
         virtual void setExpensesScrollPosition(int position) = 0;
         // The document-changed flag and a menu re-evaluation.

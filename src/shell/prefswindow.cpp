@@ -1,12 +1,12 @@
 #include "shell/prefswindow.h"
 
 #include "platform/controls.h"
-#include "reports/pagesetup.h"
+#include "shell/app.h"
 #include "shell/menu.h"
 #include "shell/preferences.h"
 #include "shell/windowframe.h"
 #include "store/globalmodule.h"
-#include "store/mainwindowservices.h"
+#include "shell/companydocument.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
@@ -266,35 +266,35 @@ void PrefsWindow::PushButton1_Action()
 
 void PrefsWindow::AddMenuHandlers()
 {
-    addMenuHandler(QStringLiteral("FilePageSetup"), [this] { return _FilePageSetup_Action(); });
-    addMenuHandler(QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); });
-    addMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+    addMenuHandler(QStringLiteral("FilePageSetup"), [this] { return FilePageSetup_Action(); });
+    addMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
+    addMenuHandler(QStringLiteral("FileClose"), [this] { return FileClose_Action(); });
 }
 
 void PrefsWindow::enableMenuItems()
 {
     Menu::FileClose()->setEnabled(true);
     if (GlobalModule::mainWindowIsOpen) {
-        const MainWindowServices* main = GlobalModule::mainWindow();
+        const CompanyWindow* main = GlobalModule::mainWindow();
         if (main && main->ordersListIndex() > -1)
             Menu::FilePrint()->setEnabled(true);
     }
     Menu::FilePageSetup()->setEnabled(true);
 }
 
-bool PrefsWindow::_FilePageSetup_Action()
+bool PrefsWindow::FilePageSetup_Action()
 {
-    GlobalModule::completePageSetupAction();
+    App::runPageSetup();
     return false;
 }
 
-bool PrefsWindow::_FilePrint_Action()
+bool PrefsWindow::FilePrint_Action()
 {
-    GlobalModule::printAddresses();
+    App::runPrintCustomerAddressLabels();
     return false;
 }
 
-bool PrefsWindow::_FileClose_Action()
+bool PrefsWindow::FileClose_Action()
 {
     close();
     return false;

@@ -323,14 +323,14 @@ int readCount(LineReader& lines, int linesPerRecord, const char* what)
 
 template <typename Record, std::size_t N>
 void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
-                 std::string Record::* const (&fields)[N], const char* what, ReadObserver* observer,
-                 ReadObserver::Section section, double secondsOfDay)
+                 std::string Record::* const (&fields)[N], const char* what, StoreObserver* observer,
+                 StoreObserver::Section section, double secondsOfDay)
 {
     const int count = readCount(lines, int(N), what);
     // The count has been checked against the size of the file above.
     list.reserve(count);
     if (observer)
-        observer->sectionStarted(section, count);
+        observer->progress(section, 0, count);
     std::string_view line;
     RecordBlocks<Record> blocks;
     for (int i = 1; i <= count; ++i) {
@@ -349,7 +349,7 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
             record->updateExpenseDateInSeconds(secondsOfDay);
         list.append(std::move(record));
         if (observer)
-            observer->recordRead();
+            observer->progress(section, i, count);
     }
 }
 
@@ -435,20 +435,24 @@ bool readWholeFile(const QString& path, FileBytes& into)
     return true;
 }
 
-std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObserver* observer,
+std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreObserver* observer,
                                    double secondsOfDay)
 {
     try {
         if (secondsOfDay < 0)
             secondsOfDay = currentSecondsOfDay();
+        // A leading UTF-8 byte-order mark (added by some editors) is not
+        // part of the first count line.
+        if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
         LineReader lines(bytes);
         Company company;
-        readRecords(lines, company.orders, kOrderFields, "orders", observer, ReadObserver::Section::Orders,
+        readRecords(lines, company.orders, kOrderFields, "orders", observer, StoreObserver::Section::Orders,
                     secondsOfDay);
         readRecords(lines, company.products, kProductFields, "products", observer,
-                    ReadObserver::Section::Products, secondsOfDay);
+                    StoreObserver::Section::Products, secondsOfDay);
         readRecords(lines, company.expenses, kExpenseFields, "expenses", observer,
-                    ReadObserver::Section::Expenses, secondsOfDay);
+                    StoreObserver::Section::Expenses, secondsOfDay);
         const int typeCount = readCount(lines, 1, "expense types");
         company.expenseTypes.reserve(typeCount);
         std::string_view line;
@@ -458,6 +462,15 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObs
                          .arg(i)
                          .arg(typeCount));
             company.expenseTypes.append(GlobalModule::cleanExpenseTypeName(line));
+        }
+        // Nothing but empty lines may follow the last expense type: anything
+        // else means the counts do not describe the file (a count too small
+        // for its records), and reading on would lose the rest at the next save.
+        while (lines.next(line)) {
+            if (!line.empty())
+                fail(QStringLiteral("it holds more than its counts describe (line %1 follows the last "
+                                    "expense type)")
+                         .arg(lines.lineNumber()));
         }
         return company;
     } catch (const ReadFailure& f) {

@@ -26,7 +26,7 @@ inline FileType pKestravaCompanyDataFile;
 
 // Sets up the three types and registers them (by name). Runs once at start-up;
 // the functions below also set them up on first use.
-void _Initialize();
+void Initialize();
 
 // The registered type of that name, or nullptr.
 const FileType* byName(const QString& name);
@@ -38,6 +38,12 @@ QStringList companyDataFileFilters();
 // The type code of a file on this desktop: the code of the registered type
 // whose extension the file name carries (ignoring case), or "" for none.
 QString typeCodeOf(const QString& path);
+
+// True when the file at path is to be opened as company data: it carries the
+// company data file's extension, or it carries none of the registered
+// extensions and is a regular file whose first line is an orders count line
+// (digits, then " Orders:"), after an optional UTF-8 byte-order mark.
+bool isCompanyDataFile(const QString& path);
 
 // Gives a written file its creator and type codes. No-op on this desktop
 // (the extension stands in for them); true when the file exists.

@@ -4,8 +4,10 @@
 
 #include "mwtestsupport.h"
 
+#include "mainwindow/reallydeleteitemdialog.h"
 #include "shell/app.h"
 #include "shell/preferences.h"
+#include "store/failingtarget.h"
 #include "store/filetypes.h"
 
 #include <QFileInfo>
@@ -31,6 +33,7 @@ public:
     QStringList messages;
     void message(const QString& text) override { messages << text; }
     int ask(const platform::Question&) override { throw std::runtime_error("question failed"); }
+    int runModal(QDialog&, const platform::Question&) override { throw std::runtime_error("question failed"); }
     QString openFile(const platform::FileRequest&) override { return {}; }
     QString saveFile(const platform::FileRequest&) override { return {}; }
     bool print(QPrinter&, QWidget*) override { return false; }
@@ -54,6 +57,7 @@ private Q_SLOTS:
     void quitWithCancelKeepsEverything();
     void saveUntitled();
     void saveCancelledKeepsDocumentChanged();
+    void failedSaveKeepsTheFileAndAsksAgain();
     void saveAs_data();
     void saveAs();
     void revertCancelChangesNothing();
@@ -76,8 +80,8 @@ void TestMainWindowClosing::initTestCase()
     mwtest::initOnce();
     GlobalModule::setPreferencesFolderForTesting(prefs_.path());
     if (!App::instance()) {
-        _NewAppInstance();
-        _ApplicationAddMenuHandlers();
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
     }
 }
 
@@ -238,7 +242,7 @@ void TestMainWindowClosing::saveCancelledKeepsDocumentChanged()
     QVERIFY(w);
     w->enableSaveMenuItem();
     dialogs.chooseFile(QString());
-    QVERIFY(!w->_FileSave_Action());
+    QVERIFY(!w->FileSave_Action());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(mwtest::itemEnabled("FileSave"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
@@ -248,16 +252,46 @@ void TestMainWindowClosing::saveCancelledKeepsDocumentChanged()
     QCOMPARE(dialogs.questions().size(), 1);
 }
 
+void TestMainWindowClosing::failedSaveKeepsTheFileAndAsksAgain()
+{
+    // File > Save on a full disk: the last buffered piece cannot be written.
+    platform::ScriptedDialogs dialogs;
+    const QString path = dir_.filePath(QStringLiteral("full.kvd"));
+    mwtest::writeCompanyFile(path, mwtest::company(2, 1, 1));
+    const QByteArray before = readAll(path);
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->enableSaveMenuItem();
+    {
+        FailingTarget::Install failing(-1, true);
+        QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileSave")));
+    }
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(readAll(path), before);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(mwtest::itemEnabled("FileSave"));
+    // Quitting asks the save question again.
+    dialogs.answer(QStringLiteral("Cancel"));
+    QVERIFY(!w->closeWindow());
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(MainWindow::existing(), w);
+}
+
 void TestMainWindowClosing::saveAs_data()
 {
     QTest::addColumn<QString>("choice");   // "" = cancelled
-    QTest::newRow("cancelled") << "";
-    QTest::newRow("new file") << "copy.kvd";
+    QTest::addColumn<QString>("saved");    // the file written
+    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("new file") << "copy.kvd" << "copy.kvd";
+    QTest::newRow("name without an extension gets .kvd") << "Untitled 3" << "Untitled 3.kvd";
+    QTest::newRow("other extension kept as typed") << "copy.txt" << "copy.txt";
 }
 
 void TestMainWindowClosing::saveAs()
 {
     QFETCH(QString, choice);
+    QFETCH(QString, saved);
     platform::ScriptedDialogs dialogs;
     const QString original =
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("orig.kvd")), mwtest::company(2, 1, 1));
@@ -271,15 +305,18 @@ void TestMainWindowClosing::saveAs()
     QCOMPARE(dialogs.records().size(), 1);
     QCOMPARE(dialogs.records().first().kind, platform::ScriptedDialogs::Record::Kind::SaveFile);
     QCOMPARE(dialogs.records().first().file.suggestedName, QStringLiteral("orig.kvd"));
+    QCOMPARE(dialogs.records().first().file.defaultSuffix, QStringLiteral("kvd"));
     if (choice.isEmpty()) {
         QCOMPARE(w->windowTitle(), QStringLiteral("orig.kvd"));
         QCOMPARE(GlobalModule::databaseFile, original);
         QVERIFY(w->saveMenuItemShouldBeEnabled);
     } else {
-        QCOMPARE(w->windowTitle(), choice);
-        QCOMPARE(QFileInfo(GlobalModule::databaseFile).fileName(), choice);
+        QCOMPARE(w->windowTitle(), saved);
+        QCOMPARE(GlobalModule::databaseFile, dir_.filePath(saved));
         QVERIFY(!w->saveMenuItemShouldBeEnabled);
-        QVERIFY(QFileInfo::exists(target));
+        QVERIFY(QFileInfo::exists(dir_.filePath(saved)));
+        if (saved != choice)
+            QVERIFY(!QFileInfo::exists(target));
     }
 }
 
@@ -290,7 +327,7 @@ void TestMainWindowClosing::revertCancelChangesNothing()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev1.kvd")), mwtest::company(2, 2, 0));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     QCOMPARE(GlobalModule::products.count(), 3);
     dialogs.answer(QStringLiteral("Cancel"));
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileRevert")));
@@ -312,21 +349,21 @@ void TestMainWindowClosing::revertOkReloads()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev2.kvd")), mwtest::company(3, 2, 2));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
-    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 3);
+    guitest::page<ProductsPage>(w)->createNewProduct();
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 3);
     dialogs.answer(QStringLiteral("OK"));
-    QVERIFY(!w->_FileRevert_Action());
+    QVERIFY(!w->FileRevert_Action());
     QVERIFY(!GlobalModule::reallyDeleteItem);
     QVERIFY(!w->attemptingToRevert);
     QCOMPARE(GlobalModule::products.count(), 2);
-    QCOMPARE(w->ProductsListBox->rowCount(), 2);
-    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 2);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 2);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 2);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!mwtest::itemEnabled("FileSave"));
     // Each list shows its first row; the title stays.
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
-    QCOMPARE(w->ProductsListBox->listIndex(), 0);
-    QCOMPARE(w->ExpensesListBox->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("rev2.kvd"));
 }
 
@@ -338,10 +375,10 @@ void TestMainWindowClosing::revertMissingFileKeepsCompany()
     GlobalModule::databaseFile = path;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     QVERIFY(QFile::remove(path));
     dialogs.answer(QStringLiteral("OK"));   // must not be needed
-    QVERIFY(!w->_FileRevert_Action());
+    QVERIFY(!w->FileRevert_Action());
     QCOMPARE(dialogs.questions().size(), 0);
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(GlobalModule::products.count(), 3);
@@ -358,17 +395,17 @@ void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
     GlobalModule::databaseFile = path;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     // The file on disk is damaged meanwhile.
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("12 Orders:\nonly a line\n");
     f.close();
     dialogs.answer(QStringLiteral("OK"));
-    QVERIFY(!w->_FileRevert_Action());
+    QVERIFY(!w->FileRevert_Action());
     QCOMPARE(dialogs.messages().size(), 1);   // the reader says why
     QCOMPARE(GlobalModule::products.count(), 3);
-    QCOMPARE(w->ProductsListBox->rowCount(), 3);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 3);
     QCOMPARE(GlobalModule::databaseFile, path);
     // Still changed: closing asks instead of dropping the new product.
     QVERIFY(w->saveMenuItemShouldBeEnabled);
@@ -400,7 +437,7 @@ void TestMainWindowClosing::failureInsideHandler()
     }
     QVERIFY(w);
     GlobalModule::automaticallySaveCompanyData = "0";
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     const QByteArray onDisk = readAll(path);
     {
@@ -408,17 +445,19 @@ void TestMainWindowClosing::failureInsideHandler()
         if (handler == QLatin1String("close"))
             QVERIFY(!w->closeWindow());
         else
-            QVERIFY(!w->_FileRevert_Action());
+            QVERIFY(!w->FileRevert_Action());
         QCOMPARE(failing.messages, QStringList{message});
     }
     QCOMPARE(MainWindow::existing(), w);
     QVERIFY(GlobalModule::mainWindowIsOpen);
     QCOMPARE(GlobalModule::databaseFile, path);
     QCOMPARE(GlobalModule::products.count(), 3);
-    QCOMPARE(w->ProductsListBox->rowCount(), 3);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 3);
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(!w->attemptingToRevert);
     QVERIFY(!GlobalModule::reallyDeleteItem);
+    // Nor does a question window worded for reverting stay behind.
+    QVERIFY(!ReallyDeleteItemDialog::existing());
     QCOMPARE(readAll(path), onDisk);
     w->saveMenuItemShouldBeEnabled = false;
 }
@@ -433,7 +472,7 @@ void TestMainWindowClosing::newWithCancelKeepsWindow()
     QVERIFY(w);
     w->enableSaveMenuItem();
     dialogs.answer(QStringLiteral("Cancel"));
-    QVERIFY(!w->_FileNewDatabase_Action());
+    QVERIFY(!w->FileNewDatabase_Action());
     QCOMPARE(MainWindow::existing(), w);
     QCOMPARE(w->windowTitle(), QStringLiteral("keep.kvd"));
     QCOMPARE(GlobalModule::databaseFile, path);
@@ -443,7 +482,7 @@ void TestMainWindowClosing::newWithCancelKeepsWindow()
     MainWindow* fresh = MainWindow::existing();
     QVERIFY(fresh && fresh != w);
     platform::MenuBar::instance().setFrontWindowOverride(fresh);
-    QVERIFY(!fresh->TabPanel1->isHidden());
+    QVERIFY(!guitest::tabPanel(fresh)->isHidden());
     QTRY_VERIFY(fresh->MainWindowHasFinishedOpening);
     QCOMPARE(fresh->windowTitle(), QStringLiteral("Untitled 1"));
 }

@@ -33,7 +33,7 @@ struct FakeHost final : ExpenseTypeEditingWindow::Host {
             names << toQString(n);
         calls << QStringLiteral("popup ") + names.join(QLatin1Char('|'));
     }
-    void refreshExpensesListBox() override { calls << QStringLiteral("refresh"); }
+    void refillExpensesList() override { calls << QStringLiteral("refresh"); }
     void selectExpenseRow(int row) override { calls << QStringLiteral("select %1").arg(row); }
     void setExpensesScrollPosition(int p) override { calls << QStringLiteral("scroll %1").arg(p); }
     void markDocumentChanged() override { calls << QStringLiteral("changed"); }

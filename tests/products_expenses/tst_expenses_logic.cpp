@@ -105,6 +105,8 @@ private Q_SLOTS:
     void totals();
     void totalsTextShape();
     void totalsOfNoSelection();
+    void onePassGivesTotalsAndBoldRows_data();
+    void onePassGivesTotalsAndBoldRows();
     void amountValueReadsAsTextToNumber_data();
     void amountValueReadsAsTextToNumber();
     void keptTotalsFollowAmountKeystrokes();
@@ -321,6 +323,36 @@ void TestExpensesLogic::totalsOfNoSelection()
     const auto list = expensesOf({{"1", "1", "2008", "1", "T"}});
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, expenses::sumExpenses(list, 0, "T"));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, expenses::sumExpenses(list, 2, "T"));
+}
+
+void TestExpensesLogic::onePassGivesTotalsAndBoldRows_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("currentType");
+    QTest::addColumn<QString>("bold");
+    QTest::newRow("type A, its own type shown") << 1 << "A" << "B.BB.";
+    QTest::newRow("type B") << 2 << "B" << ".B..B";
+    // The popup shows the first type for an expense of an unknown type; the
+    // bold rows follow the expense's own type.
+    QTest::newRow("own type not shown") << 5 << "A" << ".B..B";
+}
+
+void TestExpensesLogic::onePassGivesTotalsAndBoldRows()
+{
+    QFETCH(int, selected);
+    QFETCH(QString, currentType);
+    QFETCH(QString, bold);
+    const auto list = expensesOf({{"1", "100.00", "2008", "01", "A"},
+                                  {"2", "50.00", "2008", "01", "B"},
+                                  {"3", "25.00", "2008", "02", "a "},
+                                  {"4", "7", "2009", "01", "A"},
+                                  {"5", "1", "2008", "01", "b"}});
+    std::vector<bool> rows;
+    const expenses::ExpenseTotals both =
+        expenses::sumExpensesAndBoldRows(list, selected, toBytes(currentType), rows);
+    QCOMPARE(boldText(rows), bold);
+    QCOMPARE(boldText(rows), boldText(expenses::boldRows(list, selected)));
+    QCOMPARE(expenses::expenseTotalsText(both), expenses::expenseTotalsText(list, selected, toBytes(currentType)));
 }
 
 void TestExpensesLogic::amountValueReadsAsTextToNumber_data()

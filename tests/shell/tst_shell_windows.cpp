@@ -2,6 +2,7 @@
 // window storing values as its controls change, its 250 ms timer and menu
 // commands, one window per class, and the About window's logo.
 
+#include "app/wiring.h"
 #include "platform/controls.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
@@ -11,7 +12,7 @@
 #include "shell/menu.h"
 #include "shell/prefswindow.h"
 #include "store/globalmodule.h"
-#include "store/mainwindowservices.h"
+#include "shell/companydocument.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,12 +33,12 @@ namespace GM = GlobalModule;
 namespace {
 
 // The main window as the preferences window sees it: a selected orders row.
-struct FakeMain : MainWindowServices {
+struct FakeMain : CompanyWindow {
     int selected = -1;
     int ordersListIndex() const override { return selected; }
 };
 FakeMain g_fakeMain;
-MainWindowServices* fakeMainAccessor() { return &g_fakeMain; }
+CompanyWindow* fakeMainAccessor() { return &g_fakeMain; }
 
 void setLayoutValues(int perRow, int perColumn, float h, float v, float hs, float vs)
 {
@@ -123,15 +124,14 @@ private Q_SLOTS:
 void TestWindows::initTestCase()
 {
     QApplication::setApplicationVersion(App::shortVersion());
+    kestrava::wireApplication();
     Menu::Menu();
 }
 
 void TestWindows::init()
 {
-    GM::databaseFile.clear();
-    GM::pathOfFileToOpenAtLaunch.clear();
+    GM::resetToStartValues();
     GM::automaticallySaveCompanyData = "0";
-    GM::mainWindowIsOpen = false;
     GM::setMainWindowAccessor(&fakeMainAccessor);
     g_fakeMain.selected = -1;
     setLayoutValues(2, 7, 1.0f, 1.2f, 4.0f, 1.33f);

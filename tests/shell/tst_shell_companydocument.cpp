@@ -3,18 +3,30 @@
 // file, the launch file or as a new company, with progress and repairs.
 
 #include "fakemainwindow.h"
+#include "store/failingtarget.h"
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/scripteddialogs.h"
+#include "shell/companydocument.h"
 #include "store/companyfile.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#if defined(__linux__)
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#endif
 
 namespace {
 
@@ -83,6 +95,17 @@ void fillCompany(int orders, int products, int expenses)
     GlobalModule::expenseTypes.append("Travel");
 }
 
+// The open company as the writer writes it.
+QByteArray currentCompanyBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CompanyFile::writeCompany(buffer, GlobalModule::orders, GlobalModule::products, GlobalModule::expenses,
+                              GlobalModule::expenseTypes);
+    return bytes;
+}
+
 // Cursor states seen by the main window when the writer retitles it.
 struct CursorWatch : FakeMainWindow {
     void setTitle(const QString& t) override
@@ -97,7 +120,7 @@ struct CursorWatch : FakeMainWindow {
 
 } // namespace
 
-class TestSaveLoad : public QObject {
+class TestCompanyDocument : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -114,8 +137,13 @@ private Q_SLOTS:
     void busyCursorAboveAThousandRecords_data();
     void busyCursorAboveAThousandRecords();
     void saveWithTheWindowClosedLeavesTitleAlone();
+    void writeFailingAtAByteKeepsThePreviousFile_data();
+    void writeFailingAtAByteKeepsThePreviousFile();
+    void fullFileSystemKeepsThePreviousFile_data();
+    void fullFileSystemKeepsThePreviousFile();
 
     // Loading
+    void defaultExpenseTypesFillListAndPopupAlike();
     void loadReadsTheFileAndRepairs();
     void typeNameWithACarriageReturnKeepsItsExpenses();
     void deleteButtonsFollowTheCounts_data();
@@ -128,6 +156,11 @@ private Q_SLOTS:
     void failedRevertKeepsTheOpenCompany();
     void failedRevertOfAnEmptyCompanyKeepsItsFile();
     void unreadableFileReportsAndKeepsTheLists();
+    void notARegularFileIsRefusedUnopened_data();
+    void notARegularFileIsRefusedUnopened();
+    void fileTooLargeForMemoryIsRefused();
+    void failureEscapingTheReadIsRefused();
+    void revertOfAVanishedFileKeepsTheCompany();
     void newCompanyDefaults();
     void newCompanyWithoutAWindow();
     void vanishedDataFileStartsANewCompany();
@@ -140,16 +173,16 @@ private:
     QString path(const QString& name) const { return dir_.filePath(name); }
 };
 
-void TestSaveLoad::init()
+void TestCompanyDocument::init()
 {
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     platform::Clock::setMicrosecondsForTesting(nullptr);
 }
 
-void TestSaveLoad::cleanup()
+void TestCompanyDocument::cleanup()
 {
     platform::Clock::setMicrosecondsForTesting(nullptr);
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     QDir(dir_.path()).removeRecursively();
     QDir().mkpath(dir_.path());
 }
@@ -157,7 +190,7 @@ void TestSaveLoad::cleanup()
 // ---------------------------------------------------------------------------
 // Saving
 
-void TestSaveLoad::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter()
+void TestCompanyDocument::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -188,7 +221,7 @@ void TestSaveLoad::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter()
                                                          GlobalModule::expenses, GlobalModule::expenseTypes}));
 }
 
-void TestSaveLoad::saveWithAFileAsksNothing()
+void TestCompanyDocument::saveWithAFileAsksNothing()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -202,7 +235,7 @@ void TestSaveLoad::saveWithAFileAsksNothing()
     QVERIFY(readAll(path("Shop.kvd")).startsWith("2 Orders:\n"));
 }
 
-void TestSaveLoad::saveAsSuggestsTheWindowTitle_data()
+void TestCompanyDocument::saveAsSuggestsTheWindowTitle_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
@@ -210,7 +243,7 @@ void TestSaveLoad::saveAsSuggestsTheWindowTitle_data()
     QTest::newRow("untitled company") << "" << "Untitled 4";
 }
 
-void TestSaveLoad::saveAsSuggestsTheWindowTitle()
+void TestCompanyDocument::saveAsSuggestsTheWindowTitle()
 {
     QFETCH(QString, file);
     QFETCH(QString, title);
@@ -231,7 +264,7 @@ void TestSaveLoad::saveAsSuggestsTheWindowTitle()
     QCOMPARE(window.windowTitle, QString("Copy.kvd"));
 }
 
-void TestSaveLoad::saveAsCancelledKeepsTheCompanyBound()
+void TestCompanyDocument::saveAsCancelledKeepsTheCompanyBound()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -249,7 +282,7 @@ void TestSaveLoad::saveAsCancelledKeepsTheCompanyBound()
     QVERIFY(!platform::Cursor::busy());
 }
 
-void TestSaveLoad::saveFailureKeepsThePreviousFile_data()
+void TestCompanyDocument::saveFailureKeepsThePreviousFile_data()
 {
     QTest::addColumn<bool>("saveAs");
     QTest::addColumn<QString>("target");      // the file written to
@@ -265,7 +298,7 @@ void TestSaveLoad::saveFailureKeepsThePreviousFile_data()
         << true << "Other.kvd" << 1 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 1";
 }
 
-void TestSaveLoad::saveFailureKeepsThePreviousFile()
+void TestCompanyDocument::saveFailureKeepsThePreviousFile()
 {
     QFETCH(bool, saveAs);
     QFETCH(QString, target);
@@ -305,7 +338,7 @@ void TestSaveLoad::saveFailureKeepsThePreviousFile()
     QVERIFY(!platform::Cursor::busy());
 }
 
-void TestSaveLoad::busyCursorAboveAThousandRecords_data()
+void TestCompanyDocument::busyCursorAboveAThousandRecords_data()
 {
     QTest::addColumn<int>("orders");
     QTest::addColumn<int>("products");
@@ -316,7 +349,7 @@ void TestSaveLoad::busyCursorAboveAThousandRecords_data()
     QTest::newRow("1,000 orders alone") << 1000 << 0 << 0 << false;
 }
 
-void TestSaveLoad::busyCursorAboveAThousandRecords()
+void TestCompanyDocument::busyCursorAboveAThousandRecords()
 {
     QFETCH(int, orders);
     QFETCH(int, products);
@@ -335,7 +368,7 @@ void TestSaveLoad::busyCursorAboveAThousandRecords()
     QVERIFY(platform::Cursor::automaticBusyCursor());
 }
 
-void TestSaveLoad::saveWithTheWindowClosedLeavesTitleAlone()
+void TestCompanyDocument::saveWithTheWindowClosedLeavesTitleAlone()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -350,9 +383,145 @@ void TestSaveLoad::saveWithTheWindowClosedLeavesTitleAlone()
 }
 
 // ---------------------------------------------------------------------------
+// A save that cannot be written whole
+
+void TestCompanyDocument::writeFailingAtAByteKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("failAt");      // -1: every byte is accepted
+    QTest::addColumn<bool>("failFlush");
+    QTest::addColumn<bool>("saved");
+    // The company written below, as bytes: where each row fails.
+    fillCompany(3, 2, 2);
+    const int size = currentCompanyBytes().size();
+    GlobalModule::resetToStartValues();
+    QTest::newRow("first line") << 3 << false << false;
+    QTest::newRow("middle") << size / 2 << false << false;
+    QTest::newRow("last byte") << size - 1 << false << false;
+    QTest::newRow("final flush") << -1 << true << false;
+    QTest::newRow("no failure") << -1 << false << true;
+}
+
+void TestCompanyDocument::writeFailingAtAByteKeepsThePreviousFile()
+{
+    QFETCH(int, failAt);
+    QFETCH(bool, failFlush);
+    QFETCH(bool, saved);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    window.windowTitle = "Shop.kvd";
+    const QByteArray previous = companyBytes(1, 1, 0);
+    writeBytes(path("Shop.kvd"), previous);
+    GlobalModule::databaseFile = path("Shop.kvd");
+    fillCompany(3, 2, 2);
+    const QByteArray current = currentCompanyBytes();
+
+    {
+        FailingTarget::Install failing(failAt, failFlush);
+        QCOMPARE(GlobalModule::saveAllOrdersToDisk(false), saved);
+    }
+    QCOMPARE(readAll(path("Shop.kvd")), saved ? current : previous);
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Shop.kvd"});
+    QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
+    if (saved) {
+        QVERIFY(dialogs.messages().isEmpty());
+        QVERIFY(!window.documentChanged);
+        return;
+    }
+    // The failure is reported, and the company still counts as changed, so
+    // closing asks the save question again.
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY2(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "),
+             qPrintable(dialogs.messages()[0]));
+    QVERIFY(window.documentChanged);
+    QVERIFY(!window.calls.contains("setTitle"));
+
+    // Once the disk takes the bytes again, the same save writes it whole.
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(readAll(path("Shop.kvd")), current);
+}
+
+void TestCompanyDocument::fullFileSystemKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("orders");
+    // Smaller than the file's write buffer: the failure shows only when the
+    // last buffered piece is flushed.
+    QTest::newRow("failure at the final flush") << 10;
+    QTest::newRow("failure while writing") << 40;
+}
+
+void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
+{
+    QFETCH(int, orders);
+#if !defined(__linux__)
+    QSKIP("mounting a small file system needs Linux");
+#else
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const QString mountPoint = path("full");
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QByteArray where = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KB tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct Unmount {
+        QByteArray where;
+        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    const QString file = mountPoint + "/Shop.kvd";
+    const QByteArray previous = companyBytes(1, 1, 1);
+    writeBytes(file, previous);
+    // Fill the file system, then give back 8 KB: part of the new file fits.
+    {
+        QFile filler(mountPoint + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 8192)));
+    }
+    GlobalModule::databaseFile = file;
+    fillCompany(orders, 2, 2);
+    for (const OrderPtr& o : GlobalModule::orders)
+        o->notes = std::string(1200, 'n');
+    const QByteArray current = currentCompanyBytes();
+    QVERIFY(current.size() > 8192);
+
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "));
+    QCOMPARE(readAll(file), previous);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+             QStringList({"filler", "Shop.kvd"}));
+    QVERIFY(window.documentChanged);
+
+    // With room again, the save succeeds.
+    QVERIFY(QFile::remove(mountPoint + "/filler"));
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(readAll(file), current);
+#endif
+}
+
+// ---------------------------------------------------------------------------
 // Loading
 
-void TestSaveLoad::loadReadsTheFileAndRepairs()
+void TestCompanyDocument::defaultExpenseTypesFillListAndPopupAlike()
+{
+    FakeMainWindow window;
+    window.typePopup = {"left over"};
+    GlobalModule::expenseTypes.append("left over");
+    for (int round = 0; round < 2; ++round) {
+        GlobalModule::establishDefaultExpenseTypes();
+        QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+        QCOMPARE(window.typePopup.size(), std::size_t(23));
+        for (int i = 1; i <= 23; ++i)
+            QCOMPARE(window.typePopup[std::size_t(i - 1)], GlobalModule::expenseTypes[i]);
+    }
+}
+
+void TestCompanyDocument::loadReadsTheFileAndRepairs()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -370,7 +539,7 @@ void TestSaveLoad::loadReadsTheFileAndRepairs()
     GlobalModule::expenseTypes.append("from before");
     GlobalModule::databaseFile = path("Shop.kvd");
 
-    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::FileRead);
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 2);
@@ -379,7 +548,8 @@ void TestSaveLoad::loadReadsTheFileAndRepairs()
     QCOMPARE(GlobalModule::expenseTypes.count(), 2);
     QCOMPARE(GlobalModule::expenseTypes[2], std::string("Travel"));
     QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Travel"}));
-    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Travel"));
+    // Recognised once cleaned: the stored bytes stay as they were.
+    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Travel "));
     QCOMPARE(GlobalModule::expenses[2]->expenseType, std::string("Advertising"));
     QCOMPARE(GlobalModule::expenses[2]->ExpenseItemPurchased, std::string("unknown type"));
     QCOMPARE(GlobalModule::expenses[3]->expenseType, std::string("travel"));
@@ -388,7 +558,7 @@ void TestSaveLoad::loadReadsTheFileAndRepairs()
     QVERIFY(window.documentChanged); // the loader itself marks nothing, changed or saved
 }
 
-void TestSaveLoad::typeNameWithACarriageReturnKeepsItsExpenses()
+void TestCompanyDocument::typeNameWithACarriageReturnKeepsItsExpenses()
 {
     // A type name typed with a CR inside, in a file with LF line ends: the
     // name is read whole and cleaned, and its expense stays of that type.
@@ -403,11 +573,12 @@ void TestSaveLoad::typeNameWithACarriageReturnKeepsItsExpenses()
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Office", "Travel"}));
     QCOMPARE(GlobalModule::expenses.count(), 1);
-    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Office"));
+    // Recognised as Office, and kept as stored: a save writes it back unchanged.
+    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Off\rice"));
     QCOMPARE(GlobalModule::expenses[1]->amountPaid, std::string("5.00"));
 }
 
-void TestSaveLoad::deleteButtonsFollowTheCounts_data()
+void TestCompanyDocument::deleteButtonsFollowTheCounts_data()
 {
     QTest::addColumn<int>("orders");
     QTest::addColumn<int>("products");
@@ -417,7 +588,7 @@ void TestSaveLoad::deleteButtonsFollowTheCounts_data()
     QTest::newRow("mixed") << 2 << 0 << 1;
 }
 
-void TestSaveLoad::deleteButtonsFollowTheCounts()
+void TestCompanyDocument::deleteButtonsFollowTheCounts()
 {
     QFETCH(int, orders);
     QFETCH(int, products);
@@ -432,7 +603,7 @@ void TestSaveLoad::deleteButtonsFollowTheCounts()
     QCOMPARE(window.deleteExpenses, expenses > 1);
 }
 
-void TestSaveLoad::progressDisplayPerSection_data()
+void TestCompanyDocument::progressDisplayPerSection_data()
 {
     QTest::addColumn<int>("orders");
     QTest::addColumn<int>("products");
@@ -457,7 +628,7 @@ void TestSaveLoad::progressDisplayPerSection_data()
                        "caption:Expenses Remaining to be Loaded:", "countLeft:349", "hide"};
 }
 
-void TestSaveLoad::progressDisplayPerSection()
+void TestCompanyDocument::progressDisplayPerSection()
 {
     QFETCH(int, orders);
     QFETCH(int, products);
@@ -487,7 +658,7 @@ void TestSaveLoad::progressDisplayPerSection()
     }
 }
 
-void TestSaveLoad::progressRepaintsOnlyWhenDue()
+void TestCompanyDocument::progressRepaintsOnlyWhenDue()
 {
     FakeMainWindow window;
     platform::Clock::setMicrosecondsForTesting([] { return std::int64_t(5000); }); // time stands still
@@ -498,7 +669,7 @@ void TestSaveLoad::progressRepaintsOnlyWhenDue()
     QVERIFY(window.calls.contains("show"));
 }
 
-void TestSaveLoad::damagedFileOnOpenLeavesNothingBound_data()
+void TestCompanyDocument::damagedFileOnOpenLeavesNothingBound_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
@@ -508,9 +679,16 @@ void TestSaveLoad::damagedFileOnOpenLeavesNothingBound_data()
     QTest::newRow("ends inside an order")
         << QByteArray("1 Orders:\n") + QByteArray("x\n").repeated(33) << "ends in the middle of its orders (record 1 of 1)";
     QTest::newRow("absurd count") << QByteArray("400000000 Orders:\nx\n") << "asks for 400000000 orders";
+    // Two orders counted over three: the third order's lines would be read
+    // as the later sections, and the next save would drop what is left.
+    QByteArray undercounted = companyBytes(3, 1, 1);
+    undercounted.replace(0, 9, "2 Orders:");
+    QTest::newRow("count smaller than its records") << undercounted << "holds more than its counts describe";
+    QTest::newRow("text after the last expense type")
+        << companyBytes(1, 1, 1) + "\nleft over\n" << "holds more than its counts describe (line 81 ";
 }
 
-void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
+void TestCompanyDocument::damagedFileOnOpenLeavesNothingBound()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
@@ -518,7 +696,7 @@ void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
     FakeMainWindow window;
     writeBytes(path("Damaged.kvd"), bytes);
     GlobalModule::databaseFile = path("Damaged.kvd");
-    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY2(dialogs.messages()[0].startsWith("The company data file \"Damaged.kvd\" could not be loaded: "),
              qPrintable(dialogs.messages()[0]));
@@ -529,7 +707,7 @@ void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
     QCOMPARE(readAll(path("Damaged.kvd")), bytes);
 }
 
-void TestSaveLoad::failedRevertKeepsTheOpenCompany()
+void TestCompanyDocument::failedRevertKeepsTheOpenCompany()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -559,7 +737,7 @@ void TestSaveLoad::failedRevertKeepsTheOpenCompany()
     QCOMPARE(readAll(path("Shop.kvd")), intact);
 }
 
-void TestSaveLoad::failedRevertOfAnEmptyCompanyKeepsItsFile()
+void TestCompanyDocument::failedRevertOfAnEmptyCompanyKeepsItsFile()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -576,31 +754,161 @@ void TestSaveLoad::failedRevertOfAnEmptyCompanyKeepsItsFile()
     QCOMPARE(GlobalModule::expenseTypes.count(), 1);
 }
 
-void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
+void TestCompanyDocument::unreadableFileReportsAndKeepsTheLists()
 {
+#if defined(__linux__)
+    if (geteuid() == 0)
+        QSKIP("root reads a file without read permission");
+#endif
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     fillCompany(2, 1, 1);
     window.companyShown = true;
-    QVERIFY(QDir(dir_.path()).mkpath("Folder.kvd")); // exists, but cannot be read as a file
-    GlobalModule::databaseFile = path("Folder.kvd");
-    GlobalModule::loadAllData();
+    writeBytes(path("Locked.kvd"), companyBytes(1, 1, 1));
+    QVERIFY(QFile::setPermissions(path("Locked.kvd"), QFileDevice::WriteOwner));
+    GlobalModule::databaseFile = path("Locked.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
     QCOMPARE(GlobalModule::orders.count(), 2);
-    QCOMPARE(GlobalModule::expenseTypes.count(), 1);
-    QCOMPARE(GlobalModule::databaseFile, path("Folder.kvd")); // the open company keeps its file
+    QCOMPARE(GlobalModule::databaseFile, path("Locked.kvd")); // the open company keeps its file
 
     // A window that had no company is not left bound to the unreadable file.
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     window.companyShown = false;
+    window.calls.clear();
     dialogs.clear();
-    GlobalModule::databaseFile = path("Folder.kvd");
-    GlobalModule::loadAllData();
+    GlobalModule::databaseFile = path("Locked.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
     QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QVERIFY(window.calls.endsWith("hide"));
 }
 
-void TestSaveLoad::newCompanyDefaults()
+void TestCompanyDocument::notARegularFileIsRefusedUnopened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("companyShown");
+    QTest::newRow("folder, first open") << "folder" << false;
+    QTest::newRow("folder, revert") << "folder" << true;
+    QTest::newRow("FIFO, first open") << "fifo" << false;
+    QTest::newRow("device, first open") << "device" << false;
+}
+
+void TestCompanyDocument::notARegularFileIsRefusedUnopened()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, companyShown);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    window.companyShown = companyShown;
+    if (companyShown)
+        fillCompany(2, 1, 1);
+    QString file;
+    if (kind == "folder") {
+        file = path("Folder.kvd");
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == "fifo") {
+#if defined(__linux__)
+        file = path("Pipe.kvd");
+        // Opened for reading, a FIFO without a writer would block forever.
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#else
+        QSKIP("FIFOs are made here on Linux only");
+#endif
+    } else {
+        file = QStringLiteral("/dev/zero"); // would never end
+        if (!QFileInfo::exists(file))
+            QSKIP("no /dev/zero");
+    }
+    GlobalModule::databaseFile = file;
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(),
+             QStringList{QStringLiteral("The company data file \"%1\" could not be loaded: it is not a regular file.")
+                             .arg(QFileInfo(file).fileName())});
+    QVERIFY(window.calls.endsWith("hide"));
+    QCOMPARE(GlobalModule::orders.count(), companyShown ? 2 : 0);
+    QCOMPARE(GlobalModule::databaseFile, companyShown ? file : QString());
+}
+
+void TestCompanyDocument::fileTooLargeForMemoryIsRefused()
+{
+#if !defined(__linux__)
+    QSKIP("limits the address space with setrlimit, on Linux");
+#else
+    // A sparse 4 GB file, read while the process may map at most 1 GB more
+    // than it already has: holding the file fails.
+    const QString file = path("Huge.kvd");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1 Orders:\n");
+        QVERIFY(f.resize(qint64(4) << 30));
+    }
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::databaseFile = file;
+
+    QFile statm("/proc/self/statm");
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    QVERIFY(pages > 0);
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + (qint64(1) << 30));
+    QCOMPARE(::setrlimit(RLIMIT_AS, &limited), 0);
+    const GlobalModule::LoadResult result = GlobalModule::loadAllData();
+    QCOMPARE(::setrlimit(RLIMIT_AS, &before), 0);
+
+    QCOMPARE(result, GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(),
+             QStringList{"The company data file \"Huge.kvd\" could not be loaded: it is too large for the memory "
+                         "available."});
+    QVERIFY(GlobalModule::databaseFile.isEmpty()); // a later Save cannot replace the large file
+    QVERIFY(window.calls.endsWith("hide"));
+    QCOMPARE(GlobalModule::orders.count(), 0);
+#endif
+}
+
+void TestCompanyDocument::failureEscapingTheReadIsRefused()
+{
+    // A failure after the file was read, outside the reader's own handling.
+    struct FailingWindow : FakeMainWindow {
+        void setExpenseTypePopup(const OneBasedList<std::string>&) override
+        {
+            throw std::runtime_error("the popup failed");
+        }
+    };
+    platform::ScriptedDialogs dialogs;
+    FailingWindow window;
+    writeBytes(path("Shop.kvd"), companyBytes(2, 1, 1));
+    GlobalModule::databaseFile = path("Shop.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QVERIFY(window.calls.endsWith("hide"));
+    QVERIFY(!window.barVisible);
+}
+
+void TestCompanyDocument::revertOfAVanishedFileKeepsTheCompany()
+{
+    // The file went between the window's check and the read.
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    window.companyShown = true;
+    fillCompany(3, 2, 1);
+    const OrderPtr first = GlobalModule::orders[1];
+    GlobalModule::databaseFile = path("Gone.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(),
+             QStringList{"The company data file \"Gone.kvd\" could not be loaded: it is no longer there."});
+    QCOMPARE(GlobalModule::orders.count(), 3);
+    QCOMPARE(GlobalModule::orders[1], first);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 1);
+    QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
+}
+
+void TestCompanyDocument::newCompanyDefaults()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -622,7 +930,7 @@ void TestSaveLoad::newCompanyDefaults()
     QCOMPARE(window.deleteButtonUpdates, 0);
 }
 
-void TestSaveLoad::newCompanyWithoutAWindow()
+void TestCompanyDocument::newCompanyWithoutAWindow()
 {
     platform::ScriptedDialogs dialogs;
     GlobalModule::loadAllData();
@@ -632,19 +940,19 @@ void TestSaveLoad::newCompanyWithoutAWindow()
     QVERIFY(dialogs.records().isEmpty());
 }
 
-void TestSaveLoad::vanishedDataFileStartsANewCompany()
+void TestCompanyDocument::vanishedDataFileStartsANewCompany()
 {
     FakeMainWindow window;
     fillCompany(3, 3, 3);
     GlobalModule::databaseFile = path("Gone.kvd");
-    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::NewCompany);
     QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));
     QCOMPARE(GlobalModule::expenses.count(), 0);
 }
 
-void TestSaveLoad::launchFilePresentIsReadOnce()
+void TestCompanyDocument::launchFilePresentIsReadOnce()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -666,7 +974,7 @@ void TestSaveLoad::launchFilePresentIsReadOnce()
     QCOMPARE(GlobalModule::pathOfFileToOpenAtLaunch, toBytes(path("Launch.kvd")));
 }
 
-void TestSaveLoad::launchFileMissing_data()
+void TestCompanyDocument::launchFileMissing_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("chosen"); // "" = nothing chosen
@@ -677,7 +985,7 @@ void TestSaveLoad::launchFileMissing_data()
     QTest::newRow("OK, file located") << "OK" << "Moved.kvd" << true;
 }
 
-void TestSaveLoad::launchFileMissing()
+void TestCompanyDocument::launchFileMissing()
 {
     QFETCH(QString, answer);
     QFETCH(QString, chosen);
@@ -729,5 +1037,5 @@ void TestSaveLoad::launchFileMissing()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSaveLoad)
-#include "tst_saveload.moc"
+QTEST_GUILESS_MAIN(TestCompanyDocument)
+#include "tst_shell_companydocument.moc"

@@ -1,0 +1,152 @@
+#pragma once
+// ExpensesPage: the "Expenses" tab of the main window. The expenses list
+// (rows of the selected expense's type in bold), the expense editor (six
+// fields and the type popup), New and Delete, the re-placing of an expense
+// by its date, the six expense totals, and the button that opens the
+// expense type editor. Its handlers are named after their control and event.
+
+#include "mainwindow/mainwindowpage.h"
+#include "products_expenses/expensetotals.h"
+#include "products_expenses/expensetypeeditingwindow.h"
+#include "store/records.h"
+
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class EditField;
+class ListBox;
+class PopupMenu;
+} // namespace platform
+
+class ExpensesPage final : public ExpensesPageInterface, private ExpenseTypeEditingWindow::Host {
+    Q_OBJECT
+public:
+    ExpensesPage(MainWindow& window, QWidget* content);
+    ~ExpensesPage() override;
+
+    // ---- What the main window hands over ----
+    void createNewRecord() override { createNewExpense(); }
+    void deleteSelectedRecords() override { deleteExpense(); }
+    void refreshList() override { refreshExpensesListBox(); }
+    void openControls() override { ExpensesListBox_Open(); }
+    void clearExpenseTypePopup() override;
+    void addExpenseTypePopupRow(const QString& name) override;
+    bool expenseIsLoading() const override { return expenseIsLoading_; }
+
+    // ---- Flags ----
+    bool expensesListBoxHasFocus() const { return listHasFocus(); }
+
+    // ---- Methods ----
+    void createNewExpense();
+    void deleteExpense();
+    void disableExpenseEditFields();
+    void enableExpenseEditFields();
+    void refreshExpensesListBox();
+    void updateTotalExpensesText();
+    // Re-places expense n (1 .. count) by its date and selects it again.
+    void sortExpenses(int n);
+    void makeAppropriateExpensesBold();
+
+    // ---- Handlers ----
+    void ExpensesListBox_LostFocus();
+    void ExpensesListBox_GotFocus();
+    void ExpensesListBox_Open();
+    bool ExpensesListBox_SortColumn(int column);
+    void ExpensesListBox_Change();
+    void ExpenseItemPurchasedEditField_GotFocus();
+    void ExpenseItemPurchasedEditField_TextChange();
+    void ExpenseNotesEditField_TextChange();
+    void ExpenseNotesEditField_GotFocus();
+    void ExpenseAmtPaidEditField_LostFocus();
+    void ExpenseAmtPaidEditField_TextChange();
+    void ExpenseAmtPaidEditField_GotFocus();
+    void ExpenseMonthEditField_LostFocus();
+    void ExpenseMonthEditField_GotFocus();
+    void ExpenseMonthEditField_TextChange();
+    void ExpenseDayEditField_LostFocus();
+    void ExpenseDayEditField_GotFocus();
+    void ExpenseDayEditField_TextChange();
+    void ExpenseYearEditField_LostFocus();
+    void ExpenseYearEditField_GotFocus();
+    void ExpenseYearEditField_TextChange();
+    void NewExpenseButton_Action();
+    void DeleteExpenseButton_Action();
+    void ExpenseTypePopupMenu_Change();
+    void PushButton3_Action();
+
+    void bindEvents() override;
+
+protected:
+    std::span<const controltable::Row> layoutTable() const override;
+    platform::ListBox* list() const override { return ExpensesListBox; }
+    QPushButton* deleteButton() const override { return DeleteExpenseButton; }
+
+private:
+    // ---- What the expense type editor's "Done" asks of the tab ----
+    int expensesListIndex() const override;
+    int expensesScrollPosition() const override;
+    void refillExpenseTypePopup() override;
+    // The refill, followed at once by selectExpenseRow.
+    void refillExpensesList() override;
+    void selectExpenseRow(int row) override;
+    void setExpensesScrollPosition(int position) override;
+    void markDocumentChanged() override;
+
+    // Step 1 of every field handler: a row is selected and no expense is
+    // being loaded into the editor.
+    bool editorMayStore() const;
+    Expense& selectedExpense() const;
+    // Steps 1 to 4 of the text-change protocol: clean, cap a month or day,
+    // store. False when the handler stops at step 1.
+    bool storeField(platform::EditField* field, std::string Expense::*value, const char* cap = nullptr);
+    // Month and day: the next date part gets the focus with its text selected.
+    void advanceDate(platform::EditField* field, platform::EditField* next, int selection);
+    // A date field left: the selected expense goes to its date place.
+    void dateFieldLeft();
+    // The type name the popup shows, as the type list holds it ("" for none).
+    std::string currentType() const;
+    // Writes the totals text (its carriage returns as line breaks).
+    void showTotals(QString text);
+    // The bold rows (makeAppropriateExpensesBold) and the totals
+    // (updateTotalExpensesText) of the selected expense, in one pass.
+    void showBoldRowsAndTotals();
+    void applyBoldRows(const std::vector<bool>& bold);
+    // sortExpenses: true when the expense moved (and was selected again).
+    bool replaceExpense(int n);
+    // Selects a row right after a refill made with selectionFollows_ up.
+    void selectAfterRefill(int row);
+
+    bool expenseIsLoading_ = false;
+    // Above 0 while the program itself chooses the popup's row (loading an
+    // expense, refilling the popup): only the user's pick stores a type.
+    int popupProgramSelection_ = 0;
+    // Set while a re-placing refills the list: the selection of row 0 that
+    // the refill makes is followed at once by the moved expense's, so the
+    // bold rows and totals are made for that one only.
+    bool selectionFollows_ = false;
+    // Set while a re-placing rebuilds the list for one moved row: no
+    // progress window.
+    bool refillWithoutProgress_ = false;
+    // Counts the rewrites of the totals (a refill skips its own when the
+    // change handler has just made one).
+    int totalsRefreshes_ = 0;
+    expenses::ExpenseTotalsKeeper totals_;
+
+    // ---- Controls ----
+    platform::ListBox* ExpensesListBox = nullptr;
+    platform::EditField* ExpenseItemPurchasedEditField = nullptr;
+    platform::EditField* ExpenseNotesEditField = nullptr;
+    platform::EditField* ExpenseAmtPaidEditField = nullptr;
+    platform::EditField* ExpenseMonthEditField = nullptr;
+    platform::EditField* ExpenseDayEditField = nullptr;
+    platform::EditField* ExpenseYearEditField = nullptr;
+    QLabel* TotalExpensesText = nullptr;
+    QPushButton* NewExpenseButton = nullptr;
+    QPushButton* DeleteExpenseButton = nullptr;
+    QPushButton* PushButton3 = nullptr;
+    platform::PopupMenu* ExpenseTypePopupMenu = nullptr;
+};
