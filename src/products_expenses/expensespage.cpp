@@ -6,11 +6,9 @@
 #include "products_expenses/expensespage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/reallydeleteitemdialog.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "platform/eventpump.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
 #include "products_expenses/expenseplacement.h"
@@ -24,17 +22,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 namespace {
 
 const Expense& expenseAt(int i)
 {
-    const ExpensePtr& e = GlobalModule::expenses.at(i);
-    if (!e)
-        throw std::out_of_range("no expense at index " + std::to_string(i));
-    return *e;
+    return products_expenses::recordAt(GlobalModule::expenses, i);
 }
 
 // The text of one cell of a refilled row: row r shows expense r + 1.
@@ -237,22 +231,10 @@ void ExpensesPage::refreshExpensesListBox()
 void ExpensesPage::ExpensesListBox_Change()
 {
     try {
-        // Keep a selection while the list has rows: an emptied selection
-        // becomes the last row (which runs this handler again, nested).
-        if (ExpensesListBox->listIndex() == -1)
-            ExpensesListBox->setListIndex(ExpensesListBox->rowCount() - 1);
-
-        // No row or several rows: the editor is switched off and keeps its
-        // texts; bold rows and totals stay as they are.
-        if (ExpensesListBox->selCount() != 1) {
-            disableExpenseEditFields();
+        // No row or several rows: bold rows and totals stay as they are.
+        const int row = products_expenses::rowToLoad(ExpensesListBox, [this] { disableExpenseEditFields(); });
+        if (row < 0)
             return;
-        }
-
-        // The loaded row keeps the texts it shows now: from here on only
-        // the editor's own cell writes change them.
-        const int row = ExpensesListBox->listIndex();
-        ExpensesListBox->keepRowTexts(row);
         {
             const products_expenses::RaisedFlag loading(expenseIsLoading_);
             const Expense& e = expenseAt(row + 1);
@@ -319,16 +301,12 @@ void ExpensesPage::makeAppropriateExpensesBold()
 
 void ExpensesPage::enableExpenseEditFields()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    for (QWidget* control : controlsWith(EditorGroup))
-        control->setEnabled(true);
+    products_expenses::setControlsEnabled(controlsWith(EditorGroup), true);
 }
 
 void ExpensesPage::disableExpenseEditFields()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    for (QWidget* control : controlsWith(EditorGroup))
-        control->setEnabled(false);
+    products_expenses::setControlsEnabled(controlsWith(EditorGroup), false);
 }
 
 // ---- The editor's fields ----
@@ -340,16 +318,12 @@ bool ExpensesPage::editorMayStore() const
 
 Expense& ExpensesPage::selectedExpense() const
 {
-    const ExpensePtr& e = GlobalModule::expenses.at(ExpensesListBox->listIndex() + 1);
-    if (!e)
-        throw std::out_of_range("no expense in the selected row");
-    return *e;
+    return products_expenses::recordAt(GlobalModule::expenses, ExpensesListBox->listIndex() + 1);
 }
 
 void ExpensesPage::markDocumentChanged()
 {
-    mainWindow().saveMenuItemShouldBeEnabled = true;
-    requestMenuUpdate();
+    mainWindow().enableSaveMenuItem();
 }
 
 bool ExpensesPage::storeField(platform::EditField* field, std::string Expense::*value, const char* cap)
@@ -417,22 +391,24 @@ void ExpensesPage::ExpenseAmtPaidEditField_TextChange()
     markDocumentChanged();
 }
 
-void ExpensesPage::ExpenseMonthEditField_TextChange()
+void ExpensesPage::datePartChanged(platform::EditField* field, std::string Expense::*value, const char* cap,
+                                   platform::EditField* next, int selection)
 {
-    if (!storeField(ExpenseMonthEditField, &Expense::ExpenseMonth, "12"))
+    if (!storeField(field, value, cap))
         return;
     selectedExpense().updateExpenseDateInSeconds();
-    advanceDate(ExpenseMonthEditField, ExpenseDayEditField, 2);
+    advanceDate(field, next, selection);
     markDocumentChanged();
+}
+
+void ExpensesPage::ExpenseMonthEditField_TextChange()
+{
+    datePartChanged(ExpenseMonthEditField, &Expense::ExpenseMonth, "12", ExpenseDayEditField, 2);
 }
 
 void ExpensesPage::ExpenseDayEditField_TextChange()
 {
-    if (!storeField(ExpenseDayEditField, &Expense::ExpenseDay, "31"))
-        return;
-    selectedExpense().updateExpenseDateInSeconds();
-    advanceDate(ExpenseDayEditField, ExpenseYearEditField, 4);
-    markDocumentChanged();
+    datePartChanged(ExpenseDayEditField, &Expense::ExpenseDay, "31", ExpenseYearEditField, 4);
 }
 
 void ExpensesPage::ExpenseYearEditField_TextChange()
@@ -579,35 +555,15 @@ void ExpensesPage::createNewExpense()
 
 void ExpensesPage::deleteExpense()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    // The busy cursor shows from the answer to the end, and goes back on
-    // every path, failures included.
-    std::optional<platform::BusyCursor> busy;
     try {
-        const int remembered = ExpensesListBox->listIndex();
-        if (GlobalModule::expenses.count() > 0) {
-            ReallyDeleteItemDialog::showModalWithin(&mainWindow());
-            busy.emplace();
-            if (GlobalModule::reallyDeleteItem) {
-                GlobalModule::reallyDeleteItem = false;
-                std::vector<int> doomed =
-                    products_expenses::selectedRecordIndexes(ExpensesListBox, GlobalModule::expenses.count());
-                {
-                    // One pass over the list, with nothing let in meanwhile.
-                    platform::EventPump::Hold hold;
-                    GlobalModule::expenses.removeIndexes(std::move(doomed));
-                }
-                refreshExpensesListBox();
-                if (ExpensesListBox->rowCount() > 0)
-                    ExpensesListBox->setListIndex(std::min(remembered, ExpensesListBox->rowCount() - 1));
-                mainWindow().clearFindResults();
-                mainWindow().enableSaveMenuItem();
-            }
-        }
+        products_expenses::deleteSelectedRows(
+            mainWindow(), ExpensesListBox,
+            {[] { return GlobalModule::expenses.count(); },
+             [](std::vector<int> doomed) { GlobalModule::expenses.removeIndexes(std::move(doomed)); },
+             [this] { refreshExpensesListBox(); }});
         if (GlobalModule::expenses.count() < 2)
             DeleteExpenseButton->setEnabled(false);
     } catch (...) {
-        busy.reset();
         platform::showMessage(QStringLiteral("Exception at DeleteExpenseButton"));
     }
 }

@@ -228,7 +228,7 @@ void ExpenseTypeEditingWindow::CreateControls()
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->setGeometry(20, 20, 240, 406);
     QFont listFont = ListBox1->font();
-    listFont.setPointSize(13);
+    listFont.setPixelSize(13);
     ListBox1->setFont(listFont);
 
     auto bevel = [this](const char* name, const char* caption, int left, int width, bool bold) {

@@ -5,11 +5,9 @@
 #include "products_expenses/productspage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/reallydeleteitemdialog.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "platform/eventpump.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
 #include "products_expenses/productrename.h"
@@ -23,17 +21,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 namespace {
 
 const Product& productAt(int i)
 {
-    const ProductPtr& p = GlobalModule::products.at(i);
-    if (!p)
-        throw std::out_of_range("no product at index " + std::to_string(i));
-    return *p;
+    return products_expenses::recordAt(GlobalModule::products, i);
 }
 
 // The text of one cell of a refilled row: row r shows product r + 1.
@@ -173,21 +167,11 @@ void ProductsPage::refreshProductsListBox()
 void ProductsPage::ProductsListBox_Change()
 {
     try {
-        // Keep a selection while the list has rows: an emptied selection
-        // becomes the last row (which runs this handler again, nested).
-        if (ProductsListBox->listIndex() == -1)
-            ProductsListBox->setListIndex(ProductsListBox->rowCount() - 1);
-
-        // No row or several rows: the editor is switched off and keeps its texts.
-        if (ProductsListBox->selCount() != 1) {
-            disableProductEditFields();
+        // The loaded row keeps its texts: while the name is typed, its cell
+        // shows the old name until the field is left.
+        const int row = products_expenses::rowToLoad(ProductsListBox, [this] { disableProductEditFields(); });
+        if (row < 0)
             return;
-        }
-
-        // The loaded row keeps the texts it shows now: while the name is
-        // typed, its cell shows the old name until the field is left.
-        const int row = ProductsListBox->listIndex();
-        ProductsListBox->keepRowTexts(row);
         {
             const products_expenses::RaisedFlag loading(productIsLoading_);
             const Product& p = productAt(row + 1);
@@ -217,16 +201,12 @@ void ProductsPage::ProductsListBox_Change()
 
 void ProductsPage::enableProductEditFields()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    for (QWidget* control : controlsWith(EditorGroup))
-        control->setEnabled(true);
+    products_expenses::setControlsEnabled(controlsWith(EditorGroup), true);
 }
 
 void ProductsPage::disableProductEditFields()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    for (QWidget* control : controlsWith(EditorGroup))
-        control->setEnabled(false);
+    products_expenses::setControlsEnabled(controlsWith(EditorGroup), false);
 }
 
 // ---- The editor's fields ----
@@ -238,16 +218,12 @@ bool ProductsPage::editorMayStore() const
 
 Product& ProductsPage::selectedProduct() const
 {
-    const ProductPtr& p = GlobalModule::products.at(ProductsListBox->listIndex() + 1);
-    if (!p)
-        throw std::out_of_range("no product in the selected row");
-    return *p;
+    return products_expenses::recordAt(GlobalModule::products, ProductsListBox->listIndex() + 1);
 }
 
 void ProductsPage::markDocumentChanged()
 {
-    mainWindow().saveMenuItemShouldBeEnabled = true;
-    requestMenuUpdate();
+    mainWindow().enableSaveMenuItem();
 }
 
 void ProductsPage::fieldChanged(platform::EditField* field, std::string Product::*value)
@@ -452,35 +428,21 @@ void ProductsPage::createNewProduct()
 
 void ProductsPage::deleteProduct()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    // The busy cursor shows from the answer to the end, and goes back on
-    // every path, failures included.
-    std::optional<platform::BusyCursor> busy;
     try {
-        const int remembered = ProductsListBox->listIndex();
-        if (GlobalModule::products.count() > 0) {
-            ReallyDeleteItemDialog::showModalWithin(&mainWindow());
-            busy.emplace();
-            if (GlobalModule::reallyDeleteItem) {
-                GlobalModule::reallyDeleteItem = false;
-                std::vector<int> doomed =
-                    products_expenses::selectedRecordIndexes(ProductsListBox, GlobalModule::products.count());
-                if (!doomed.empty()) {
-                    // One pass over the list, with nothing let in meanwhile.
-                    platform::EventPump::Hold hold;
-                    GlobalModule::products.removeIndexes(std::move(doomed));
-                    GlobalModule::mostRecentProductNameSelected.clear();
-                }
-                mainWindow().orders().refreshProductOrderedPopupMenu();
-                refreshProductsListBox();
-                if (ProductsListBox->rowCount() > 0)
-                    ProductsListBox->setListIndex(std::min(remembered, ProductsListBox->rowCount() - 1));
-                mainWindow().clearFindResults();
-                mainWindow().enableSaveMenuItem();
-            }
-        }
+        products_expenses::deleteSelectedRows(
+            mainWindow(), ProductsListBox,
+            {[] { return GlobalModule::products.count(); },
+             [](std::vector<int> doomed) {
+                 if (doomed.empty())
+                     return;
+                 GlobalModule::products.removeIndexes(std::move(doomed));
+                 GlobalModule::mostRecentProductNameSelected.clear();
+             },
+             [this] {
+                 mainWindow().orders().refreshProductOrderedPopupMenu();
+                 refreshProductsListBox();
+             }});
     } catch (...) {
-        busy.reset();
         platform::showMessage(QStringLiteral("Exception at DeleteproductButton"));
     }
 }

@@ -1,6 +1,9 @@
 #include "products_expenses/recordlist.h"
 
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/reallydeleteitemdialog.h"
 #include "platform/clock.h"
+#include "platform/cursor.h"
 #include "platform/eventpump.h"
 #include "products_expenses/looppacing.h"
 #include "shell/loadingwindow.h"
@@ -8,7 +11,9 @@
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace products_expenses {
 
@@ -88,6 +93,50 @@ std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count)
         if (row + 1 <= count)
             indexes.push_back(row + 1);
     return indexes;
+}
+
+int rowToLoad(platform::ListBox* list, const std::function<void()>& disableEditor)
+{
+    if (list->listIndex() == -1)
+        list->setListIndex(list->rowCount() - 1);
+    if (list->selCount() != 1) {
+        disableEditor();
+        return -1;
+    }
+    const int row = list->listIndex();
+    list->keepRowTexts(row);
+    return row;
+}
+
+void setControlsEnabled(const QList<QWidget*>& controls, bool enabled)
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Deletion& deletion)
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    const int remembered = list->listIndex();
+    if (deletion.count() == 0)
+        return false;
+    ReallyDeleteItemDialog::showModalWithin(&window);
+    const platform::BusyCursor busy;
+    if (!GlobalModule::reallyDeleteItem)
+        return false;
+    GlobalModule::reallyDeleteItem = false;
+    {
+        // One pass over the list, with nothing let in meanwhile.
+        platform::EventPump::Hold hold;
+        deletion.remove(selectedRecordIndexes(list, deletion.count()));
+    }
+    deletion.refill();
+    if (list->rowCount() > 0)
+        list->setListIndex(std::min(remembered, list->rowCount() - 1));
+    window.clearFindResults();
+    window.enableSaveMenuItem();
+    return true;
 }
 
 std::function<void()> pacedPump()

@@ -7,12 +7,19 @@
 
 #include "platform/listbox.h"
 
+#include "store/onebasedlist.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 class MainWindow;
+class QWidget;
 
 namespace products_expenses {
 
@@ -44,6 +51,42 @@ int scrollPosition(const platform::ListBox* list);
 // The list's selected rows as record indexes (row + 1), ascending, for the
 // records 1 .. count.
 std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count);
+
+// Element i of a record list; throws std::out_of_range for an index outside
+// the list or an empty slot.
+template <typename T>
+T& recordAt(const OneBasedList<std::shared_ptr<T>>& records, int i)
+{
+    const std::shared_ptr<T>& r = records.at(i);
+    if (!r)
+        throw std::out_of_range("no record at index " + std::to_string(i));
+    return *r;
+}
+
+// The first steps of a list's change handler: an emptied selection becomes
+// the last row (the handler then runs once more, nested); with no row or
+// several rows selected the editor is switched off (keeping its texts) and
+// -1 comes back. Otherwise the selected row, which from now on keeps the
+// texts it shows (only the editor's own cell writes change them).
+int rowToLoad(platform::ListBox* list, const std::function<void()>& disableEditor);
+
+// Switches an editor's group of controls on or off together.
+void setControlsEnabled(const QList<QWidget*>& controls, bool enabled);
+
+// Deleting the records of the selected rows, as both tabs do it: with
+// records (count() > 0) the confirmation question is asked as a sheet of the
+// main window; from the answer to the end the busy cursor shows (whatever
+// the answer, failures included). Confirmed: remove() takes the record
+// indexes of the selected rows (ascending) and removes them in one pass,
+// nothing let in meanwhile; refill() rebuilds the list; the row nearest the
+// one selected before is selected; the find results are emptied and the
+// document is marked changed. True when the user confirmed.
+struct Deletion {
+    std::function<int()> count;
+    std::function<void(std::vector<int>)> remove;
+    std::function<void()> refill;
+};
+bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Deletion& deletion);
 
 // Raises a loading flag for its lifetime: the flag is down again on every
 // way out of a change handler, failures included.
