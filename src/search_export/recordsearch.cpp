@@ -23,23 +23,37 @@ char asciiLower(char c)
     return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
 }
 
-// Byte-wise containment ignoring the case of ASCII letters.
-bool asciiCaseContains(std::string_view text, std::string_view criterion)
+// Byte-wise containment ignoring the case of ASCII letters; lowered is the
+// criterion with its ASCII letters already in lower case.
+bool asciiCaseContainsLowered(std::string_view text, std::string_view lowered)
 {
-    if (criterion.size() > text.size())
+    if (lowered.size() > text.size())
         return false;
-    const char first = asciiLower(criterion.front());
-    const std::size_t last = text.size() - criterion.size();
+    const char first = lowered.front();
+    const std::size_t last = text.size() - lowered.size();
     for (std::size_t i = 0; i <= last; ++i) {
         if (asciiLower(text[i]) != first)
             continue;
         std::size_t k = 1;
-        while (k < criterion.size() && asciiLower(text[i + k]) == asciiLower(criterion[k]))
+        while (k < lowered.size() && asciiLower(text[i + k]) == lowered[k])
             ++k;
-        if (k == criterion.size())
+        if (k == lowered.size())
             return true;
     }
     return false;
+}
+
+std::string asciiLowered(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        c = asciiLower(c);
+    return out;
+}
+
+bool asciiCaseContains(std::string_view text, std::string_view criterion)
+{
+    return asciiCaseContainsLowered(text, asciiLowered(criterion));
 }
 
 // Every search below walks its list once and keeps a record when each set
@@ -49,24 +63,36 @@ template <typename Record>
 struct TextTest {
     const std::string* criterion;
     std::string Record::*field;
+    // Prepared once per search: an ASCII criterion in lower case, so that
+    // ASCII fields are tested without converting anything.
+    bool ascii = false;
+    std::string lowered = {};
 };
 
 template <typename Record, std::size_t N>
 std::vector<TextTest<Record>> setTests(const std::array<TextTest<Record>, N>& all)
 {
     std::vector<TextTest<Record>> set;
-    for (const TextTest<Record>& t : all)
-        if (!t.criterion->empty())
-            set.push_back(t);
+    for (TextTest<Record> t : all) {
+        if (t.criterion->empty())
+            continue;
+        t.ascii = isAscii(*t.criterion);
+        t.lowered = asciiLowered(*t.criterion);
+        set.push_back(std::move(t));
+    }
     return set;
 }
 
 template <typename Record>
 bool passes(const Record& r, const std::vector<TextTest<Record>>& tests)
 {
-    for (const TextTest<Record>& t : tests)
-        if (!textContains(r.*(t.field), *t.criterion))
+    for (const TextTest<Record>& t : tests) {
+        const std::string& field = r.*(t.field);
+        const bool contained = (t.ascii && isAscii(field)) ? asciiCaseContainsLowered(field, t.lowered)
+                                                           : textContains(field, *t.criterion);
+        if (!contained)
             return false;
+    }
     return true;
 }
 

@@ -4,39 +4,58 @@
 #include <QIODevice>
 #include <QString>
 
+#include <array>
 #include <stdexcept>
 
 namespace xmlexport {
 
 namespace {
 
+// The bytes copied as they are: printable ASCII but the four markup
+// characters, and tab.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x7F; ++c)
+        plain[std::size_t(c)] = true;
+    plain['\t'] = true;
+    for (unsigned char c : {'&', '"', '<', '>'})
+        plain[c] = false;
+    return plain;
+}();
+
 // Appends the cleaned text to out.
 void appendCleaned(std::string& out, std::string_view text)
 {
-    // Bytes that are not valid UTF-8 become U+FFFD, exactly as a window
-    // decodes them; from here on the text is valid UTF-8.
     std::string decoded;
-    const QByteArrayView bytes(text.data(), qsizetype(text.size()));
-    if (!bytes.isValidUtf8()) {
-        const QByteArray valid = QString::fromUtf8(bytes).toUtf8();
-        decoded.assign(valid.constData(), std::size_t(valid.size()));
-        text = decoded;
-    }
-
+    bool checked = false;
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t run = i;
+        while (i < text.size() && kPlain[static_cast<unsigned char>(text[i])])
+            ++i;
+        out.append(text.data() + run, i - run);
+        if (i == text.size())
+            break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
+            // "&" becomes " and "; quotes, angle brackets and controls go.
             ++i;
             if (c == '&')
                 out += " and ";
-            else if (c == '"' || c == '>' || c == '<')
-                continue;
-            else if ((c < 0x20 && c != '\t') || c == 0x7F)
-                continue;
-            else
-                out += char(c);
             continue;
+        }
+        if (!checked) {
+            // Bytes that are not valid UTF-8 become U+FFFD, exactly as a
+            // window decodes them; from here on the text is valid UTF-8.
+            checked = true;
+            const QByteArrayView rest(text.data() + i, qsizetype(text.size() - i));
+            if (!rest.isValidUtf8()) {
+                const QByteArray valid = QString::fromUtf8(rest).toUtf8();
+                decoded.assign(valid.constData(), std::size_t(valid.size()));
+                text = decoded;
+                i = 0;
+                continue;
+            }
         }
         const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
         const auto b1 = static_cast<unsigned char>(text[i + 1]);
@@ -46,7 +65,7 @@ void appendCleaned(std::string& out, std::string_view text)
         const bool notCharacter =
             c == 0xEF && b1 == 0xBF && (static_cast<unsigned char>(text[i + 2]) & 0xFE) == 0xBE;
         if (!c1Control && !notCharacter)
-            out.append(text.substr(i, length));
+            out.append(text.data() + i, length);
         i += length;
     }
 }
