@@ -11,14 +11,13 @@
 #include "search_export/exportcommands.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
+#include "tinyfilesystem.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 namespace GM = GlobalModule;
 
@@ -42,38 +41,6 @@ void addOrder(const char* email)
     o->emailAddress = email;
     GM::orders.append(o);
 }
-
-// A 64 KB file system of its own, filled up before the export; needs root.
-class FullFileSystem {
-public:
-    explicit FullFileSystem(const QString& path) : path_(path)
-    {
-        if (::geteuid() != 0)
-            return;
-        mounted_ = QProcess::execute(QStringLiteral("mount"),
-                                     {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                      QStringLiteral("size=64k"), QStringLiteral("tmpfs"), path_})
-                   == 0;
-    }
-    ~FullFileSystem()
-    {
-        if (mounted_)
-            QProcess::execute(QStringLiteral("umount"), {path_});
-    }
-    bool mounted() const { return mounted_; }
-    // Takes all the space that is left.
-    void fill() const
-    {
-        QFile filler(path_ + QStringLiteral("/filler"));
-        if (filler.open(QIODevice::WriteOnly))
-            while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
-            }
-    }
-
-private:
-    QString path_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -241,7 +208,7 @@ void TestExportCommands::fullDiskKeepsThePreviousFile()
 {
     QFETCH(bool, emailList);
     QTemporaryDir dir;
-    FullFileSystem fs(dir.path());
+    TinyFileSystem fs(dir.path());
     if (!fs.mounted())
         QSKIP("needs root to mount a 64 KB tmpfs to fill");
     const QString path = dir.filePath(QStringLiteral("Export"));

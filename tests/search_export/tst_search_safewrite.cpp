@@ -3,14 +3,13 @@
 
 #include "search_export/safewrite.h"
 #include "search_export/xmlexport.h"
+#include "tinyfilesystem.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <unistd.h>
 
 namespace {
 
@@ -27,30 +26,6 @@ QByteArray readBytes(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
-
-// A tiny file system of its own, so that it can be filled; unmounted at the end.
-class TinyFileSystem {
-public:
-    explicit TinyFileSystem(const QString& path) : path_(path)
-    {
-        if (::geteuid() != 0)
-            return;
-        mounted_ = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                               QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                                               QStringLiteral("tmpfs"), path_})
-                   == 0;
-    }
-    ~TinyFileSystem()
-    {
-        if (mounted_)
-            QProcess::execute(QStringLiteral("umount"), {path_});
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    QString path_;
-    bool mounted_ = false;
-};
 
 } // namespace
 
@@ -132,13 +107,8 @@ void TestSafeWrite::fullDiskKeepsThePreviousFile()
         QSKIP("needs root to mount a 64 KB tmpfs to fill");
     const QString path = dir.filePath(QStringLiteral("Company.xml"));
     QVERIFY(writeBytes(path, kPrevious));
-    if (fillerBytes > 0) {
-        // Fill what is left but a few KB (a full disk refuses the rest).
-        QFile filler(dir.filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        filler.write(QByteArray(fillerBytes, 'f'));
-        filler.close();
-    }
+    if (fillerBytes > 0)
+        fs.fill(fillerBytes);   // all but a few KB
     // An export of generated records, line after line.
     OneBasedList<std::string> types;
     std::string line(100, 'x');
