@@ -22,22 +22,6 @@ namespace {
 // The answers of the close question, left to right.
 enum CloseAnswer { kSave = 0, kDontSave = 1, kCancel = 2 };
 
-// Where the four lists keep their entries. A read that replaced the company
-// swapped in new lists, so these change; a read that failed leaves them.
-struct CompanyStorage {
-    const void* orders;
-    const void* products;
-    const void* expenses;
-    const void* expenseTypes;
-    bool operator==(const CompanyStorage&) const = default;
-};
-
-CompanyStorage companyStorage()
-{
-    return {std::to_address(GlobalModule::orders.begin()), std::to_address(GlobalModule::products.begin()),
-            std::to_address(GlobalModule::expenses.begin()), std::to_address(GlobalModule::expenseTypes.begin())};
-}
-
 } // namespace
 
 bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
@@ -104,11 +88,9 @@ bool MainWindow::_FileRevert_Action()
         attemptingToRevert = false;
         if (GlobalModule::reallyDeleteItem) {
             GlobalModule::reallyDeleteItem = false;
-            const CompanyStorage before = companyStorage();
-            GlobalModule::loadAllData();
             // A file that could not be read leaves the company as it was (the
             // reader said why); its changes are still unsaved.
-            const bool reverted = !(companyStorage() == before);
+            const bool reverted = GlobalModule::loadAllData() == GlobalModule::LoadResult::FileRead;
             refreshProductOrderedPopupMenu();
             refreshOrdersListBox();
             refreshProductsListBox();

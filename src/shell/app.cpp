@@ -163,7 +163,7 @@ void App::Event_OpenDocument(const QString& path)
         const QString current = GlobalModule::databaseFile.isEmpty()
                                     ? QString()
                                     : QFileInfo(GlobalModule::databaseFile).absoluteFilePath();
-        const bool companyDataFile = FileTypes::typeCodeOf(item) == QStringLiteral("hMO(");
+        const bool companyDataFile = FileTypes::isCompanyDataFile(item);
         if (companyDataFile && item != current) {
             if (!closeMainWindowIfOpen())
                 return;

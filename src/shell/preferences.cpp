@@ -5,11 +5,11 @@
 #include "store/filetypes.h"
 #include "store/globalmodule.h"
 #include "store/textfunctions.h"
+#include "store/wholefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <charconv>
@@ -245,14 +245,11 @@ void savePreferences()
         if (path.isEmpty())
             throw std::runtime_error("no preferences folder");
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot create the preferences file");
         const QByteArray bytes = preferenceLines();
-        if (file.write(bytes) != bytes.size())
-            throw std::runtime_error("cannot write the preferences file");
-        if (!file.commit())
-            throw std::runtime_error("cannot replace the preferences file");
+        const WholeFile::Result written = WholeFile::write(
+            path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
+        if (!written)
+            throw std::runtime_error(written.error.toStdString());
         FileTypes::setCreatorAndTypeCodes(path, QStringLiteral("KVcr"), QStringLiteral("KVpf"));
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at GlobalModule.savePreferences"));

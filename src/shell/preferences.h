@@ -19,10 +19,10 @@ namespace GlobalModule {
 // when it exists; lines the file does not supply keep their defaults. Any
 // failure shows "Exception at GlobalModule.loadpreferences".
 void loadPreferences();
-// Writes the 26 values through QSaveFile (the previous file stays until the
-// new one is complete), then marks the file with type KVpf and creator KVcr.
-// Never replaces a file that existed but could not be read. Any failure shows
-// "Exception at GlobalModule.savePreferences".
+// Writes the 26 values as a whole file (the previous file stays until the
+// new one is complete and flushed), then marks the file with type KVpf and
+// creator KVcr. Never replaces a file that existed but could not be read.
+// Any failure shows "Exception at GlobalModule.savePreferences".
 void savePreferences();
 
 // ---- Plain functions ----

@@ -441,6 +441,10 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObs
     try {
         if (secondsOfDay < 0)
             secondsOfDay = currentSecondsOfDay();
+        // A leading UTF-8 byte-order mark (added by some editors) is not
+        // part of the first count line.
+        if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF"))
+            bytes = bytes.sliced(3);
         LineReader lines(bytes);
         Company company;
         readRecords(lines, company.orders, kOrderFields, "orders", observer, ReadObserver::Section::Orders,
@@ -458,6 +462,15 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObs
                          .arg(i)
                          .arg(typeCount));
             company.expenseTypes.append(GlobalModule::cleanExpenseTypeName(line));
+        }
+        // Nothing but empty lines may follow the last expense type: anything
+        // else means the counts do not describe the file (a count too small
+        // for its records), and reading on would lose the rest at the next save.
+        while (lines.next(line)) {
+            if (!line.empty())
+                fail(QStringLiteral("it holds more than its counts describe (line %1 follows the last "
+                                    "expense type)")
+                         .arg(lines.lineNumber()));
         }
         return company;
     } catch (const ReadFailure& f) {

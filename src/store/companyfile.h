@@ -76,10 +76,12 @@ bool readWholeFile(const QString& path, FileBytes& into);
 // are cleaned (carriage returns and line feeds removed, white space stripped
 // from both ends); each order and expense gets its date key, computed with
 // the time of day secondsOfDay (negative: read from the clock once).
-// A file that ends before its counts are satisfied, whose count line asks for
-// a negative number or for more records than the rest of the file holds,
-// or that cannot be held in memory, gives no company: *error (when given)
-// then says why, in a phrase that can follow "could not be loaded: ".
+// A leading UTF-8 byte-order mark is skipped. A file that ends before its
+// counts are satisfied, whose count line asks for a negative number or for
+// more records than the rest of the file holds, that holds anything but empty
+// lines after its last expense type, or that cannot be held in memory, gives
+// no company: *error (when given) then says why, in a phrase that can follow
+// "could not be loaded: ".
 std::optional<Company> readCompany(QByteArrayView bytes, QString* error = nullptr,
                                    ReadObserver* observer = nullptr, double secondsOfDay = -1);
 

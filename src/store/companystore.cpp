@@ -11,10 +11,10 @@
 #include "store/mainwindowservices.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
+#include "store/wholefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
 #include <string_view>
@@ -54,13 +54,14 @@ bool saveAllOrdersToDisk(bool saveAs)
 
         steps.n = 5;
         steps.i = 0;
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot create the file");
-        CompanyFile::writeCompany(file, orders, products, expenses, expenseTypes, &steps);
-        // Only now does the new content take the place of the previous file.
-        if (!file.commit())
-            throw std::runtime_error("cannot complete the file");
+        // Only when every byte is written and flushed does the new content
+        // take the place of the previous file.
+        const WholeFile::Result written = WholeFile::write(target, [&steps](QIODevice& out) {
+            CompanyFile::writeCompany(out, orders, products, expenses, expenseTypes, &steps);
+            return true;
+        });
+        if (!written)
+            throw std::runtime_error(written.error.toStdString());
         FileTypes::setCreatorAndTypeCodes(target, QStringLiteral("KVcr"), QStringLiteral("hMO("));
 
         databaseFile = target;
@@ -151,10 +152,10 @@ bool fileExists(const QString& path)
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-// Gives every expense whose type is not in the list a type that is: the
-// entry its name matches once cleaned as the loader cleans type names
-// (so "Travel " stays Travel), else entry 1. With no types at all the
-// expenses keep their types as read.
+// Gives every expense whose type matches no entry of the list entry 1. A type
+// that matches an entry once cleaned as the loader cleans type names
+// ("Travel " for Travel) is recognised and kept as stored. With no types at
+// all the expenses keep their types as read.
 void repairExpenseTypes()
 {
     if (expenseTypes.count() == 0)
@@ -167,15 +168,18 @@ void repairExpenseTypes()
         Expense& expense = *expenses.at(i);
         if (exact.count(expense.expenseType) || isThisTheNameOfAnExpenseType(expense.expenseType))
             continue;
+        // Recognised once cleaned: the expense keeps its bytes, so that open
+        // and save change nothing the user did not change.
         const std::string cleaned = cleanExpenseTypeName(expense.expenseType);
-        const std::string* match = nullptr;
+        bool known = false;
         for (const std::string& name : expenseTypes) {
             if (textEquals(cleaned, name)) {
-                match = &name;
+                known = true;
                 break;
             }
         }
-        expense.expenseType = match ? *match : expenseTypes.at(1);
+        if (!known)
+            expense.expenseType = expenseTypes.at(1);
     }
 }
 
@@ -189,15 +193,45 @@ void keepTheOpenCompany(const MainWindowServices& window)
         databaseFile.clear();
 }
 
-// Reads databaseFile completely into a new company, and only then lets it
-// take the place of the open one.
-void readDatabaseFile(MainWindowServices& window)
+// Ends a read that failed as a refused file: the tabs show again (the
+// progress display goes), and the window keeps its company, or stays
+// untitled when it had none.
+void refuseFile(MainWindowServices& window)
 {
+    window.hideProgressBar();
+    keepTheOpenCompany(window);
+}
+
+QString cannotLoad(const QString& why)
+{
+    return QStringLiteral("The company data file \"%1\" could not be loaded: %2.")
+        .arg(QFileInfo(databaseFile).fileName(), why);
+}
+
+// Reads databaseFile completely into a new company, and only then lets it
+// take the place of the open one. True when it did.
+bool readDatabaseFile(MainWindowServices& window)
+{
+    // A FIFO or a device would block or never end, and a folder cannot be
+    // read: only a regular file is opened.
+    if (!QFileInfo(databaseFile).isFile()) {
+        platform::showMessage(cannotLoad(QStringLiteral("it is not a regular file")));
+        refuseFile(window);
+        return false;
+    }
     CompanyFile::FileBytes bytes;
-    if (!CompanyFile::readWholeFile(databaseFile, bytes)) {
+    bool read = false;
+    try {
+        read = CompanyFile::readWholeFile(databaseFile, bytes);
+    } catch (const std::bad_alloc&) {
+        platform::showMessage(cannotLoad(QStringLiteral("it is too large for the memory available")));
+        refuseFile(window);
+        return false;
+    }
+    if (!read) {
         platform::showMessage(QStringLiteral("Exception at loadAllData."));
-        keepTheOpenCompany(window);
-        return;
+        refuseFile(window);
+        return false;
     }
 
     LoadProgress progress(window);
@@ -205,14 +239,13 @@ void readDatabaseFile(MainWindowServices& window)
     // readCompany catches every failure itself, the progress display's included.
     auto company = CompanyFile::readCompany(bytes.view(), &why, &progress);
     bytes = CompanyFile::FileBytes();
-    window.hideProgressBar();
 
     if (!company) {
-        platform::showMessage(QStringLiteral("The company data file \"%1\" could not be loaded: %2.")
-                                  .arg(QFileInfo(databaseFile).fileName(), why));
-        keepTheOpenCompany(window);
-        return;
+        platform::showMessage(cannotLoad(why));
+        refuseFile(window);
+        return false;
     }
+    window.hideProgressBar();
 
     {
         platform::EventPump::Hold hold;
@@ -228,6 +261,7 @@ void readDatabaseFile(MainWindowServices& window)
         window.addExpenseTypePopupRow(name);
     repairExpenseTypes();
     window.setDeleteButtonsEnabled(orders.count() > 1, expenses.count() > 1, products.count() > 1);
+    return true;
 }
 
 // Marks the locate question as on screen for as long as it is.
@@ -251,15 +285,22 @@ QString retrieveDataBaseFile()
     }
 }
 
-void loadAllData()
+LoadResult loadAllData()
 {
     platform::AutomaticBusyCursorOff automaticOff;
     try {
         MainWindowServices& window = mainWindowOrDefault();
 
-        if (fileExists(databaseFile)) {
-            readDatabaseFile(window);
-            return;
+        if (fileExists(databaseFile))
+            return readDatabaseFile(window) ? LoadResult::FileRead : LoadResult::Refused;
+
+        // A Revert whose file vanished after the window checked for it: the
+        // company on screen stays, rather than a new blank one bound to the
+        // missing file.
+        if (!databaseFile.isEmpty() && window.companyIsOpen()) {
+            platform::showMessage(cannotLoad(QStringLiteral("it is no longer there")));
+            refuseFile(window);
+            return LoadResult::Refused;
         }
 
         // No file to read: choose the source.
@@ -281,7 +322,7 @@ void loadAllData()
                 if (!reallyDeleteItem) {
                     databaseFile.clear();
                     pathOfFileToOpenAtLaunch.clear();
-                    return;
+                    return LoadResult::NothingOpened;
                 }
                 platform::FileRequest request;
                 request.nameFilters = FileTypes::companyDataFileFilters();
@@ -290,14 +331,13 @@ void loadAllData()
                 if (!fileExists(databaseFile)) {
                     databaseFile.clear();
                     pathOfFileToOpenAtLaunch.clear();
-                    return;
+                    return LoadResult::NothingOpened;
                 }
                 databaseFile = QFileInfo(databaseFile).absoluteFilePath();
                 pathOfFileToOpenAtLaunch = toBytes(databaseFile);
             }
             FileToOpenAtLaunchHasAlreadyBeenOpened = true;
-            readDatabaseFile(window);
-            return;
+            return readDatabaseFile(window) ? LoadResult::FileRead : LoadResult::Refused;
         }
 
         // A new company.
@@ -308,9 +348,17 @@ void loadAllData()
         first->ItemNumber = std::string("1");
         products.append(std::move(first));
         window.createNewOrder();
+        return LoadResult::NewCompany;
     } catch (...) {
         reallyDeleteItem = false;
         platform::showMessage(QStringLiteral("Exception at loadAllData."));
+        // Whatever failed, the window ends as for a refused file.
+        try {
+            refuseFile(mainWindowOrDefault());
+        } catch (...) {
+            keepTheOpenCompany(mainWindowOrDefault());
+        }
+        return LoadResult::Refused;
     }
 }
 

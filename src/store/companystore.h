@@ -15,12 +15,21 @@ namespace GlobalModule {
 // new content is complete, and databaseFile changes only on success.
 bool saveAllOrdersToDisk(bool saveAs);
 
+// What loadAllData did.
+enum class LoadResult {
+    FileRead,      // a company data file was read into the lists
+    NewCompany,    // no file: a new company was set up
+    NothingOpened, // the launch file was missing and none was located
+    Refused,       // a file could not be read, or the load failed (after its message)
+};
+
 // Opens a company: reads GlobalModule::databaseFile when it exists, else the
 // launch file (once per run, asking to locate it when it has gone missing),
 // else sets up a new company. A file that cannot be read completely changes
 // nothing of the company that was open; when no company was open the window
-// is not left bound to that file.
-void loadAllData();
+// is not left bound to that file. Every failure ends with the tabs showing
+// and the progress display hidden. Only a regular file is opened.
+LoadResult loadAllData();
 
 // The launch file (pathOfFileToOpenAtLaunch as an absolute path) when it
 // exists; "" otherwise. Never shows a message.

@@ -1,5 +1,6 @@
 #include "store/filetypes.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
@@ -77,6 +78,43 @@ QString typeCodeOf(const QString& path)
             if (suffix.compare(e, Qt::CaseInsensitive) == 0)
                 return type->typeCode;
     return {};
+}
+
+namespace {
+
+// Whether the file's first line is an orders count line, as the writer
+// writes it: "<digits> Orders:" and its line end (or the end of the file).
+bool firstLineIsOrdersCount(const QString& path)
+{
+    // Only a regular file is opened: a FIFO or a device could block.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray head = file.read(64);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    qsizetype digits = 0;
+    while (digits < head.size() && head.at(digits) >= '0' && head.at(digits) <= '9')
+        ++digits;
+    if (digits == 0)
+        return false;
+    const QByteArray label(" Orders:");
+    if (head.mid(digits, label.size()) != label)
+        return false;
+    const qsizetype end = digits + label.size();
+    return end == head.size() || head.at(end) == '\n' || head.at(end) == '\r';
+}
+
+} // namespace
+
+bool isCompanyDataFile(const QString& path)
+{
+    const QString code = typeCodeOf(path);
+    if (code == pKestravaCompanyDataFile.typeCode)
+        return true;
+    return code.isEmpty() && firstLineIsOrdersCount(path);
 }
 
 bool setCreatorAndTypeCodes(const QString& path, const QString&, const QString&)

@@ -39,6 +39,12 @@ QStringList companyDataFileFilters();
 // whose extension the file name carries (ignoring case), or "" for none.
 QString typeCodeOf(const QString& path);
 
+// True when the file at path is to be opened as company data: it carries the
+// company data file's extension, or it carries none of the registered
+// extensions and is a regular file whose first line is an orders count line
+// (digits, then " Orders:"), after an optional UTF-8 byte-order mark.
+bool isCompanyDataFile(const QString& path);
+
 // Gives a written file its creator and type codes. No-op on this desktop
 // (the extension stands in for them); true when the file exists.
 bool setCreatorAndTypeCodes(const QString& path, const QString& creatorCode, const QString& typeCode);

@@ -6,6 +6,7 @@
 
 #include "shell/app.h"
 #include "shell/preferences.h"
+#include "store/failingtarget.h"
 #include "store/filetypes.h"
 
 #include <QFileInfo>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void quitWithCancelKeepsEverything();
     void saveUntitled();
     void saveCancelledKeepsDocumentChanged();
+    void failedSaveKeepsTheFileAndAsksAgain();
     void saveAs_data();
     void saveAs();
     void revertCancelChangesNothing();
@@ -246,6 +248,32 @@ void TestMainWindowClosing::saveCancelledKeepsDocumentChanged()
     dialogs.answer(QStringLiteral("Cancel"));
     QVERIFY(!w->closeWindow());
     QCOMPARE(dialogs.questions().size(), 1);
+}
+
+void TestMainWindowClosing::failedSaveKeepsTheFileAndAsksAgain()
+{
+    // File > Save on a full disk: the last buffered piece cannot be written.
+    platform::ScriptedDialogs dialogs;
+    const QString path = dir_.filePath(QStringLiteral("full.kvd"));
+    mwtest::writeCompanyFile(path, mwtest::company(2, 1, 1));
+    const QByteArray before = readAll(path);
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->enableSaveMenuItem();
+    {
+        FailingTarget::Install failing(-1, true);
+        QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileSave")));
+    }
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(readAll(path), before);
+    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(mwtest::itemEnabled("FileSave"));
+    // Quitting asks the save question again.
+    dialogs.answer(QStringLiteral("Cancel"));
+    QVERIFY(!w->closeWindow());
+    QCOMPARE(dialogs.questions().size(), 1);
+    QCOMPARE(MainWindow::existing(), w);
 }
 
 void TestMainWindowClosing::saveAs_data()

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#if defined(__linux__)
+#include <sys/stat.h>
+#endif
+
 class TestMainWindowOpenSequence : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -23,6 +27,7 @@ private Q_SLOTS:
     void companyFile();
     void titleShowsTheFileNameAsItIs();
     void launchFileDeclined();
+    void unreadableFileLeavesWindowUntitled_data();
     void unreadableFileLeavesWindowUntitled();
     void emptyListsEndWithoutSelection();
     void progressDisplay();
@@ -153,25 +158,52 @@ void TestMainWindowOpenSequence::launchFileDeclined()
     QVERIFY(GlobalModule::pathOfFileToOpenAtLaunch.empty());
 }
 
+void TestMainWindowOpenSequence::unreadableFileLeavesWindowUntitled_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("cut short") << "cut short";
+    QTest::newRow("text after the last expense type") << "text after";
+    QTest::newRow("a folder") << "folder";
+#if defined(__linux__)
+    QTest::newRow("a FIFO") << "fifo";
+#endif
+}
+
 void TestMainWindowOpenSequence::unreadableFileLeavesWindowUntitled()
 {
+    QFETCH(QString, kind);
     platform::ScriptedDialogs dialogs;
     QByteArray bytes = CompanyFile::writeCompany(mwtest::company(5, 1, 1));
-    bytes.truncate(bytes.size() / 2);
-    const QString path = dir_.filePath(QStringLiteral("broken.kvd"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
+    const QString path = dir_.filePath(kind + QStringLiteral(".kvd"));
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "fifo") {
+#if defined(__linux__)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    } else {
+        if (kind == "cut short")
+            bytes.truncate(bytes.size() / 2);
+        else
+            bytes += "\nleft over\n";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+    }
     GlobalModule::databaseFile = path;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    QVERIFY(!dialogs.messages().isEmpty());
+    QCOMPARE(dialogs.messages().size(), 1);
     // Never bound to the file it could not read: a later save cannot
     // overwrite it with a part of its records.
     QVERIFY(GlobalModule::databaseFile.isEmpty());
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
     QVERIFY(!mwtest::itemEnabled("FileShowCompanyDataInFinder"));
+    // The tabs show, the progress display does not.
+    QVERIFY(w->TabPanel1->isVisible());
+    QVERIFY(!w->LoadingProgressBar->isVisible());
+    QVERIFY(w->OrdersListBox->isVisible());
 }
 
 void TestMainWindowOpenSequence::emptyListsEndWithoutSelection()

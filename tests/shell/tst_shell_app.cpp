@@ -110,6 +110,7 @@ private Q_SLOTS:
     void menuBarWindowWhileNoMainWindow();
     void appEnablesItsFourItems();
 
+    void openDocumentOpensCompanyFile_data();
     void openDocumentOpensCompanyFile();
     void openDocumentSameFileDoesNothing_data();
     void openDocumentSameFileDoesNothing();
@@ -263,17 +264,26 @@ void TestApp::appEnablesItsFourItems()
     QCOMPARE(on, QStringList({"FileNewDataBase", "FileOpendatabase", "FilePreferences", "AppleAbout"}));
 }
 
+void TestApp::openDocumentOpensCompanyFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("with its extension") << "Shop.kvd";
+    // Saved without the extension: its first line tells it is company data.
+    QTest::newRow("without an extension") << "Untitled 2";
+}
+
 void TestApp::openDocumentOpensCompanyFile()
 {
+    QFETCH(QString, name);
     platform::ScriptedDialogs dialogs;
-    const QString file = writeCompany(dataDir_.filePath("Shop.kvd"), 3);
+    const QString file = writeCompany(dataDir_.filePath(name), 3);
     // As the desktop hands it over.
     QFileOpenEvent event(file);
     QCoreApplication::sendEvent(qApp, &event);
     MainWindow* w = openedWindow();
     QVERIFY(w);
     QCOMPARE(GM::databaseFile, file);
-    QCOMPARE(w->windowTitle(), QString("Shop.kvd"));
+    QCOMPARE(w->windowTitle(), name);
     QCOMPARE(GM::orders.count(), 3);
     QCOMPARE(dialogs.records().size(), 0);
 }
@@ -361,15 +371,19 @@ void TestApp::openDocumentReplacesOnlyAfterClose()
 void TestApp::otherFileType_data()
 {
     QTest::addColumn<bool>("mainOpen");
-    QTest::newRow("no main window: a new company") << false;
-    QTest::newRow("main window open: ignored") << true;
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no main window: a new company") << false << "notes.txt";
+    QTest::newRow("main window open: ignored") << true << "notes.txt";
+    QTest::newRow("no extension, no main window: a new company") << false << "notes";
+    QTest::newRow("no extension, main window open: ignored") << true << "notes";
 }
 
 void TestApp::otherFileType()
 {
     QFETCH(bool, mainOpen);
+    QFETCH(QString, name);
     platform::ScriptedDialogs dialogs;
-    const QString text = dataDir_.filePath("notes.txt");
+    const QString text = dataDir_.filePath(name);
     {
         QFile f(text);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -3,6 +3,7 @@
 // inside values.
 
 #include "platform/scripteddialogs.h"
+#include "store/failingtarget.h"
 #include "shell/preferences.h"
 #include "store/globalmodule.h"
 
@@ -86,6 +87,8 @@ private Q_SLOTS:
     void unreadableFileIsNotReplaced();
     void lineEndsInValuesCannotShiftLines();
     void failedWriteKeepsThePreviousFile();
+    void writeFailingAtAByteKeepsThePreviousFile_data();
+    void writeFailingAtAByteKeepsThePreviousFile();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -353,6 +356,40 @@ void TestPreferences::failedWriteKeepsThePreviousFile()
     GM::savePreferences();
     QCOMPARE(dialogs.messages(), QStringList{"Exception at GlobalModule.savePreferences"});
     QCOMPARE(readAll(path()), before);
+}
+
+void TestPreferences::writeFailingAtAByteKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("failAt"); // -1: every byte is accepted
+    QTest::addColumn<bool>("failFlush");
+    QTest::addColumn<bool>("saved");
+    setUnusualValues();
+    const int size = int(GM::preferenceLines().size());
+    QTest::newRow("first line") << 5 << false << false;
+    QTest::newRow("middle") << size / 2 << false << false;
+    QTest::newRow("last byte") << size - 1 << false << false;
+    QTest::newRow("final flush") << -1 << true << false;
+    QTest::newRow("no failure") << -1 << false << true;
+}
+
+void TestPreferences::writeFailingAtAByteKeepsThePreviousFile()
+{
+    QFETCH(int, failAt);
+    QFETCH(bool, failFlush);
+    QFETCH(bool, saved);
+    platform::ScriptedDialogs dialogs;
+    GM::savePreferences();
+    const QByteArray before = readAll(path());
+    GM::returnAddressLine1 = "changed since";
+    const QByteArray after = GM::preferenceLines();
+    {
+        FailingTarget::Install failing(failAt, failFlush);
+        GM::savePreferences();
+    }
+    QCOMPARE(readAll(path()), saved ? after : before);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"Kestrava Preferences"});
+    QCOMPARE(dialogs.messages(),
+             saved ? QStringList() : QStringList{"Exception at GlobalModule.savePreferences"});
 }
 
 QTEST_MAIN(TestPreferences)

@@ -3,9 +3,12 @@
 // writer's step and index when a record is missing.
 
 #include "store/companyfile.h"
+#include "store/filetypes.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using CompanyFile::Company;
@@ -180,6 +183,10 @@ private Q_SLOTS:
     void damagedFiles();
     void countLines_data();
     void countLines();
+    void byteOrderMarkIsSkipped_data();
+    void byteOrderMarkIsSkipped();
+    void companyDataFileByNameOrFirstLine_data();
+    void companyDataFileByNameOrFirstLine();
     void expenseTypeNamesAreCleaned();
     void carriageReturnInsideALine_data();
     void carriageReturnInsideALine();
@@ -360,6 +367,20 @@ void TestCompanyFile::damagedFiles_data()
     QTest::newRow("negative count") << QByteArray("-3 Orders:\n") << "line 1 gives a negative number of orders";
     QTest::newRow("absurd product count after good orders")
         << firstLines(1 + 68) + "50000 Products:\n" << "line 70 asks for 50000 products";
+    // The counts describe less than the file holds: reading on would drop
+    // the rest at the next save.
+    QTest::newRow("text after the last type")
+        << QByteArray("0 Orders:\n0 Products:\n0 Expenses:\n0 Expense Types:\n\nextra\n")
+        << "it holds more than its counts describe (line 6 follows the last expense type)";
+    QTest::newRow("a blank after the last type")
+        << QByteArray("0 Orders:\n0 Products:\n0 Expenses:\n1 Expense Types:\nTravel\n \n")
+        << "holds more than its counts describe (line 6 ";
+    QByteArray undercounted = good;
+    undercounted.replace(0, 9, "1 Orders:");
+    QTest::newRow("orders count smaller than its orders") << undercounted << "holds more than its counts describe";
+    QTest::newRow("byte-order mark, then text after the last type")
+        << QByteArray("\xEF\xBB\xBF" "0 Orders:\n0 Products:\n0 Expenses:\n0 Expense Types:\nx")
+        << "holds more than its counts describe (line 5 ";
 }
 
 void TestCompanyFile::damagedFiles()
@@ -388,8 +409,8 @@ void TestCompanyFile::countLines_data()
         << 0 << 1 << std::string("Gadget");
     QTest::newRow("label not examined")
         << QByteArray("0 anything\n1\nThing\n") + QByteArray(19, '\n') + "0\n0\n" << 0 << 1 << std::string("Thing");
-    QTest::newRow("lines after the last type ignored")
-        << QByteArray("0 Orders:\n0 Products:\n0 Expenses:\n0 Expense Types:\nextra\nmore\n") << 0 << 0
+    QTest::newRow("empty lines after the last type")
+        << QByteArray("0 Orders:\n0 Products:\n0 Expenses:\n0 Expense Types:\n\n\n\r\n") << 0 << 0
         << std::string();
 }
 
@@ -406,6 +427,69 @@ void TestCompanyFile::countLines()
     QCOMPARE(read->products.count(), products);
     if (products > 0)
         QCOMPARE(read->products[1]->productName, firstProductName);
+}
+
+void TestCompanyFile::byteOrderMarkIsSkipped_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+}
+
+void TestCompanyFile::byteOrderMarkIsSkipped()
+{
+    // An editor that adds a byte-order mark must not make the orders count 0.
+    QFETCH(QByteArray, lineEnd);
+    const Company company = companyOf(2, 1, 1);
+    const QByteArray plain = CompanyFile::writeCompany(company).replace("\n", lineEnd);
+    QString error;
+    const auto read = CompanyFile::readCompany(QByteArray("\xEF\xBB\xBF") + plain, &error);
+    QVERIFY2(read.has_value(), qPrintable(error));
+    QCOMPARE(read->orders.count(), 2);
+    QCOMPARE(read->orders[1]->customerFirstName, company.orders[1]->customerFirstName);
+    QCOMPARE(read->expenseTypes.count(), company.expenseTypes.count());
+    // Written back without the mark.
+    QCOMPARE(CompanyFile::writeCompany(*read), CompanyFile::writeCompany(company));
+}
+
+void TestCompanyFile::companyDataFileByNameOrFirstLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("company");
+    QTest::newRow("extension, any content") << "Shop.kvd" << QByteArray("notes") << true;
+    QTest::newRow("extension in capitals") << "Shop.KVD" << QByteArray() << true;
+    QTest::newRow("no extension, count line") << "Untitled 2" << QByteArray("3 Orders:\n\n") << true;
+    QTest::newRow("no extension, CRLF") << "Untitled 2" << QByteArray("0 Orders:\r\n0 Products:\r\n") << true;
+    QTest::newRow("no extension, count line alone") << "Shop" << QByteArray("12 Orders:") << true;
+    QTest::newRow("no extension, byte-order mark") << "Shop" << QByteArray("\xEF\xBB\xBF" "1 Orders:\n") << true;
+    QTest::newRow("another extension, count line") << "Shop.backup" << QByteArray("1 Orders:\n") << true;
+    QTest::newRow("no extension, text") << "notes" << QByteArray("not a company\n") << false;
+    QTest::newRow("no extension, empty") << "notes" << QByteArray() << false;
+    QTest::newRow("no extension, more after the label") << "notes" << QByteArray("3 Orders: due\n") << false;
+    QTest::newRow("no extension, no digits") << "notes" << QByteArray(" Orders:\n") << false;
+    QTest::newRow("no extension, products first") << "notes" << QByteArray("3 Products:\n") << false;
+}
+
+void TestCompanyFile::companyDataFileByNameOrFirstLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, company);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    QCOMPARE(FileTypes::isCompanyDataFile(path), company);
+    // A folder of that name is never read as one.
+    if (!name.endsWith(".kvd", Qt::CaseInsensitive)) {
+        QVERIFY(f.remove());
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(!FileTypes::isCompanyDataFile(path));
+    }
 }
 
 void TestCompanyFile::expenseTypeNamesAreCleaned()

@@ -3,6 +3,7 @@
 // file, the launch file or as a new company, with progress and repairs.
 
 #include "fakemainwindow.h"
+#include "failingtarget.h"
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -11,10 +12,20 @@
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#if defined(__linux__)
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#endif
 
 namespace {
 
@@ -83,6 +94,17 @@ void fillCompany(int orders, int products, int expenses)
     GlobalModule::expenseTypes.append("Travel");
 }
 
+// The open company as the writer writes it.
+QByteArray currentCompanyBytes()
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CompanyFile::writeCompany(buffer, GlobalModule::orders, GlobalModule::products, GlobalModule::expenses,
+                              GlobalModule::expenseTypes);
+    return bytes;
+}
+
 // Cursor states seen by the main window when the writer retitles it.
 struct CursorWatch : FakeMainWindow {
     void setTitle(const QString& t) override
@@ -114,6 +136,10 @@ private Q_SLOTS:
     void busyCursorAboveAThousandRecords_data();
     void busyCursorAboveAThousandRecords();
     void saveWithTheWindowClosedLeavesTitleAlone();
+    void writeFailingAtAByteKeepsThePreviousFile_data();
+    void writeFailingAtAByteKeepsThePreviousFile();
+    void fullFileSystemKeepsThePreviousFile_data();
+    void fullFileSystemKeepsThePreviousFile();
 
     // Loading
     void loadReadsTheFileAndRepairs();
@@ -128,6 +154,11 @@ private Q_SLOTS:
     void failedRevertKeepsTheOpenCompany();
     void failedRevertOfAnEmptyCompanyKeepsItsFile();
     void unreadableFileReportsAndKeepsTheLists();
+    void notARegularFileIsRefusedUnopened_data();
+    void notARegularFileIsRefusedUnopened();
+    void fileTooLargeForMemoryIsRefused();
+    void failureEscapingTheReadIsRefused();
+    void revertOfAVanishedFileKeepsTheCompany();
     void newCompanyDefaults();
     void newCompanyWithoutAWindow();
     void vanishedDataFileStartsANewCompany();
@@ -350,6 +381,128 @@ void TestSaveLoad::saveWithTheWindowClosedLeavesTitleAlone()
 }
 
 // ---------------------------------------------------------------------------
+// A save that cannot be written whole
+
+void TestSaveLoad::writeFailingAtAByteKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("failAt");      // -1: every byte is accepted
+    QTest::addColumn<bool>("failFlush");
+    QTest::addColumn<bool>("saved");
+    // The company written below, as bytes: where each row fails.
+    fillCompany(3, 2, 2);
+    const int size = currentCompanyBytes().size();
+    resetGlobalState();
+    QTest::newRow("first line") << 3 << false << false;
+    QTest::newRow("middle") << size / 2 << false << false;
+    QTest::newRow("last byte") << size - 1 << false << false;
+    QTest::newRow("final flush") << -1 << true << false;
+    QTest::newRow("no failure") << -1 << false << true;
+}
+
+void TestSaveLoad::writeFailingAtAByteKeepsThePreviousFile()
+{
+    QFETCH(int, failAt);
+    QFETCH(bool, failFlush);
+    QFETCH(bool, saved);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    window.windowTitle = "Shop.kvd";
+    const QByteArray previous = companyBytes(1, 1, 0);
+    writeBytes(path("Shop.kvd"), previous);
+    GlobalModule::databaseFile = path("Shop.kvd");
+    fillCompany(3, 2, 2);
+    const QByteArray current = currentCompanyBytes();
+
+    {
+        FailingTarget::Install failing(failAt, failFlush);
+        QCOMPARE(GlobalModule::saveAllOrdersToDisk(false), saved);
+    }
+    QCOMPARE(readAll(path("Shop.kvd")), saved ? current : previous);
+    QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Shop.kvd"});
+    QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
+    if (saved) {
+        QVERIFY(dialogs.messages().isEmpty());
+        QVERIFY(!window.documentChanged);
+        return;
+    }
+    // The failure is reported, and the company still counts as changed, so
+    // closing asks the save question again.
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY2(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "),
+             qPrintable(dialogs.messages()[0]));
+    QVERIFY(window.documentChanged);
+    QVERIFY(!window.calls.contains("setTitle"));
+
+    // Once the disk takes the bytes again, the same save writes it whole.
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(readAll(path("Shop.kvd")), current);
+}
+
+void TestSaveLoad::fullFileSystemKeepsThePreviousFile_data()
+{
+    QTest::addColumn<int>("orders");
+    // Smaller than the file's write buffer: the failure shows only when the
+    // last buffered piece is flushed.
+    QTest::newRow("failure at the final flush") << 10;
+    QTest::newRow("failure while writing") << 40;
+}
+
+void TestSaveLoad::fullFileSystemKeepsThePreviousFile()
+{
+    QFETCH(int, orders);
+#if !defined(__linux__)
+    QSKIP("mounting a small file system needs Linux");
+#else
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const QString mountPoint = path("full");
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QByteArray where = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KB tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct Unmount {
+        QByteArray where;
+        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    const QString file = mountPoint + "/Shop.kvd";
+    const QByteArray previous = companyBytes(1, 1, 1);
+    writeBytes(file, previous);
+    // Fill the file system, then give back 8 KB: part of the new file fits.
+    {
+        QFile filler(mountPoint + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 8192)));
+    }
+    GlobalModule::databaseFile = file;
+    fillCompany(orders, 2, 2);
+    for (const OrderPtr& o : GlobalModule::orders)
+        o->notes = std::string(1200, 'n');
+    const QByteArray current = currentCompanyBytes();
+    QVERIFY(current.size() > 8192);
+
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(dialogs.messages().size(), 1);
+    QVERIFY(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "));
+    QCOMPARE(readAll(file), previous);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
+             QStringList({"filler", "Shop.kvd"}));
+    QVERIFY(window.documentChanged);
+
+    // With room again, the save succeeds.
+    QVERIFY(QFile::remove(mountPoint + "/filler"));
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(readAll(file), current);
+#endif
+}
+
+// ---------------------------------------------------------------------------
 // Loading
 
 void TestSaveLoad::loadReadsTheFileAndRepairs()
@@ -370,7 +523,7 @@ void TestSaveLoad::loadReadsTheFileAndRepairs()
     GlobalModule::expenseTypes.append("from before");
     GlobalModule::databaseFile = path("Shop.kvd");
 
-    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::FileRead);
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 2);
@@ -379,7 +532,8 @@ void TestSaveLoad::loadReadsTheFileAndRepairs()
     QCOMPARE(GlobalModule::expenseTypes.count(), 2);
     QCOMPARE(GlobalModule::expenseTypes[2], std::string("Travel"));
     QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Travel"}));
-    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Travel"));
+    // Recognised once cleaned: the stored bytes stay as they were.
+    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Travel "));
     QCOMPARE(GlobalModule::expenses[2]->expenseType, std::string("Advertising"));
     QCOMPARE(GlobalModule::expenses[2]->ExpenseItemPurchased, std::string("unknown type"));
     QCOMPARE(GlobalModule::expenses[3]->expenseType, std::string("travel"));
@@ -403,7 +557,8 @@ void TestSaveLoad::typeNameWithACarriageReturnKeepsItsExpenses()
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Office", "Travel"}));
     QCOMPARE(GlobalModule::expenses.count(), 1);
-    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Office"));
+    // Recognised as Office, and kept as stored: a save writes it back unchanged.
+    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Off\rice"));
     QCOMPARE(GlobalModule::expenses[1]->amountPaid, std::string("5.00"));
 }
 
@@ -508,6 +663,13 @@ void TestSaveLoad::damagedFileOnOpenLeavesNothingBound_data()
     QTest::newRow("ends inside an order")
         << QByteArray("1 Orders:\n") + QByteArray("x\n").repeated(33) << "ends in the middle of its orders (record 1 of 1)";
     QTest::newRow("absurd count") << QByteArray("400000000 Orders:\nx\n") << "asks for 400000000 orders";
+    // Two orders counted over three: the third order's lines would be read
+    // as the later sections, and the next save would drop what is left.
+    QByteArray undercounted = companyBytes(3, 1, 1);
+    undercounted.replace(0, 9, "2 Orders:");
+    QTest::newRow("count smaller than its records") << undercounted << "holds more than its counts describe";
+    QTest::newRow("text after the last expense type")
+        << companyBytes(1, 1, 1) + "\nleft over\n" << "holds more than its counts describe (line 81 ";
 }
 
 void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
@@ -518,7 +680,7 @@ void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
     FakeMainWindow window;
     writeBytes(path("Damaged.kvd"), bytes);
     GlobalModule::databaseFile = path("Damaged.kvd");
-    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY2(dialogs.messages()[0].startsWith("The company data file \"Damaged.kvd\" could not be loaded: "),
              qPrintable(dialogs.messages()[0]));
@@ -578,26 +740,153 @@ void TestSaveLoad::failedRevertOfAnEmptyCompanyKeepsItsFile()
 
 void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
 {
+#if defined(__linux__)
+    if (geteuid() == 0)
+        QSKIP("root reads a file without read permission");
+#endif
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     fillCompany(2, 1, 1);
     window.companyShown = true;
-    QVERIFY(QDir(dir_.path()).mkpath("Folder.kvd")); // exists, but cannot be read as a file
-    GlobalModule::databaseFile = path("Folder.kvd");
-    GlobalModule::loadAllData();
+    writeBytes(path("Locked.kvd"), companyBytes(1, 1, 1));
+    QVERIFY(QFile::setPermissions(path("Locked.kvd"), QFileDevice::WriteOwner));
+    GlobalModule::databaseFile = path("Locked.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
     QCOMPARE(GlobalModule::orders.count(), 2);
-    QCOMPARE(GlobalModule::expenseTypes.count(), 1);
-    QCOMPARE(GlobalModule::databaseFile, path("Folder.kvd")); // the open company keeps its file
+    QCOMPARE(GlobalModule::databaseFile, path("Locked.kvd")); // the open company keeps its file
 
     // A window that had no company is not left bound to the unreadable file.
     resetGlobalState();
     window.companyShown = false;
+    window.calls.clear();
     dialogs.clear();
-    GlobalModule::databaseFile = path("Folder.kvd");
-    GlobalModule::loadAllData();
+    GlobalModule::databaseFile = path("Locked.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
     QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QVERIFY(window.calls.endsWith("hide"));
+}
+
+void TestSaveLoad::notARegularFileIsRefusedUnopened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("companyShown");
+    QTest::newRow("folder, first open") << "folder" << false;
+    QTest::newRow("folder, revert") << "folder" << true;
+    QTest::newRow("FIFO, first open") << "fifo" << false;
+    QTest::newRow("device, first open") << "device" << false;
+}
+
+void TestSaveLoad::notARegularFileIsRefusedUnopened()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, companyShown);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    window.companyShown = companyShown;
+    if (companyShown)
+        fillCompany(2, 1, 1);
+    QString file;
+    if (kind == "folder") {
+        file = path("Folder.kvd");
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == "fifo") {
+#if defined(__linux__)
+        file = path("Pipe.kvd");
+        // Opened for reading, a FIFO without a writer would block forever.
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+#else
+        QSKIP("FIFOs are made here on Linux only");
+#endif
+    } else {
+        file = QStringLiteral("/dev/zero"); // would never end
+        if (!QFileInfo::exists(file))
+            QSKIP("no /dev/zero");
+    }
+    GlobalModule::databaseFile = file;
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(),
+             QStringList{QStringLiteral("The company data file \"%1\" could not be loaded: it is not a regular file.")
+                             .arg(QFileInfo(file).fileName())});
+    QVERIFY(window.calls.endsWith("hide"));
+    QCOMPARE(GlobalModule::orders.count(), companyShown ? 2 : 0);
+    QCOMPARE(GlobalModule::databaseFile, companyShown ? file : QString());
+}
+
+void TestSaveLoad::fileTooLargeForMemoryIsRefused()
+{
+#if !defined(__linux__)
+    QSKIP("limits the address space with setrlimit, on Linux");
+#else
+    // A sparse 4 GB file, read while the process may map at most 1 GB more
+    // than it already has: holding the file fails.
+    const QString file = path("Huge.kvd");
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1 Orders:\n");
+        QVERIFY(f.resize(qint64(4) << 30));
+    }
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::databaseFile = file;
+
+    QFile statm("/proc/self/statm");
+    QVERIFY(statm.open(QIODevice::ReadOnly));
+    const qint64 pages = statm.readAll().split(' ').value(0).toLongLong();
+    QVERIFY(pages > 0);
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_AS, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + (qint64(1) << 30));
+    QCOMPARE(::setrlimit(RLIMIT_AS, &limited), 0);
+    const GlobalModule::LoadResult result = GlobalModule::loadAllData();
+    QCOMPARE(::setrlimit(RLIMIT_AS, &before), 0);
+
+    QCOMPARE(result, GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(),
+             QStringList{"The company data file \"Huge.kvd\" could not be loaded: it is too large for the memory "
+                         "available."});
+    QVERIFY(GlobalModule::databaseFile.isEmpty()); // a later Save cannot replace the large file
+    QVERIFY(window.calls.endsWith("hide"));
+    QCOMPARE(GlobalModule::orders.count(), 0);
+#endif
+}
+
+void TestSaveLoad::failureEscapingTheReadIsRefused()
+{
+    // A failure after the file was read, outside the reader's own handling.
+    struct FailingWindow : FakeMainWindow {
+        void clearExpenseTypePopup() override { throw std::runtime_error("the popup failed"); }
+    };
+    platform::ScriptedDialogs dialogs;
+    FailingWindow window;
+    writeBytes(path("Shop.kvd"), companyBytes(2, 1, 1));
+    GlobalModule::databaseFile = path("Shop.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QVERIFY(window.calls.endsWith("hide"));
+    QVERIFY(!window.barVisible);
+}
+
+void TestSaveLoad::revertOfAVanishedFileKeepsTheCompany()
+{
+    // The file went between the window's check and the read.
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    window.companyShown = true;
+    fillCompany(3, 2, 1);
+    const OrderPtr first = GlobalModule::orders[1];
+    GlobalModule::databaseFile = path("Gone.kvd");
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(dialogs.messages(),
+             QStringList{"The company data file \"Gone.kvd\" could not be loaded: it is no longer there."});
+    QCOMPARE(GlobalModule::orders.count(), 3);
+    QCOMPARE(GlobalModule::orders[1], first);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 1);
+    QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
 }
 
 void TestSaveLoad::newCompanyDefaults()
@@ -637,7 +926,7 @@ void TestSaveLoad::vanishedDataFileStartsANewCompany()
     FakeMainWindow window;
     fillCompany(3, 3, 3);
     GlobalModule::databaseFile = path("Gone.kvd");
-    GlobalModule::loadAllData();
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::NewCompany);
     QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));

@@ -1,0 +1,59 @@
+#pragma once
+// Writing a whole file safely: the new content goes to a file beside the
+// target, and takes the target's place only when every byte has been written
+// and flushed. On any failure the target keeps its previous content byte for
+// byte, and a file that did not exist does not appear.
+//
+// Every whole-file write goes through here (the company data file, the
+// preferences file, the exports). Qt 6.4's QSaveFile::commit() renames the
+// new file over the target even when the last buffered write failed on a
+// full disk, so the flush is checked before commit().
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+namespace WholeFile {
+
+struct Result {
+    bool ok = false;
+    QString error; // why it failed; empty on success
+    explicit operator bool() const { return ok; }
+};
+
+// Writes the whole content to the device; false (or an exception) when it
+// could not. A failed write on the device counts as a failure too.
+using Writer = std::function<bool(QIODevice&)>;
+
+// A file being written whole: QSaveFile, or a stand-in in tests.
+class Target {
+public:
+    virtual ~Target() = default;
+    virtual bool open() = 0;
+    virtual QIODevice& device() = 0;
+    // Hands everything buffered to the system; false when that fails.
+    virtual bool flush() = 0;
+    // Puts the complete new content in the target's place.
+    virtual bool commit() = 0;
+    // Drops the new content; the target stays as it was.
+    virtual void cancel() = 0;
+    virtual QString errorString() const = 0;
+};
+
+// The QSaveFile target for path.
+std::unique_ptr<Target> saveFileTarget(const QString& path);
+
+// Opens the target, runs the writer, flushes and commits, checking each step;
+// cancels the write on any failure.
+Result write(Target& target, const Writer& writer);
+// The same for the file at path (through the testing factory when one is set).
+Result write(const QString& path, const Writer& writer);
+
+// Tests: the targets that write(path, ...) uses; nullptr restores QSaveFile.
+using TargetFactory = std::function<std::unique_ptr<Target>(const QString& path)>;
+void setTargetFactoryForTesting(TargetFactory factory);
+
+} // namespace WholeFile
