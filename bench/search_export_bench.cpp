@@ -19,10 +19,10 @@
 #include "generatedcompany.h"
 #include "search_export/findresults.h"
 #include "search_export/recordsearch.h"
-#include "search_export/safewrite.h"
 #include "search_export/xmlexport.h"
 #include "store/companyfile.h"
 #include "store/expensetypes.h"
+#include "store/wholefile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -165,16 +165,12 @@ int main(int argc, char* argv[])
         }));
 
         xmlExport.add(timeMs([&] {
-            QString error;
-            const bool ok = exportfile::writeWholeFile(
-                exported,
-                [&](QIODevice& out) {
-                    return xmlexport::writeCompanyXml(out, "bench.kvd", company->orders, company->expenses,
-                                                      company->products, company->expenseTypes);
-                },
-                &error);
-            if (!ok) {
-                std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
+            const WholeFile::Result written = WholeFile::write(exported, [&](QIODevice& out) {
+                return xmlexport::writeCompanyXml(out, "bench.kvd", company->orders, company->expenses,
+                                                  company->products, company->expenseTypes);
+            });
+            if (!written) {
+                std::fprintf(stderr, "export failed: %s\n", qPrintable(written.error));
                 std::exit(1);
             }
         }));

@@ -5,11 +5,11 @@
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "search_export/emaillist.h"
-#include "search_export/safewrite.h"
 #include "search_export/xmlexport.h"
 #include "store/filetypes.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
+#include "store/wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -45,11 +45,12 @@ void exportCompanyDataAsXML(const QString& databaseFile, const QString& windowTi
         const long long records =
             (long long)GM::orders.count() + GM::expenses.count() + GM::products.count();
         platform::BusyCursor busy(records > 1000);
-        written = exportfile::writeWholeFile(path, [&](QIODevice& out) {
+        const auto writeXml = [&](QIODevice& out) {
             return xmlexport::writeCompanyXml(out, toBytes(name), GM::orders, GM::expenses, GM::products,
                                               GM::expenseTypes, &recordCounter,
                                               [] { platform::EventPump::pumpIfDue(); });
-        });
+        };
+        written = WholeFile::write(path, writeXml).ok;
     }
     if (written)
         return;
@@ -68,10 +69,10 @@ void exportEMailList(const std::vector<int>& selectedRows)
         if (path.isEmpty())
             return;
         const std::string text = emaillist::emailListText(GM::orders, selectedRows);
-        const bool written = exportfile::writeWholeFile(path, [&text](QIODevice& out) {
+        const auto writeText = [&text](QIODevice& out) {
             return out.write(text.data(), qint64(text.size())) == qint64(text.size());
-        });
-        if (!written)
+        };
+        if (!WholeFile::write(path, writeText))
             throw std::runtime_error("the e-mail list could not be written");
         FileTypes::setCreatorAndTypeCodes(path, QStringLiteral("ttxt"), QStringLiteral("TEXT"));
         platform::desktop().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));

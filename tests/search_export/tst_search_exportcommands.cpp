@@ -200,13 +200,20 @@ void TestExportCommands::xmlFailureMessages()
 void TestExportCommands::fullDiskKeepsThePreviousFile_data()
 {
     QTest::addColumn<bool>("emailList");
-    QTest::newRow("XML export") << false;
-    QTest::newRow("e-mail list") << true;
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<int>("fillerBytes");   // -1: all the space left
+    QTest::newRow("XML export: a write fails") << false << 2000 << -1;
+    // Small enough to stay in the file's write buffer: every write succeeds
+    // and only the final flush finds the disk full.
+    QTest::newRow("XML export: only the final flush fails") << false << 20 << 56 * 1024;
+    QTest::newRow("e-mail list") << true << 2000 << -1;
 }
 
 void TestExportCommands::fullDiskKeepsThePreviousFile()
 {
     QFETCH(bool, emailList);
+    QFETCH(int, orders);
+    QFETCH(int, fillerBytes);
     QTemporaryDir dir;
     TinyFileSystem fs(dir.path());
     if (!fs.mounted())
@@ -214,9 +221,9 @@ void TestExportCommands::fullDiskKeepsThePreviousFile()
     const QString path = dir.filePath(QStringLiteral("Export"));
     const QByteArray previous("the export made last week\n");
     QVERIFY(writeBytes(path, previous));
-    for (int i = 0; i < 2000; ++i)
+    for (int i = 0; i < orders; ++i)
         addOrder("customer.with.a.long.address@example.com");
-    fs.fill();
+    fs.fill(fillerBytes);
 
     platform::ScriptedDialogs dialogs;
     platform::RecordingDesktop desktop;
