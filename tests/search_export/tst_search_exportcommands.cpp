@@ -159,7 +159,9 @@ void TestExportCommands::xmlBusyCursorAboveAThousand()
         GM::expenseTypes.append("Type");
     // Time runs fast, so that the export lets pending work run after every
     // record; the cursor is looked at each time.
-    static std::int64_t now = 0;   // keeps rising from row to row
+    // The clock goes on from where the pump last looked at it.
+    static std::int64_t now = 0;
+    now = std::max(now, platform::Clock::microseconds()) + 1000000;
     platform::Clock::setMicrosecondsForTesting([] { return now += 100000; });
     QList<bool> seen;
     platform::EventPump::setPumpForTesting([&seen] { seen << platform::Cursor::busy(); });
