@@ -113,8 +113,9 @@ int main(int argc, char* argv[])
             return 1;
         }
     }
-    std::printf("company: %d orders, %d products, %d expenses; %lld lines\n", company->orders.count(),
-                company->products.count(), company->expenses.count(), (long long)lines);
+    std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n", company->orders.count(),
+                company->products.count(), company->expenses.count(), (long long)lines,
+                double(QFileInfo(source).size()) / 1e6);
 
     search::OrderCriteria orderCriteria;
     orderCriteria.customerFirstName = "ar";
