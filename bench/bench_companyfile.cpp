@@ -5,8 +5,10 @@
 // lines, the orders not in date order) as a file, then times in one run:
 //   floor  reading the file whole into memory (as the loader reads it) and
 //          counting its lines,
-//   load   GlobalModule::loadAllData() reading it into the lists,
-//   save   GlobalModule::saveAllOrdersToDisk() writing it back,
+//   load   GlobalModule::readCompanyFile() reading it into the lists and
+//          repairExpenseTypes(): the work of loadAllData, without a window,
+//   save   GlobalModule::writeCompanyFile() writing it back: the work of
+//          saveAllOrdersToDisk, without a window,
 // each the best of --repeat runs, checks that the file written back is
 // byte-identical to the generated one, and prints machine-readable lines:
 //   RESULT load_vs_read <ratio>
@@ -15,6 +17,7 @@
 
 #include "generatedcompany.h"
 #include "store/companyfile.h"
+#include "store/companystore.h"
 #include "store/globalmodule.h"
 
 #include <QCoreApplication>
@@ -130,22 +133,22 @@ int main(int argc, char* argv[])
         GlobalModule::products.clear();
         GlobalModule::expenses.clear();
         GlobalModule::expenseTypes.clear();
-        GlobalModule::databaseFile = source;
         t.start();
-        GlobalModule::loadAllData();
+        const bool loaded = GlobalModule::readCompanyFile(source).ok();
+        if (loaded)
+            GlobalModule::repairExpenseTypes();
         loadMs = std::min(loadMs, double(t.nsecsElapsed()) / 1e6);
         if (run == 0)
             firstLoadMs = double(t.nsecsElapsed()) / 1e6;
-        if (GlobalModule::orders.count() != o.orders || GlobalModule::products.count() != o.products
+        if (!loaded || GlobalModule::orders.count() != o.orders || GlobalModule::products.count() != o.products
             || GlobalModule::expenses.count() != o.expenses) {
             std::fprintf(stderr, "loaded counts differ from the generated company\n");
             return 1;
         }
 
         // Save it back to another file.
-        GlobalModule::databaseFile = copy;
         t.start();
-        const bool saved = GlobalModule::saveAllOrdersToDisk(false);
+        const bool saved = GlobalModule::writeCompanyFile(copy).ok;
         saveMs = std::min(saveMs, double(t.nsecsElapsed()) / 1e6);
         if (run == 0)
             firstSaveMs = double(t.nsecsElapsed()) / 1e6;
@@ -162,8 +165,8 @@ int main(int argc, char* argv[])
     std::printf("best of %d runs (first run in brackets):\n", o.repeat);
     std::printf("read and count lines: %9.1f ms  (%.1f)  the floor: the loader's whole-file read, count LF\n",
                 floorMs, firstFloorMs);
-    std::printf("load into the lists:  %9.1f ms  (%.1f)  GlobalModule::loadAllData\n", loadMs, firstLoadMs);
-    std::printf("write back:           %9.1f ms  (%.1f)  GlobalModule::saveAllOrdersToDisk\n", saveMs,
+    std::printf("load into the lists:  %9.1f ms  (%.1f)  GlobalModule::readCompanyFile\n", loadMs, firstLoadMs);
+    std::printf("write back:           %9.1f ms  (%.1f)  GlobalModule::writeCompanyFile\n", saveMs,
                 firstSaveMs);
     std::printf("for comparison: QFile::readAll and count %.1f ms; read into memory already mapped and count "
                 "%.1f ms\n",

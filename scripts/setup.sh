@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks and builds Kestrava into
 # build/ (or $KESTRAVA_BUILD_DIR). Used by run.sh, test.sh and CI.
+#
+#   scripts/setup.sh [target...]
+#
+# With targets, builds only those (run.sh builds just "kestrava"); without,
+# builds everything: the application, every test and benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -16,4 +21,8 @@ fi
 
 build_dir="${KESTRAVA_BUILD_DIR:-build}"
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+targets=()
+for t in "$@"; do
+  targets+=(--target "$t")
+done
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"

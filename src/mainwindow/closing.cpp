@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "shell/app.h"
-#include "store/companystore.h"
+#include "shell/companydocument.h"
 #include "store/filetypes.h"
 #include "store/globalmodule.h"
 

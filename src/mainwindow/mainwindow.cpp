@@ -31,7 +31,7 @@ constexpr int kContentHeight = 666;
 constexpr int kMaxWidth = 1024;
 constexpr int kMaxHeight = 32000;
 
-MainWindowServices* servicesAccessor()
+CompanyWindow* servicesAccessor()
 {
     return MainWindow::instance();
 }
@@ -329,7 +329,7 @@ void MainWindow::finishClose()
     deleteLater();
 }
 
-// ---- What the company data store uses ----
+// ---- What the company document routines use ----
 
 // Qt reads "[*]" in a window title as the place of its modified marker and
 // shows it as nothing; "[*][*]" shows "[*]". A file named "Sales[*].kvd"
@@ -351,24 +351,11 @@ void MainWindow::setDocumentChanged(bool changed)
     saveMenuItemShouldBeEnabled = changed;
 }
 
-int MainWindow::productPopupRowCount() const
-{
-    return ProductOrderedPopupMenu->rowCount();
-}
-
-std::string MainWindow::productPopupRowText(int row) const
-{
-    return toBytes(ProductOrderedPopupMenu->rowText(row));
-}
-
-void MainWindow::clearExpenseTypePopup()
+void MainWindow::setExpenseTypePopup(const OneBasedList<std::string>& names)
 {
     ExpenseTypePopupMenu->removeAllRows();
-}
-
-void MainWindow::addExpenseTypePopupRow(const std::string& name)
-{
-    ExpenseTypePopupMenu->addRow(toQString(name));
+    for (const std::string& name : names)
+        ExpenseTypePopupMenu->addRow(toQString(name));
 }
 
 void MainWindow::setDeleteButtonsEnabled(bool orders, bool expenses, bool products)
@@ -388,24 +375,10 @@ bool MainWindow::progressBarVisible() const
     return !LoadingProgressBar->isHidden();
 }
 
-void MainWindow::setProgressCaption(const QString& caption)
-{
-    LoadingText->setText(caption);
-}
-
-void MainWindow::setProgressMaximum(int maximum)
-{
-    LoadingProgressBar->setMaximum(maximum);
-}
-
-void MainWindow::setProgressValue(int value)
+void MainWindow::setProgress(int value, int remaining)
 {
     LoadingProgressBar->setValue(value);
-}
-
-void MainWindow::setProgressCount(const QString& count)
-{
-    CountText->setText(count);
+    CountText->setText(QString::number(remaining));
     if (CountText->isVisible())
         CountText->repaint();
 }

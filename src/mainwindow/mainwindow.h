@@ -19,7 +19,7 @@
 // whole content area, so controls on a page use the same coordinates.
 
 #include "platform/menubar.h"
-#include "store/mainwindowservices.h"
+#include "shell/companydocument.h"
 #include "store/onebasedlist.h"
 
 #include <QMainWindow>
@@ -46,7 +46,7 @@ class TabPanel;
 class UpDownArrows;
 } // namespace platform
 
-class MainWindow final : public QMainWindow, public platform::MenuHandlers, public MainWindowServices {
+class MainWindow final : public QMainWindow, public platform::MenuHandlers, public CompanyWindow {
     Q_OBJECT
 public:
     // ---- The single instance ----
@@ -218,7 +218,7 @@ public:
     void enableMenuItems() override;            // Event_EnableMenuItems
     // Open sequence and progress display.
     void OpenTimer_Action();
-    void showProgressBar() override;
+    void showProgressBar();
     void hideProgressBar() override;
     void TabPanel1_Change();
     // The off-screen focus sink.
@@ -268,7 +268,7 @@ public:
     void enableOrderEditFields();
     void disableOrderEditFields();
     void createNewOrder() override;
-    void refreshProductOrderedPopupMenu() override;
+    void refreshProductOrderedPopupMenu();
     void deleteOrder();
     void updateTotalIncomeText();
     QString convertMonthValueToText(const QString& month);
@@ -423,26 +423,18 @@ public:
     bool _FileExportCompanyDataAsXML_Action();
     // ---- end of search and export ----
 
-    // ---- What the company data store uses (MainWindowServices) ----
+    // ---- What the company document routines use (CompanyWindow) ----
     QString title() const override;
     void setTitle(const QString& title) override;
     void setDocumentChanged(bool changed) override;
-    int productPopupRowCount() const override;
-    std::string productPopupRowText(int row) const override;
-    void clearExpenseTypePopup() override;
-    void addExpenseTypePopupRow(const std::string& name) override;
+    void setExpenseTypePopup(const OneBasedList<std::string>& names) override;
     void setDeleteButtonsEnabled(bool orders, bool expenses, bool products) override;
     int ordersListIndex() const override;
+    void showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset) override;
+    void setProgress(int value, int remaining) override;
     bool progressBarVisible() const override;
-    void setProgressCaption(const QString& caption) override;
-    void setProgressMaximum(int maximum) override;
-    void setProgressValue(int value) override;
-    void setProgressCount(const QString& count) override;
     void repaintNow() override;
     void hideProgressControls() override;
-    int progressBarLeft() const override;
-    int progressCaptionLeft() const override;
-    void setProgressCountLeft(int left) override;
     bool askToLocateMissingFile() override;
     bool companyIsOpen() const override { return MainWindowHasFinishedOpening; }
 

@@ -8,7 +8,7 @@
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/listbox.h"
-#include "store/companystore.h"
+#include "shell/companydocument.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
 
@@ -128,19 +128,15 @@ void MainWindow::hideProgressControls()
     CountText->hide();
 }
 
-int MainWindow::progressBarLeft() const
+void MainWindow::showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset)
 {
-    return LoadingProgressBar->x();
-}
-
-int MainWindow::progressCaptionLeft() const
-{
-    return LoadingText->x();
-}
-
-void MainWindow::setProgressCountLeft(int left)
-{
-    CountText->move(left, CountText->y());
+    showProgressBar();
+    CountText->setText(QString::number(count));
+    LoadingProgressBar->setMaximum(maximum);
+    LoadingText->setText(caption);
+    const int left = anchor == CountAnchor::Bar ? LoadingProgressBar->x() : LoadingText->x();
+    CountText->move(left + offset, CountText->y());
+    repaintNow();
 }
 
 void MainWindow::TabPanel1_Change()
@@ -170,11 +166,7 @@ void MainWindow::Event_Close()
     ProductsListBox->deleteAllRows();
     OrdersListBox->deleteAllRows();
     ExpensesListBox->deleteAllRows();
-    GlobalModule::orders.clear();
-    GlobalModule::products.clear();
-    GlobalModule::expenses.clear();
-    GlobalModule::mainWindowIsOpen = false;
-    GlobalModule::databaseFile.clear();
+    GlobalModule::resetToStartValues(GlobalModule::StateScope::OpenCompany);
 }
 
 // ---- The off-screen focus sink ----

@@ -43,7 +43,10 @@ void MainWindow::createNewOrder()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
     try {
-        auto order = std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1));
+        std::optional<std::string> firstProductRow;
+        if (ProductOrderedPopupMenu->rowCount() > 0)
+            firstProductRow = toBytes(ProductOrderedPopupMenu->rowText(0));
+        auto order = std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), firstProductRow);
         GlobalModule::orders.append(order);
         const int count = GlobalModule::orders.count();
 

@@ -9,32 +9,45 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <limits>
+
 namespace platform {
 
 // ---- EditField ----
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+EditField::EditField(QWidget* parent) : QLineEdit(parent)
+{
+    // QLineEdit cuts every text, the program's included, at 32,767
+    // characters by default; a field without a limit takes any length.
+    setMaxLength(std::numeric_limits<int>::max());
+}
 
 namespace {
-// Refuses an edit that makes the text longer than the limit; an edit that
-// keeps or shortens an over-long text is allowed. QLineEdit runs it for
-// typing and pasting only, never for setText(). While it runs, the field
-// already holds the edited text, so the length before the edit is kept
-// apart, updated on every accepted change.
+// Holds what the user adds to the limit: an edit is accepted when the text
+// ends within the limit or shorter than it was, so a text already over the
+// limit only ever gets shorter. QLineEdit runs the validator for the
+// program's setText() too; that text is always accepted (a longer value read
+// from a file is shown whole). setText() clears the undo history before it
+// validates, while every edit by the user (typing, pasting, dropping,
+// deleting) is in the history by then: that tells the two apart. While it
+// runs, the field already holds the edited text, so the length before the
+// edit is kept apart, updated on every accepted change.
 class LengthLimitValidator final : public QValidator {
 public:
-    LengthLimitValidator(QLineEdit* field, int limit) : QValidator(field), limit_(limit)
+    LengthLimitValidator(QLineEdit* field, int limit) : QValidator(field), field_(field), limit_(limit)
     {
         before_ = int(field->text().size());
         connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = int(t.size()); });
     }
     State validate(QString& input, int&) const override
     {
-        if (input.size() <= limit_ || input.size() <= before_)
+        const bool byProgram = !field_->isUndoAvailable();
+        if (byProgram || input.size() <= limit_ || input.size() < before_)
             return Acceptable;
         return Invalid;
     }
 private:
+    QLineEdit* field_;
     int limit_;
     int before_ = 0;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Small controls where Qt's own widgets behave differently from the desktop
 // Kestrava's windows are laid out for:
-// - EditField: a QLineEdit that reports getting and losing the keyboard focus;
+// - EditField: a QLineEdit that reports getting and losing the keyboard focus
+//   and takes text of any length (Qt's own default cuts at 32,767);
 // - PopupMenu: a QComboBox whose refills are silent (removing all rows or
 //   adding the first row selects nothing and raises no change), while
 //   selecting a row, by program or by the user, raises change() once;
@@ -36,7 +37,7 @@ public:
     // The most characters the user can type or paste (0 = no limit). Unlike
     // QLineEdit::setMaxLength, text set by the program is kept whole: a longer
     // value read from a file is shown and stored unchanged, and the user can
-    // still shorten it.
+    // only shorten it.
     void setLengthLimit(int limit);
     int lengthLimit() const { return lengthLimit_; }
 Q_SIGNALS:

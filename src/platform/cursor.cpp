@@ -1,3 +1,6 @@
+// The application's busy cursor, shown through QApplication. The automatic
+// busy cursor is a state alone, in automaticcursor.cpp (Qt Core only).
+
 #include "platform/cursor.h"
 
 #include <QApplication>
@@ -6,12 +9,9 @@
 namespace platform {
 
 namespace {
-bool g_automatic = true;
 bool g_busy = false;
 } // namespace
 
-bool Cursor::automaticBusyCursor() { return g_automatic; }
-void Cursor::setAutomaticBusyCursor(bool on) { g_automatic = on; }
 bool Cursor::busy() { return g_busy; }
 
 void Cursor::setBusy(bool on)
@@ -26,9 +26,6 @@ void Cursor::setBusy(bool on)
     else
         QApplication::restoreOverrideCursor();
 }
-
-AutomaticBusyCursorOff::AutomaticBusyCursorOff() : previous_(g_automatic) { g_automatic = false; }
-AutomaticBusyCursorOff::~AutomaticBusyCursorOff() { g_automatic = previous_; }
 
 BusyCursor::BusyCursor(bool showNow) : previous_(g_busy)
 {

@@ -2,8 +2,11 @@
 #include "platform/qtdialogs.h"
 #include "platform/scripteddialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -97,6 +100,37 @@ int QtDialogs::ask(const Question& q)
     return pressed;
 }
 
+namespace {
+// The window's push button for each caption of the question, in its order.
+QList<QAbstractButton*> buttonsOf(QDialog& window, const Question& q)
+{
+    QList<QAbstractButton*> found;
+    const QList<QAbstractButton*> all = window.findChildren<QAbstractButton*>();
+    for (const QString& caption : q.buttons) {
+        QAbstractButton* match = nullptr;
+        for (QAbstractButton* b : all)
+            if (b->text() == caption)
+                match = b;
+        found << match;
+    }
+    return found;
+}
+} // namespace
+
+int QtDialogs::runModal(QDialog& window, const Question& q)
+{
+    int pressed = q.cancelButton;
+    const QList<QAbstractButton*> buttons = buttonsOf(window, q);
+    QList<QMetaObject::Connection> connections;
+    for (int i = 0; i < buttons.size(); ++i)
+        if (QAbstractButton* b = buttons.at(i))
+            connections << QObject::connect(b, &QAbstractButton::clicked, &window, [&pressed, i] { pressed = i; });
+    window.exec();
+    for (const QMetaObject::Connection& c : connections)
+        QObject::disconnect(c);
+    return pressed;
+}
+
 QString QtDialogs::openFile(const FileRequest& r)
 {
     return QFileDialog::getOpenFileName(r.parent, r.caption, r.directory, r.nameFilters.join(QStringLiteral(";;")));
@@ -105,6 +139,14 @@ QString QtDialogs::openFile(const FileRequest& r)
 QString QtDialogs::saveFile(const FileRequest& r)
 {
     QFileDialog dialog(r.parent, r.caption.isEmpty() ? r.prompt : r.caption, r.directory);
+    setUpSaveDialog(dialog, r);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+void QtDialogs::setUpSaveDialog(QFileDialog& dialog, const FileRequest& r)
+{
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!r.nameFilters.isEmpty())
@@ -113,11 +155,12 @@ QString QtDialogs::saveFile(const FileRequest& r)
         dialog.setLabelText(QFileDialog::Accept, r.actionButton);
     if (!r.prompt.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, r.prompt);
+    // The dialog adds the suffix to a name that has no extension before it
+    // asks whether to replace an existing file, so that question names the
+    // file that is written; a name typed with another extension is kept.
+    dialog.setDefaultSuffix(r.defaultSuffix);
     if (!r.suggestedName.isEmpty())
         dialog.selectFile(r.suggestedName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 bool QtDialogs::print(QPrinter& printer, QWidget* parent)
@@ -179,6 +222,23 @@ void ScriptedDialogs::message(const QString& text)
 int ScriptedDialogs::ask(const Question& q)
 {
     records_.append({Record::Kind::Question, q.message, q, {}});
+    return answerTo(q);
+}
+
+int ScriptedDialogs::runModal(QDialog& window, const Question& q)
+{
+    records_.append({Record::Kind::Question, q.message, q, {}});
+    const int pressed = answerTo(q);
+    const QList<QAbstractButton*> buttons = buttonsOf(window, q);
+    if (pressed >= 0 && pressed < buttons.size() && buttons.at(pressed))
+        buttons.at(pressed)->click();
+    else
+        window.reject();
+    return pressed;
+}
+
+int ScriptedDialogs::answerTo(const Question& q)
+{
     const int fallback = q.cancelButton >= 0 ? q.cancelButton : int(q.buttons.size()) - 1;
     if (answers_.isEmpty()) {
         ++unexpected;
@@ -212,7 +272,12 @@ QString ScriptedDialogs::saveFile(const FileRequest& r)
         ++unexpected;
         return {};
     }
-    return files_.dequeue();
+    // As the real dialog does: a scripted name without an extension gets
+    // the default suffix.
+    QString chosen = files_.dequeue();
+    if (!chosen.isEmpty() && !r.defaultSuffix.isEmpty() && !QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+        chosen += QLatin1Char('.') + r.defaultSuffix;
+    return chosen;
 }
 
 bool ScriptedDialogs::print(QPrinter&, QWidget*)

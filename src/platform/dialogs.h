@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 class QPrinter;
 
@@ -34,6 +35,7 @@ struct FileRequest {
     QString actionButton;     // save dialogs: the caption of the accept button ("" = default)
     QString prompt;           // save dialogs: the prompt text
     QString suggestedName;    // save dialogs: the suggested file name
+    QString defaultSuffix;    // save dialogs: added to a chosen name without an extension ("kvd")
     QString directory;        // starting folder ("" = the desktop's choice)
     QStringList nameFilters;  // e.g. "Kestrava Company Data File (*.kvd)"
 };
@@ -46,6 +48,11 @@ public:
     virtual void message(const QString& text) = 0;
     // A message dialog with buttons; returns the index of the button pressed.
     virtual int ask(const Question& question) = 0;
+    // A modal window the caller laid out itself, whose push buttons carry
+    // the captions of question.buttons; question says what it asks. The
+    // window's own button handlers act; returns the index of the button
+    // pressed, or question.cancelButton when it was closed otherwise.
+    virtual int runModal(QDialog& window, const Question& question) = 0;
     // Open and save file dialogs; return an absolute path or "" when cancelled.
     virtual QString openFile(const FileRequest& request) = 0;
     virtual QString saveFile(const FileRequest& request) = 0;

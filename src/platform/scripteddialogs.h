@@ -26,7 +26,9 @@ public:
     // Script the next answer to a question by button caption (or index).
     void answer(const QString& buttonCaption) { answers_.enqueue(buttonCaption); }
     void answerIndex(int index) { answers_.enqueue(QString::number(index) + QStringLiteral("#")); }
-    // Script the next file dialog's result ("" = cancelled).
+    // Script the next file dialog's result ("" = cancelled). A save dialog
+    // adds the request's default suffix to a name without an extension, as
+    // the real one does; the request itself is recorded as asked.
     void chooseFile(const QString& path) { files_.enqueue(path); }
     // Script the next print or page-setup dialog's result.
     void confirmPrint(bool ok) { prints_.enqueue(ok); }
@@ -39,12 +41,18 @@ public:
 
     void message(const QString& text) override;
     int ask(const Question& question) override;
+    // Records the window's question and answers it from the script as ask()
+    // does, by clicking the window's button of that caption, so the
+    // window's own handlers run.
+    int runModal(QDialog& window, const Question& question) override;
     QString openFile(const FileRequest& request) override;
     QString saveFile(const FileRequest& request) override;
     bool print(QPrinter& printer, QWidget* parent) override;
     bool pageSetup(QPrinter& printer, QWidget* parent) override;
 
 private:
+    int answerTo(const Question& question);
+
     QQueue<QString> answers_;
     QQueue<QString> files_;
     QQueue<bool> prints_;

@@ -1,9 +1,9 @@
 #include "shell/preferences.h"
 
 #include "platform/cursor.h"
-#include "platform/dialogs.h"
 #include "store/filetypes.h"
 #include "store/globalmodule.h"
+#include "store/storeobserver.h"
 #include "store/textfunctions.h"
 #include "store/wholefile.h"
 
@@ -229,7 +229,7 @@ void loadPreferences()
         }
         readPreferenceLines(bytes);
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at GlobalModule.loadpreferences"));
+        tellUser(QStringLiteral("Exception at GlobalModule.loadpreferences"));
     }
 }
 
@@ -252,7 +252,7 @@ void savePreferences()
             throw std::runtime_error(written.error.toStdString());
         FileTypes::setCreatorAndTypeCodes(path, QStringLiteral("KVcr"), QStringLiteral("KVpf"));
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at GlobalModule.savePreferences"));
+        tellUser(QStringLiteral("Exception at GlobalModule.savePreferences"));
     }
 }
 

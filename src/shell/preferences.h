@@ -5,7 +5,9 @@
 //
 // Reading and writing are split into plain functions over bytes (what the
 // tests and the fuzzer call) and the two routines that the application
-// object calls, which add the file, the cursor and the failure messages.
+// object calls, which add the file, the cursor and the failure messages
+// (told through GlobalModule::tellUser). Qt Core only: the library
+// kestrava_shell_logic.
 
 #include <QByteArray>
 #include <QString>

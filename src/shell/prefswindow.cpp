@@ -6,7 +6,7 @@
 #include "shell/preferences.h"
 #include "shell/windowframe.h"
 #include "store/globalmodule.h"
-#include "store/mainwindowservices.h"
+#include "shell/companydocument.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
@@ -275,7 +275,7 @@ void PrefsWindow::enableMenuItems()
 {
     Menu::FileClose()->setEnabled(true);
     if (GlobalModule::mainWindowIsOpen) {
-        const MainWindowServices* main = GlobalModule::mainWindow();
+        const CompanyWindow* main = GlobalModule::mainWindow();
         if (main && main->ordersListIndex() > -1)
             Menu::FilePrint()->setEnabled(true);
     }

@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -87,7 +86,8 @@ void createControls(QWidget* content, std::initializer_list<ControlSpec> table)
             break;
         }
         case Kind::EditField: {
-            auto* edit = new QLineEdit(text, content);
+            auto* edit = new platform::EditField(content);
+            edit->setText(text);
             edit->setAlignment(Qt::AlignLeft);
             edit->setFrame(true);
             control = edit;

@@ -323,14 +323,14 @@ int readCount(LineReader& lines, int linesPerRecord, const char* what)
 
 template <typename Record, std::size_t N>
 void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
-                 std::string Record::* const (&fields)[N], const char* what, ReadObserver* observer,
-                 ReadObserver::Section section, double secondsOfDay)
+                 std::string Record::* const (&fields)[N], const char* what, StoreObserver* observer,
+                 StoreObserver::Section section, double secondsOfDay)
 {
     const int count = readCount(lines, int(N), what);
     // The count has been checked against the size of the file above.
     list.reserve(count);
     if (observer)
-        observer->sectionStarted(section, count);
+        observer->progress(section, 0, count);
     std::string_view line;
     RecordBlocks<Record> blocks;
     for (int i = 1; i <= count; ++i) {
@@ -349,7 +349,7 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
             record->updateExpenseDateInSeconds(secondsOfDay);
         list.append(std::move(record));
         if (observer)
-            observer->recordRead();
+            observer->progress(section, i, count);
     }
 }
 
@@ -435,7 +435,7 @@ bool readWholeFile(const QString& path, FileBytes& into)
     return true;
 }
 
-std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObserver* observer,
+std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreObserver* observer,
                                    double secondsOfDay)
 {
     try {
@@ -447,12 +447,12 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error, ReadObs
             bytes = bytes.sliced(3);
         LineReader lines(bytes);
         Company company;
-        readRecords(lines, company.orders, kOrderFields, "orders", observer, ReadObserver::Section::Orders,
+        readRecords(lines, company.orders, kOrderFields, "orders", observer, StoreObserver::Section::Orders,
                     secondsOfDay);
         readRecords(lines, company.products, kProductFields, "products", observer,
-                    ReadObserver::Section::Products, secondsOfDay);
+                    StoreObserver::Section::Products, secondsOfDay);
         readRecords(lines, company.expenses, kExpenseFields, "expenses", observer,
-                    ReadObserver::Section::Expenses, secondsOfDay);
+                    StoreObserver::Section::Expenses, secondsOfDay);
         const int typeCount = readCount(lines, 1, "expense types");
         company.expenseTypes.reserve(typeCount);
         std::string_view line;

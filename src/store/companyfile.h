@@ -16,6 +16,7 @@
 
 #include "store/onebasedlist.h"
 #include "store/records.h"
+#include "store/storeobserver.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -40,16 +41,6 @@ struct Company {
 inline constexpr int kOrderLines = 34;
 inline constexpr int kProductLines = 20;
 inline constexpr int kExpenseLines = 20;
-
-// Told about the progress of a read: each of the first three sections as it
-// starts, and every record as it is complete.
-class ReadObserver {
-public:
-    enum class Section { Orders, Products, Expenses };
-    virtual ~ReadObserver() = default;
-    virtual void sectionStarted(Section, int /*count*/) {}
-    virtual void recordRead() {}
-};
 
 // A whole file's bytes, held in memory that is cheap to map for large files.
 class FileBytes {
@@ -82,8 +73,10 @@ bool readWholeFile(const QString& path, FileBytes& into);
 // lines after its last expense type, or that cannot be held in memory, gives
 // no company: *error (when given) then says why, in a phrase that can follow
 // "could not be loaded: ".
+// The observer (when given) is told of each of the first three sections as
+// it starts and of every record as it is complete.
 std::optional<Company> readCompany(QByteArrayView bytes, QString* error = nullptr,
-                                   ReadObserver* observer = nullptr, double secondsOfDay = -1);
+                                   StoreObserver* observer = nullptr, double secondsOfDay = -1);
 
 // Where the writer is, for its failure message: a step number and an index.
 //  n = 5 while the first order is written, 8 for the later orders, 9 from

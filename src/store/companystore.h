@@ -1,41 +1,48 @@
 #pragma once
-// The named routines that the windows call to save and open a company. They
-// wrap the plain byte functions of companyfile.h with the dialogs
-// (platform::dialogs()), the busy cursor, the messages and the main window's
-// updates (GlobalModule::mainWindowOrDefault()).
+// Reading the company data file into the application-wide lists and writing
+// the lists to it: the work of the named routines loadAllData and
+// saveAllOrdersToDisk (shell/companydocument.h), without their dialogs,
+// cursor, messages or window. The benchmark calls these directly.
+
+#include "store/companyfile.h"
+#include "store/storeobserver.h"
+#include "store/wholefile.h"
 
 #include <QString>
 
 namespace GlobalModule {
 
-// Writes the whole company to GlobalModule::databaseFile, asking for a file
-// first when the company is untitled or saveAs is true. True when the file
-// has been written completely; false when the dialog was cancelled or the
-// save failed (after its message). The previous file stays intact until the
-// new content is complete, and databaseFile changes only on success.
-bool saveAllOrdersToDisk(bool saveAs);
-
-// What loadAllData did.
-enum class LoadResult {
-    FileRead,      // a company data file was read into the lists
-    NewCompany,    // no file: a new company was set up
-    NothingOpened, // the launch file was missing and none was located
-    Refused,       // a file could not be read, or the load failed (after its message)
+// What reading a company data file came to.
+struct FileReadResult {
+    enum class Status {
+        Read,            // the lists hold the file's company
+        NotARegularFile, // a folder, a FIFO, a device: not opened
+        CannotRead,      // the file could not be opened or read
+        TooLarge,        // the file cannot be held in memory
+        Damaged,         // the file does not hold a whole company
+    };
+    Status status = Status::CannotRead;
+    // Why, for every status but Read and CannotRead: a phrase that can follow
+    // "could not be loaded: ".
+    QString reason;
+    bool ok() const { return status == Status::Read; }
 };
 
-// Opens a company: reads GlobalModule::databaseFile when it exists, else the
-// launch file (once per run, asking to locate it when it has gone missing),
-// else sets up a new company. A file that cannot be read completely changes
-// nothing of the company that was open; when no company was open the window
-// is not left bound to that file. Every failure ends with the tabs showing
-// and the progress display hidden. Only a regular file is opened.
-LoadResult loadAllData();
+// Reads the file at path whole, and only when it holds a whole company puts
+// that company in place of the four lists (the previous records go). On any
+// failure the lists stay as they were. Only a regular file is opened. The
+// observer (when given) is told of the read's progress.
+FileReadResult readCompanyFile(const QString& path, StoreObserver* observer = nullptr);
 
-// The launch file (pathOfFileToOpenAtLaunch as an absolute path) when it
-// exists; "" otherwise. Never shows a message.
-QString retrieveDataBaseFile();
+// Gives every expense whose type matches no entry of GlobalModule::expenseTypes
+// entry 1. A type that matches an entry once cleaned as the loader cleans type
+// names ("Travel " for Travel) is recognised and kept as stored. With no types
+// at all the expenses keep their types as read.
+void repairExpenseTypes();
 
-// The first product of a new company.
-inline constexpr const char* kFirstProductName = "Untitled Product";
+// Writes the four lists to path as a whole file: the previous file stays
+// intact until the new content is complete. steps (when given) tells where a
+// failure happened.
+WholeFile::Result writeCompanyFile(const QString& path, CompanyFile::WriteSteps* steps = nullptr);
 
 } // namespace GlobalModule

@@ -1,9 +1,7 @@
 #include "store/expensetypes.h"
 
 #include "platform/cursor.h"
-#include "platform/dialogs.h"
 #include "store/globalmodule.h"
-#include "store/mainwindowservices.h"
 #include "store/textfunctions.h"
 
 namespace GlobalModule {
@@ -38,20 +36,11 @@ const std::vector<std::string>& defaultExpenseTypes()
     return types;
 }
 
-void establishDefaultExpenseTypes()
+void setDefaultExpenseTypes()
 {
-    platform::AutomaticBusyCursorOff automaticOff;
-    try {
-        MainWindowServices& window = mainWindowOrDefault();
-        window.clearExpenseTypePopup();
-        expenseTypes.clear();
-        for (const std::string& name : defaultExpenseTypes())
-            window.addExpenseTypePopupRow(name);
-        for (const std::string& name : defaultExpenseTypes())
-            expenseTypes.append(name);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at GlobalModule.establishDefaultExpenseTypes"));
-    }
+    expenseTypes.clear();
+    for (const std::string& name : defaultExpenseTypes())
+        expenseTypes.append(name);
 }
 
 bool isThisTheNameOfAnExpenseType(std::string_view name)
@@ -63,7 +52,7 @@ bool isThisTheNameOfAnExpenseType(std::string_view name)
                 return true;
         return false;
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at GlobalModule.isThisTheNameOfAnExpenseType"));
+        tellUser(QStringLiteral("Exception at GlobalModule.isThisTheNameOfAnExpenseType"));
         return false;
     }
 }

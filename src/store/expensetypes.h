@@ -1,6 +1,6 @@
 #pragma once
-// Expense types: the ordered list GlobalModule::expenseTypes and the Expenses
-// tab's popup, which always show the same names in the same order. Entry 1 is
+// Expense types: the ordered list GlobalModule::expenseTypes, which the
+// Expenses tab's popup always shows with the same names in the same order. Entry 1 is
 // the type of every new expense and the type given to an expense whose type
 // is not in the list.
 
@@ -13,8 +13,9 @@ namespace GlobalModule {
 // The 23 types a new company starts with, in order.
 const std::vector<std::string>& defaultExpenseTypes();
 
-// Replaces the list and the popup's rows with the 23 defaults.
-void establishDefaultExpenseTypes();
+// Replaces the list with the 23 defaults. (establishDefaultExpenseTypes in
+// shell/companydocument.h does this and refills the popup.)
+void setDefaultExpenseTypes();
 
 // True when name equals one of entries 1..n (the one text equality: whole
 // texts, letter case ignored, no trimming).

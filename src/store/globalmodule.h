@@ -55,9 +55,21 @@ inline int startPrintingFromLabelNumber = 0;
 inline int numberOfPagesOfLabelsToPrint = 0;
 inline QString usersPageSetupSettings;                // text form of the last confirmed page setup
 
+// ---- Putting the state back ----
+enum class StateScope {
+    // What a closed main window leaves: the orders, products and expenses
+    // emptied, no data file, no main window open. The expense types, the
+    // preferences and the run's counters stay.
+    OpenCompany,
+    // Every value above, as at start-up, before the preferences are read.
+    Everything,
+};
+void resetToStartValues(StateScope scope = StateScope::Everything);
+
 } // namespace GlobalModule
 
 // The module's functions, declared beside the state they work on.
 #include "store/companystore.h"
 #include "store/expensetypes.h"
+#include "store/storeobserver.h"
 #include "store/textfunctions.h"

@@ -1,9 +1,7 @@
 #include "store/records.h"
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "store/globalmodule.h"
-#include "store/mainwindowservices.h"
 #include "store/textfunctions.h"
 
 #include <QDateTime>
@@ -99,7 +97,7 @@ double currentSecondsOfDay()
 // ---------------------------------------------------------------------------
 // Order
 
-Order::Order(const std::string& orderNumber_)
+Order::Order(const std::string& orderNumber_, const std::optional<std::string>& firstProductRow)
 {
     try {
         const QDate today = platform::Clock::now().date();
@@ -107,12 +105,11 @@ Order::Order(const std::string& orderNumber_)
 
         // The product: the one last chosen, else the popup's first row; none
         // at all when the popup is empty.
-        MainWindowServices* window = GlobalModule::mainWindow();
-        if (window && window->productPopupRowCount() > 0) {
+        if (firstProductRow) {
             if (!GlobalModule::mostRecentProductNameSelected.empty())
                 nameOfProjectOrdered = GlobalModule::mostRecentProductNameSelected;
             else
-                nameOfProjectOrdered = window->productPopupRowText(0);
+                nameOfProjectOrdered = *firstProductRow;
         }
 
         yearOrdered = std::to_string(today.year());
@@ -141,7 +138,7 @@ Order::Order(const std::string& orderNumber_)
 
         updateOrderDateInSeconds();
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at Order constructor 2"));
+        GlobalModule::tellUser(QStringLiteral("Exception at Order constructor 2"));
     }
 }
 
@@ -150,7 +147,7 @@ void Order::updateOrderDateInSeconds()
     try {
         updateOrderDateInSeconds(currentSecondsOfDay());
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at Order.updateOrderDateInSeconds"));
+        GlobalModule::tellUser(QStringLiteral("Exception at Order.updateOrderDateInSeconds"));
     }
 }
 
@@ -175,7 +172,7 @@ Product::Product(const Product& other, int /*copyTag*/)
         productName = other.productName;
         shipping = other.shipping;
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at product constructor 3"));
+        GlobalModule::tellUser(QStringLiteral("Exception at product constructor 3"));
     }
 }
 
@@ -185,7 +182,7 @@ Product::Product(const std::string& itemNumber)
         ItemNumber = itemNumber;
         discontinued = std::string("False");
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at product constructor 2"));
+        GlobalModule::tellUser(QStringLiteral("Exception at product constructor 2"));
     }
 }
 
@@ -203,7 +200,7 @@ Expense::Expense(int)
         padDate(ExpenseMonth, ExpenseDay, ExpenseYear);
         updateExpenseDateInSeconds();
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at expense constructor 3"));
+        GlobalModule::tellUser(QStringLiteral("Exception at expense constructor 3"));
     }
 }
 
@@ -212,7 +209,7 @@ void Expense::updateExpenseDateInSeconds()
     try {
         updateExpenseDateInSeconds(currentSecondsOfDay());
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at Expense.updateExpenseDateInSeconds"));
+        GlobalModule::tellUser(QStringLiteral("Exception at Expense.updateExpenseDateInSeconds"));
     }
 }
 

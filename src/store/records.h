@@ -4,6 +4,7 @@
 // the two date keys are derived at run time and never stored.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,10 @@ struct Order {
 
     Order() = default;
     // A new order dated today, numbered orderNumber (see records.cpp).
-    explicit Order(const std::string& orderNumber);
+    // firstProductRow is the first row of the product popup, or none when
+    // the popup is empty (or there is no window): the order names the
+    // product last chosen, else that row, else no product.
+    Order(const std::string& orderNumber, const std::optional<std::string>& firstProductRow);
     void updateOrderDateInSeconds();
     // The same with a time of day already read (the loader reads it once).
     void updateOrderDateInSeconds(double secondsOfDay);

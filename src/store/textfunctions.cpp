@@ -1,9 +1,10 @@
 #include "store/textfunctions.h"
 
 #include "platform/cursor.h"
-#include "platform/dialogs.h"
+#include "store/storeobserver.h"
 
 #include <QByteArrayView>
+#include <QList>
 
 #include <array>
 #include <charconv>
@@ -218,7 +219,7 @@ bool isThisAValidDataCharacter(const QString& c)
             return false;
         return isThisAValidDataCodePoint(char32_t(codePoints.front()));
     } catch (...) {
-        platform::showMessage(QStringLiteral("Sorry, but an error occurred at isThisAValidDataCharacter."));
+        GlobalModule::tellUser(QStringLiteral("Sorry, but an error occurred at isThisAValidDataCharacter."));
         return false;
     }
 }
@@ -239,7 +240,7 @@ QString removeGarbageCharacters(const QString& s)
         }
         return out;
     } catch (...) {
-        platform::showMessage(QStringLiteral("Excaption at GlobalModule.removeGarbageCharacters."));
+        GlobalModule::tellUser(QStringLiteral("Excaption at GlobalModule.removeGarbageCharacters."));
         return s; // the caller writes the result back: unchanged text loses nothing
     }
 }
@@ -283,7 +284,7 @@ std::string removeGarbageCharacters(std::string_view s)
         }
         return out;
     } catch (...) {
-        platform::showMessage(QStringLiteral("Excaption at GlobalModule.removeGarbageCharacters."));
+        GlobalModule::tellUser(QStringLiteral("Excaption at GlobalModule.removeGarbageCharacters."));
         return std::string(s);
     }
 }
@@ -340,7 +341,7 @@ std::string convertToDollarAmount(double amount, bool removeCommas)
     try {
         return formatMoney(amount, removeCommas);
     } catch (...) {
-        platform::showMessage(kDollarAmountFailure);
+        GlobalModule::tellUser(kDollarAmountFailure);
         return "0.00";
     }
 }
@@ -353,7 +354,7 @@ std::string convertToDollarAmount(std::string_view s, bool removeCommas)
     try {
         return formatMoney(textToNumber(s), removeCommas);
     } catch (...) {
-        platform::showMessage(kDollarAmountFailure);
+        GlobalModule::tellUser(kDollarAmountFailure);
         return std::string(s);
     }
 }
@@ -364,7 +365,7 @@ QString convertToDollarAmount(const QString& s, bool removeCommas)
     try {
         return QString::fromStdString(formatMoney(textToNumber(s), removeCommas));
     } catch (...) {
-        platform::showMessage(kDollarAmountFailure);
+        GlobalModule::tellUser(kDollarAmountFailure);
         return s;
     }
 }

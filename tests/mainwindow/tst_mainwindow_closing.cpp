@@ -4,6 +4,7 @@
 
 #include "mwtestsupport.h"
 
+#include "mainwindow/reallydeleteitemdialog.h"
 #include "shell/app.h"
 #include "shell/preferences.h"
 #include "store/failingtarget.h"
@@ -32,6 +33,7 @@ public:
     QStringList messages;
     void message(const QString& text) override { messages << text; }
     int ask(const platform::Question&) override { throw std::runtime_error("question failed"); }
+    int runModal(QDialog&, const platform::Question&) override { throw std::runtime_error("question failed"); }
     QString openFile(const platform::FileRequest&) override { return {}; }
     QString saveFile(const platform::FileRequest&) override { return {}; }
     bool print(QPrinter&, QWidget*) override { return false; }
@@ -279,13 +281,17 @@ void TestMainWindowClosing::failedSaveKeepsTheFileAndAsksAgain()
 void TestMainWindowClosing::saveAs_data()
 {
     QTest::addColumn<QString>("choice");   // "" = cancelled
-    QTest::newRow("cancelled") << "";
-    QTest::newRow("new file") << "copy.kvd";
+    QTest::addColumn<QString>("saved");    // the file written
+    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("new file") << "copy.kvd" << "copy.kvd";
+    QTest::newRow("name without an extension gets .kvd") << "Untitled 3" << "Untitled 3.kvd";
+    QTest::newRow("other extension kept as typed") << "copy.txt" << "copy.txt";
 }
 
 void TestMainWindowClosing::saveAs()
 {
     QFETCH(QString, choice);
+    QFETCH(QString, saved);
     platform::ScriptedDialogs dialogs;
     const QString original =
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("orig.kvd")), mwtest::company(2, 1, 1));
@@ -299,15 +305,18 @@ void TestMainWindowClosing::saveAs()
     QCOMPARE(dialogs.records().size(), 1);
     QCOMPARE(dialogs.records().first().kind, platform::ScriptedDialogs::Record::Kind::SaveFile);
     QCOMPARE(dialogs.records().first().file.suggestedName, QStringLiteral("orig.kvd"));
+    QCOMPARE(dialogs.records().first().file.defaultSuffix, QStringLiteral("kvd"));
     if (choice.isEmpty()) {
         QCOMPARE(w->windowTitle(), QStringLiteral("orig.kvd"));
         QCOMPARE(GlobalModule::databaseFile, original);
         QVERIFY(w->saveMenuItemShouldBeEnabled);
     } else {
-        QCOMPARE(w->windowTitle(), choice);
-        QCOMPARE(QFileInfo(GlobalModule::databaseFile).fileName(), choice);
+        QCOMPARE(w->windowTitle(), saved);
+        QCOMPARE(GlobalModule::databaseFile, dir_.filePath(saved));
         QVERIFY(!w->saveMenuItemShouldBeEnabled);
-        QVERIFY(QFileInfo::exists(target));
+        QVERIFY(QFileInfo::exists(dir_.filePath(saved)));
+        if (saved != choice)
+            QVERIFY(!QFileInfo::exists(target));
     }
 }
 
@@ -447,6 +456,8 @@ void TestMainWindowClosing::failureInsideHandler()
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(!w->attemptingToRevert);
     QVERIFY(!GlobalModule::reallyDeleteItem);
+    // Nor does a question window worded for reverting stay behind.
+    QVERIFY(!ReallyDeleteItemDialog::existing());
     QCOMPARE(readAll(path), onDisk);
     w->saveMenuItemShouldBeEnabled = false;
 }

@@ -5,10 +5,13 @@
 
 #include "mainwindow/reallydeleteitemdialog.h"
 
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
-using ReallyDeleteItemDialog::Situation;
-using ReallyDeleteItemDialog::Wording;
+using Situation = ReallyDeleteItemDialog::Situation;
+using Wording = ReallyDeleteItemDialog::Wording;
 
 Q_DECLARE_METATYPE(Situation)
 
@@ -24,6 +27,10 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void deleteQuestionReadsTheWindow();
+    void layout_data();
+    void layout();
+    void keys_data();
+    void keys();
 };
 
 void TestMainWindowConfirmation::wording_data()
@@ -137,9 +144,11 @@ void TestMainWindowConfirmation::answers()
     MainWindow* w = MainWindow::instance();
     ReallyDeleteItemDialog::showModalWithin(w);
     QCOMPARE(GlobalModule::reallyDeleteItem, reallyDelete);
+    QVERIFY(!ReallyDeleteItemDialog::existing());   // the instance ended with the answer
     const platform::Question& q = dialogs.records().first().question;
     QCOMPARE(q.icon, platform::Question::Icon::Stop);
     QCOMPARE(q.parent, static_cast<QWidget*>(w));
+    QCOMPARE(q.buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));   // left to right
     QCOMPARE(q.buttons.at(q.defaultButton), QStringLiteral("OK"));     // Return
     QCOMPARE(q.buttons.at(q.cancelButton), QStringLiteral("Cancel")); // Escape
     // The locate question after it: on its own, plain; the next delete
@@ -177,6 +186,102 @@ void TestMainWindowConfirmation::deleteQuestionReadsTheWindow()
     ReallyDeleteItemDialog::showModalWithin(w);
     QCOMPARE(dialogs.questions().last(), QStringLiteral("Revert to saved version of del.kvd?"));
     w->attemptingToRevert = false;
+}
+
+// The window's own layout: its size, and each control where the layout puts
+// it, "Cancel" left of "OK" whatever the desktop's button order.
+void TestMainWindowConfirmation::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("OK") << "PushButton1" << QRect(322, 93, 80, 20) << "OK" << 13 << false;
+    QTest::newRow("Cancel") << "PushButton2" << QRect(228, 93, 80, 20) << "Cancel" << 13 << false;
+    QTest::newRow("headline") << "StaticText1" << QRect(74, 14, 300, 79)
+                              << "Are you sure you want to delete the selected record?" << 13 << true;
+    QTest::newRow("detail line") << "StaticText2" << QRect(74, 57, 310, 28)
+                                 << "If you delete this record, it will not be recoverable unless you revert "
+                                    "prior to saving or quitting."
+                                 << 11 << false;
+    QTest::newRow("stop icon") << "Canvas1" << QRect(20, 13, 48, 64) << QString() << 0 << false;
+}
+
+void TestMainWindowConfirmation::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, rect);
+    QFETCH(QString, text);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    // No main window: the layout's own texts stay.
+    QPointer<ReallyDeleteItemDialog> dialog = ReallyDeleteItemDialog::instance();
+    QVERIFY(dialog);
+    QCOMPARE(ReallyDeleteItemDialog::instance(), dialog.data());   // one instance
+    QCOMPARE(dialog->minimumSize(), QSize(422, 133));
+    QCOMPARE(dialog->maximumSize(), QSize(422, 133));
+    QVERIFY(dialog->windowTitle().isEmpty());
+    auto* control = dialog->findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), static_cast<QWidget*>(dialog.data()));
+    QCOMPARE(control->geometry(), rect);
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(button->isDefault(), name == "PushButton1");
+        QVERIFY(!button->autoDefault());
+    } else if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(label->wordWrap());
+    } else {
+        auto* canvas = qobject_cast<platform::Canvas*>(control);
+        QVERIFY(canvas);
+        QCOMPARE(canvas->focusPolicy(), Qt::NoFocus);
+        QVERIFY(!canvas->backdrop().isNull());
+        QVERIFY(canvas->backdrop().width() <= rect.width());
+        QVERIFY(canvas->backdrop().height() <= rect.height());
+    }
+    if (pixelSize > 0) {
+        QCOMPARE(control->font().pixelSize(), pixelSize);
+        QCOMPARE(control->font().bold(), bold);
+    }
+    delete dialog.data();
+    QVERIFY(!ReallyDeleteItemDialog::existing());
+}
+
+// Return presses "OK" and Escape "Cancel", whichever button has the focus;
+// either answer closes the dialog and ends the instance.
+void TestMainWindowConfirmation::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("focused");   // objectName of the control the key goes to
+    QTest::addColumn<bool>("reallyDelete");
+    QTest::newRow("Return on OK") << int(Qt::Key_Return) << "PushButton1" << true;
+    QTest::newRow("Return on Cancel") << int(Qt::Key_Return) << "PushButton2" << true;
+    QTest::newRow("Enter on Cancel") << int(Qt::Key_Enter) << "PushButton2" << true;
+    QTest::newRow("Escape on OK") << int(Qt::Key_Escape) << "PushButton1" << false;
+    QTest::newRow("Escape on Cancel") << int(Qt::Key_Escape) << "PushButton2" << false;
+}
+
+void TestMainWindowConfirmation::keys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, focused);
+    QFETCH(bool, reallyDelete);
+    // The opposite of the expected answer, so the button must write it.
+    GlobalModule::reallyDeleteItem = !reallyDelete;
+    QPointer<ReallyDeleteItemDialog> dialog = ReallyDeleteItemDialog::instance();
+    dialog->show();   // shown without waiting, so the test drives it
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* target = dialog->findChild<QPushButton*>(focused);
+    QVERIFY(target);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+    QCOMPARE(GlobalModule::reallyDeleteItem, reallyDelete);
+    QVERIFY(!ReallyDeleteItemDialog::existing());
+    QTRY_VERIFY(!dialog);
+    GlobalModule::reallyDeleteItem = false;
 }
 
 QTEST_MAIN(TestMainWindowConfirmation)

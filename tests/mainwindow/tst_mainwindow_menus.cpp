@@ -212,12 +212,22 @@ void TestMainWindowMenus::selectAllList()
     w->OrdersListBox->setFocus(Qt::MouseFocusReason);
     QVERIFY(w->ordersListBoxHasFocus);
     QVERIFY(mwtest::itemEnabled("EditSelectAll"));
-    int changes = 0;
-    connect(w->OrdersListBox, &platform::ListBox::change, this, [&changes] { ++changes; });
+    // The order editor: every edit field of the Orders tab and the product popup.
+    QList<QWidget*> editor;
+    for (platform::EditField* field : w->TabPanel1->page(0)->findChildren<platform::EditField*>())
+        editor << field;
+    editor << w->ProductOrderedPopupMenu;
+    QCOMPARE(editor.size(), 22);   // 21 fields and the popup: the loops below check something
+    for (QWidget* control : editor)
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("EditSelectAll")));
     QCOMPARE(w->OrdersListBox->selectedRows(), (QList<int>{0, 1, 2}));
     QCOMPARE(w->OrdersListBox->selCount(), 3);
-    QVERIFY(changes >= 1);   // the list's change handling follows the new selection
+    // The list's change handling follows the new selection: with several
+    // rows selected the editor is switched off.
+    for (QWidget* control : editor)
+        QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    QVERIFY(w->OrdersListBox->isEnabled());
     // The focus sink takes the focus: Select All is off.
     w->DummyEditField->setFocus(Qt::TabFocusReason);
     QVERIFY(!w->ordersListBoxHasFocus);

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void quantityReprices_data();
     void quantityReprices();
     void amountPaid();
+    void valuesReadFromTheFile_data();
+    void valuesReadFromTheFile();
 
 private:
     QTemporaryDir dir_;
@@ -350,6 +352,7 @@ void TestOrderEditor::quantityReprices_data()
 
     QTest::newRow("price times quantity, no shipping") << "Widget" << "3" << "30.00";
     QTest::newRow("cleared quantity prices zero") << "Widget" << "" << "0.00";
+    QTest::newRow("quantity 0 prices zero") << "Widget" << "0" << "0.00";
     QTest::newRow("first of two same-named products") << "Twin" << "2" << "2.00";
     QTest::newRow("thousands without commas") << "Pricey" << "12" << "14999.88";
     QTest::newRow("product edited away: amount untouched") << "Renamed" << "4" << "10.00";
@@ -371,6 +374,9 @@ void TestOrderEditor::quantityReprices()
     w->OrdersListBox->setListIndex(1);
     if (popupProduct == "Twin")      // the user picks the second of the two rows
         w->ProductOrderedPopupMenu->setCurrentIndex(2);
+    QStringList rowBefore;
+    for (int column = 0; column < w->OrdersListBox->columnCount(); ++column)
+        rowBefore << w->OrdersListBox->cell(1, column);
     w->QuantityEditField->setFocus(Qt::MouseFocusReason);
     w->QuantityEditField->selectAll();
     QTest::keyClick(w->QuantityEditField, Qt::Key_Delete);
@@ -382,9 +388,10 @@ void TestOrderEditor::quantityReprices()
     // Only a pick in the popup changes the product remembered for new orders.
     QCOMPARE(text(GlobalModule::mostRecentProductNameSelected), popupProduct == "Twin" ? popupProduct : QString());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
-    // The list row is not touched by a quantity of 0.
-    QTest::keyClick(w->QuantityEditField, Qt::Key_End);
-    QCOMPARE(w->OrdersListBox->cell(1, 2), QString());
+    // No quantity, 0 included, touches the order's row in the list (a refill
+    // would mark a quantity of 0 with a dash; the editor leaves the row alone).
+    for (int column = 0; column < w->OrdersListBox->columnCount(); ++column)
+        QCOMPARE(w->OrdersListBox->cell(1, column), rowBefore.at(column));
 }
 
 void TestOrderEditor::amountPaid()
@@ -417,6 +424,68 @@ void TestOrderEditor::amountPaid()
     QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("0.00"));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("0.00"));
     QVERIFY(w->TotalIncomeText->text().startsWith(QStringLiteral("Total Income: $10.00\n")));
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderEditor::valuesReadFromTheFile_data()
+{
+    QTest::addColumn<QString>("field");     // objectName without "EditField"
+    QTest::addColumn<QString>("fromFile");  // the order's value as read
+    QTest::addColumn<QString>("keys");      // typed at the end; "<" is Backspace
+    QTest::addColumn<QString>("stored");    // the order's value afterwards
+
+    // Fields with a limit: what the user adds is held to it, so a value
+    // already over the limit only ever gets shorter.
+    QTest::newRow("ship year over the limit takes nothing") << "YearShipped" << "20261" << "789" << "20261";
+    QTest::newRow("ship year shortened, then full") << "YearShipped" << "20261" << "<7" << "2026";
+    QTest::newRow("ship year shortened twice, retyped") << "YearShipped" << "20261" << "<<78" << "2027";
+    QTest::newRow("order month over the limit") << "MonthOrdered" << "123" << "4" << "123";
+    QTest::newRow("quantity over the limit") << "Quantity" << "123456" << "7" << "123456";
+    // Fields without a limit take text of any length, far beyond Qt's
+    // default of 32,767 characters, and store it whole with the change.
+    const QString note(40000, QLatin1Char('n'));
+    QTest::newRow("40,000-character note") << "Notes" << note << "x" << note + "x";
+    QTest::newRow("40,000-character comment") << "CustomerComment" << note << "x" << note + "x";
+    QTest::newRow("40,000-character last name") << "CustomerLastName" << note << "<" << note.chopped(1);
+}
+
+void TestOrderEditor::valuesReadFromTheFile()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, fromFile);
+    QFETCH(QString, keys);
+    QFETCH(QString, stored);
+    static const QHash<QString, std::string Order::*> values = {
+        {"YearShipped", &Order::yearShipped},   {"MonthOrdered", &Order::monthOrdered},
+        {"Quantity", &Order::quantity},         {"Notes", &Order::notes},
+        {"CustomerComment", &Order::customerComment}, {"CustomerLastName", &Order::customerLastName},
+    };
+    std::string Order::*value = values.value(field);
+    QVERIFY(value);
+    CompanyFile::Company c = company(2);
+    (*c.orders.at(2)).*value = toBytes(fromFile);
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    w->OrdersListBox->setListIndex(1);
+    auto* edit = qobject_cast<platform::EditField*>(w->control(field + QStringLiteral("EditField")));
+    QVERIFY(edit);
+    // Shown whole, as read.
+    QCOMPARE(edit->text(), fromFile);
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->end(false);
+    for (const QChar k : keys) {
+        if (k == QLatin1Char('<'))
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(k));
+    }
+    QCOMPARE(edit->text().size(), stored.size());
+    QCOMPARE(edit->text(), stored);
+    QCOMPARE(text(order(2).*value), stored);
+    // A refused keystroke changes nothing, so the document stays unchanged.
+    QCOMPARE(w->saveMenuItemShouldBeEnabled, stored != fromFile);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

@@ -96,7 +96,10 @@ void TestOrderRecords::createdOrders()
     MainWindow* w = openCompany(dir_, company(1));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    QVERIFY(!w->DeleteOrderButton->isEnabled() || GlobalModule::orders.count() == 1);
+    // Opening refills the list after reading the file, and the refill
+    // enables the button for one order, though the reader turned it off.
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QVERIFY(w->DeleteOrderButton->isEnabled());
     QTest::mouseClick(w->NewOrderButton, Qt::LeftButton);
     // The second order: numbered 2, dated today, selected, the button on.
     QCOMPARE(GlobalModule::orders.count(), 2);

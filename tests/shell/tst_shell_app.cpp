@@ -173,10 +173,7 @@ void TestApp::closeEverything()
         a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Menu::Menu().setFrontWindowOverride(nullptr);
-    GM::databaseFile.clear();
-    GM::preventOpenDialogFromAppearing = false;
-    GM::pathOfFileToOpenAtLaunch.clear();
-    GM::automaticallySaveCompanyData = "0";
+    GM::resetToStartValues();
 }
 
 void TestApp::cleanup()

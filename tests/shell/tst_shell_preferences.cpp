@@ -2,7 +2,7 @@
 // writes, exact round trips, damaged and unreadable files, and line ends
 // inside values.
 
-#include "platform/scripteddialogs.h"
+#include "store/recordingobserver.h"
 #include "store/failingtarget.h"
 #include "shell/preferences.h"
 #include "store/globalmodule.h"
@@ -112,7 +112,7 @@ void TestPreferences::cleanup()
 
 void TestPreferences::firstStartUsesDefaults()
 {
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::loadPreferences();
     QCOMPARE(GM::pathOfFileToOpenAtLaunch, std::string());
     QCOMPARE(GM::automaticallySaveCompanyData, std::string("0"));
@@ -125,17 +125,17 @@ void TestPreferences::firstStartUsesDefaults()
     QCOMPARE(GM::returnAddressLine1, std::string());
     QCOMPARE(GM::unusedPreference12, std::string());
     QCOMPARE(GM::unusedPreference11, std::string());
-    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
     // Reading creates no file.
     QVERIFY(!QFile::exists(path()));
 }
 
 void TestPreferences::quitWritesTheDefaults()
 {
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::loadPreferences();
     GM::savePreferences();
-    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
     const QByteArray bytes = readAll(path());
     QVERIFY(bytes.endsWith('\n'));
     const QList<QByteArray> lines = bytes.chopped(1).split('\n');
@@ -151,7 +151,7 @@ void TestPreferences::quitWritesTheDefaults()
 
 void TestPreferences::roundTripKeepsEveryValue()
 {
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::savePreferences();
     const QByteArray written = readAll(path());
     GM::setDefaultPreferences();
@@ -172,7 +172,7 @@ void TestPreferences::roundTripKeepsEveryValue()
     // And a second start and quit changes nothing.
     GM::savePreferences();
     QCOMPARE(readAll(path()), written);
-    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 void TestPreferences::distancesReadBackExactly_data()
@@ -193,7 +193,7 @@ void TestPreferences::distancesReadBackExactly_data()
 void TestPreferences::distancesReadBackExactly()
 {
     QFETCH(float, value);
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::horizontalPositionOfFirstLabel = value;
     GM::verticalPositionOfFirstLabel = -value;
     GM::horizontalSpecingBetweenlabels = value / 2;
@@ -205,7 +205,7 @@ void TestPreferences::distancesReadBackExactly()
     QCOMPARE(std::bit_cast<quint32>(GM::verticalPositionOfFirstLabel), std::bit_cast<quint32>(-value));
     QCOMPARE(std::bit_cast<quint32>(GM::horizontalSpecingBetweenlabels), std::bit_cast<quint32>(value / 2));
     QCOMPARE(std::bit_cast<quint32>(GM::verticalSpacingBetweenLabels), std::bit_cast<quint32>(value));
-    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 void TestPreferences::defaultsShowAsShortText_data()
@@ -272,9 +272,9 @@ void TestPreferences::damagedFile()
     QFETCH(QString, line26);
 
     writeAll(path(), bytes);
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::loadPreferences();
-    QVERIFY(dialogs.messages().isEmpty());
+    QVERIFY(dialogs.messages.isEmpty());
     QCOMPARE(GM::numberOfLabelsPerRow, perRow);
     QCOMPARE(GM::numberOfLabelsPerColumn, perColumn);
     QCOMPARE(GM::horizontalPositionOfFirstLabel, firstDistance);
@@ -291,7 +291,7 @@ void TestPreferences::damagedFile()
 
 void TestPreferences::printingGlobalsAreOneAfterEveryStart()
 {
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::startPrintingFromLabelNumber = 9;
     GM::numberOfPagesOfLabelsToPrint = 4;
     writeAll(path(), "x\n9\n9\n9\n");
@@ -312,25 +312,25 @@ void TestPreferences::unreadableFileIsNotReplaced()
     // Something named like the file that cannot be read as one.
     QVERIFY(QDir(dir_->path()).mkdir("Kestrava Preferences"));
     writeAll(path() + "/keep", "kept");
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::loadPreferences();
-    QCOMPARE(dialogs.messages(), QStringList{"Exception at GlobalModule.loadpreferences"});
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.loadpreferences"});
     QVERIFY(GM::preferencesFileWasUnreadable());
     // The values it did not supply keep their defaults, not zeros.
     QCOMPARE(GM::numberOfLabelsPerRow, 2);
     QCOMPARE(GM::numberOfLabelsPerColumn, 7);
     QCOMPARE(GM::verticalSpacingBetweenLabels, 1.33f);
 
-    dialogs.clear();
+    dialogs.messages.clear();
     GM::savePreferences();
-    QCOMPARE(dialogs.messages(), QStringList{"Exception at GlobalModule.savePreferences"});
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.savePreferences"});
     QVERIFY(QFileInfo(path()).isDir());
     QVERIFY(QFile::exists(path() + "/keep"));
 }
 
 void TestPreferences::lineEndsInValuesCannotShiftLines()
 {
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::pathOfFileToOpenAtLaunch = "/tmp/a\nb.kvd";
     GM::automaticallySaveCompanyData = "1";
     GM::returnAddressLine1 = "first\r\nsecond";
@@ -347,14 +347,14 @@ void TestPreferences::lineEndsInValuesCannotShiftLines()
 
 void TestPreferences::failedWriteKeepsThePreviousFile()
 {
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::savePreferences();
     const QByteArray before = readAll(path());
     // The folder turns into something no file can be written in.
     GM::setPreferencesFolderForTesting(path() + "/not-a-folder");
     GM::numberOfLabelsPerRow = 2;
     GM::savePreferences();
-    QCOMPARE(dialogs.messages(), QStringList{"Exception at GlobalModule.savePreferences"});
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.savePreferences"});
     QCOMPARE(readAll(path()), before);
 }
 
@@ -377,7 +377,7 @@ void TestPreferences::writeFailingAtAByteKeepsThePreviousFile()
     QFETCH(int, failAt);
     QFETCH(bool, failFlush);
     QFETCH(bool, saved);
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver dialogs;
     GM::savePreferences();
     const QByteArray before = readAll(path());
     GM::returnAddressLine1 = "changed since";
@@ -388,7 +388,7 @@ void TestPreferences::writeFailingAtAByteKeepsThePreviousFile()
     }
     QCOMPARE(readAll(path()), saved ? after : before);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"Kestrava Preferences"});
-    QCOMPARE(dialogs.messages(),
+    QCOMPARE(dialogs.messages,
              saved ? QStringList() : QStringList{"Exception at GlobalModule.savePreferences"});
 }
 

@@ -11,7 +11,7 @@
 #include "shell/menu.h"
 #include "shell/prefswindow.h"
 #include "store/globalmodule.h"
-#include "store/mainwindowservices.h"
+#include "shell/companydocument.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,12 +32,12 @@ namespace GM = GlobalModule;
 namespace {
 
 // The main window as the preferences window sees it: a selected orders row.
-struct FakeMain : MainWindowServices {
+struct FakeMain : CompanyWindow {
     int selected = -1;
     int ordersListIndex() const override { return selected; }
 };
 FakeMain g_fakeMain;
-MainWindowServices* fakeMainAccessor() { return &g_fakeMain; }
+CompanyWindow* fakeMainAccessor() { return &g_fakeMain; }
 
 void setLayoutValues(int perRow, int perColumn, float h, float v, float hs, float vs)
 {
@@ -128,10 +128,8 @@ void TestWindows::initTestCase()
 
 void TestWindows::init()
 {
-    GM::databaseFile.clear();
-    GM::pathOfFileToOpenAtLaunch.clear();
+    GM::resetToStartValues();
     GM::automaticallySaveCompanyData = "0";
-    GM::mainWindowIsOpen = false;
     GM::setMainWindowAccessor(&fakeMainAccessor);
     g_fakeMain.selected = -1;
     setLayoutValues(2, 7, 1.0f, 1.2f, 4.0f, 1.33f);

@@ -1,7 +1,5 @@
 // The default expense types, the type-name test and type-name cleaning.
 
-#include "fakemainwindow.h"
-
 #include "store/globalmodule.h"
 
 #include <QTest>
@@ -9,9 +7,11 @@
 class TestExpenseTypes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { resetGlobalState(); }
-    void cleanup() { resetGlobalState(); }
-    void defaultsFillListAndPopupAlike();
+    void init() { GlobalModule::resetToStartValues(); }
+    void cleanup() { GlobalModule::resetToStartValues(); }
+    void defaultsReplaceTheList();
+    void defaultNames_data();
+    void defaultNames();
     void isTheNameOfAType_data();
     void isTheNameOfAType();
     void emptyListKnowsNoName();
@@ -19,25 +19,63 @@ private Q_SLOTS:
     void cleanName();
 };
 
-void TestExpenseTypes::defaultsFillListAndPopupAlike()
+void TestExpenseTypes::defaultsReplaceTheList()
 {
-    FakeMainWindow window;
-    window.typePopup = {"left over"};
     GlobalModule::expenseTypes.append("left over");
     for (int round = 0; round < 2; ++round) {
-        GlobalModule::establishDefaultExpenseTypes();
+        GlobalModule::setDefaultExpenseTypes();
         QCOMPARE(GlobalModule::expenseTypes.count(), 23);
-        QCOMPARE(GlobalModule::expenseTypes[1], std::string("Advertising"));
-        QCOMPARE(GlobalModule::expenseTypes[14], std::string("Rent or Lease (Vehicles, Machinery, and Equipment)"));
-        QCOMPARE(GlobalModule::expenseTypes[23], std::string("Other"));
-        QCOMPARE(window.typePopup.size(), std::size_t(23));
-        for (int i = 1; i <= 23; ++i)
-            QCOMPARE(window.typePopup[std::size_t(i - 1)], GlobalModule::expenseTypes[i]);
     }
     for (const std::string& name : GlobalModule::expenseTypes) {
         QVERIFY(!name.empty() && name.front() != ' ' && name.back() != ' ');
         QVERIFY(name.find("  ") == std::string::npos);
     }
+}
+
+// Every default type, by its place in the list, byte for byte.
+void TestExpenseTypes::defaultNames_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QByteArray>("name");
+    const char* const names[] = {
+        "Advertising",
+        "Car and Truck Expenses",
+        "Commissions and Fees",
+        "Contract Labor",
+        "Depletion",
+        "Depreciation and Section 179 Expense Deduction",
+        "Employee Benefit Programs",
+        "Insurance",
+        "Interest (Mortgage)",
+        "Interest (Other)",
+        "Legal and Professional Services",
+        "Office Expense",
+        "Pension and Profit-Sharing Plans",
+        "Rent or Lease (Vehicles, Machinery, and Equipment)",
+        "Rent or Lease (Other Business Property)",
+        "Repairs and Maintenance",
+        "Supplies",
+        "Taxes and Licenses",
+        "Travel",
+        "Meals and Entertainment",
+        "Utilities",
+        "Wages (Less Employment Credits)",
+        "Other",
+    };
+    int entry = 0;
+    for (const char* name : names) {
+        ++entry;
+        QTest::addRow("%d %s", entry, name) << entry << QByteArray(name);
+    }
+}
+
+void TestExpenseTypes::defaultNames()
+{
+    QFETCH(int, entry);
+    QFETCH(QByteArray, name);
+    GlobalModule::setDefaultExpenseTypes();
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(QByteArray::fromStdString(GlobalModule::expenseTypes[entry]), name);
 }
 
 void TestExpenseTypes::isTheNameOfAType_data()
@@ -56,7 +94,7 @@ void TestExpenseTypes::isTheNameOfAType()
 {
     QFETCH(QString, name);
     QFETCH(bool, known);
-    GlobalModule::establishDefaultExpenseTypes();
+    GlobalModule::setDefaultExpenseTypes();
     QCOMPARE(GlobalModule::isThisTheNameOfAnExpenseType(name.toStdString()), known);
 }
 

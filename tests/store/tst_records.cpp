@@ -1,9 +1,8 @@
 // The record constructors and the date keys.
 
-#include "fakemainwindow.h"
+#include "recordingobserver.h"
 
 #include "platform/clock.h"
-#include "platform/scripteddialogs.h"
 #include "store/globalmodule.h"
 
 #include <QTest>
@@ -60,20 +59,19 @@ private Q_SLOTS:
 
 void TestRecords::init()
 {
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     setToday(2024, 3, 5);
 }
 
 void TestRecords::cleanup()
 {
     platform::Clock::setNowForTesting(nullptr);
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
 }
 
 void TestRecords::newOrderIsDatedTodayWithDefaults()
 {
-    FakeMainWindow window;
-    const Order o("7");
+    const Order o("7", std::nullopt);
     QCOMPARE(o.orderNumber, std::string("7"));
     QCOMPARE(o.monthOrdered, std::string("03"));
     QCOMPARE(o.dayOrdered, std::string("05"));
@@ -88,7 +86,7 @@ void TestRecords::newOrderIsDatedTodayWithDefaults()
 void TestRecords::newOrderPadsAShortYear()
 {
     setToday(987, 11, 22);
-    const Order o("1");
+    const Order o("1", std::nullopt);
     QCOMPARE(o.yearOrdered, std::string("0987"));
     QCOMPARE(o.monthOrdered, std::string("11"));
     QCOMPARE(o.dayOrdered, std::string("22"));
@@ -138,14 +136,15 @@ void TestRecords::newOrderProductAndPrice()
     QFETCH(QString, remembered);
     QFETCH(QString, name);
     QFETCH(QString, amount);
-    FakeMainWindow window;
+    // The product popup lists the products in order.
+    std::optional<std::string> firstProductRow;
     for (std::size_t k = 0; k < productNames.size(); ++k) {
         GlobalModule::products.append(product(productNames[k], prices[k], shippings[k]));
-        if (popupFilled)
-            window.popup.push_back(productNames[k]);
+        if (popupFilled && k == 0)
+            firstProductRow = productNames[k];
     }
     GlobalModule::mostRecentProductNameSelected = remembered.toStdString();
-    const Order o(std::to_string(GlobalModule::orders.count() + 1));
+    const Order o(std::to_string(GlobalModule::orders.count() + 1), firstProductRow);
     QCOMPARE(QString::fromStdString(o.nameOfProjectOrdered), name);
     QCOMPARE(QString::fromStdString(o.amountPaid), amount);
 }
@@ -154,7 +153,7 @@ void TestRecords::newOrderWithoutAMainWindowNamesNoProduct()
 {
     GlobalModule::products.append(product("Widget", "4", "1"));
     GlobalModule::mostRecentProductNameSelected = "Widget";
-    const Order o("1");
+    const Order o("1", std::nullopt);
     QCOMPARE(o.nameOfProjectOrdered, std::string());
     QCOMPARE(o.amountPaid, std::string("5.00"));
 }
@@ -199,7 +198,7 @@ void TestRecords::newProductAndCopy()
 
 void TestRecords::newExpenseTakesTheFirstType()
 {
-    GlobalModule::establishDefaultExpenseTypes();
+    GlobalModule::setDefaultExpenseTypes();
     const Expense e(0);
     QCOMPARE(e.expenseType, std::string("Advertising"));
     QCOMPARE(e.ExpenseMonth, std::string("03"));
@@ -211,9 +210,9 @@ void TestRecords::newExpenseTakesTheFirstType()
 
 void TestRecords::newExpenseWithoutTypesReportsAndKeepsWhatItSet()
 {
-    platform::ScriptedDialogs dialogs;
+    RecordingObserver told;
     const Expense e(0);
-    QCOMPARE(dialogs.messages(), QStringList{"Exception at expense constructor 3"});
+    QCOMPARE(told.messages, QStringList{"Exception at expense constructor 3"});
     QCOMPARE(e.ExpenseMonth, std::string("3"));
     QCOMPARE(e.ExpenseDay, std::string("5"));
     QCOMPARE(e.ExpenseYear, std::string("2024"));

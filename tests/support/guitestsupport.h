@@ -43,20 +43,7 @@ inline void resetAll()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::MenuBar::instance().setFrontWindowOverride(nullptr);
     platform::Clock::setMicrosecondsForTesting(nullptr);
-    GlobalModule::orders.clear();
-    GlobalModule::products.clear();
-    GlobalModule::expenses.clear();
-    GlobalModule::expenseTypes.clear();
-    GlobalModule::databaseFile.clear();
-    GlobalModule::numberOfMainWindowsCreatedSoFar = 0;
-    GlobalModule::mainWindowIsOpen = false;
-    GlobalModule::pathOfFileToOpenAtLaunch.clear();
-    GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened = false;
-    GlobalModule::askingUserToSearchForDatabase = false;
-    GlobalModule::reallyDeleteItem = false;
-    GlobalModule::preventOpenDialogFromAppearing = false;
-    GlobalModule::automaticallySaveCompanyData = "0";
-    GlobalModule::mostRecentProductNameSelected.clear();
+    GlobalModule::resetToStartValues();
 }
 
 // Writes the company to path; the path, or an empty string when the file

@@ -1,24 +1,24 @@
 #pragma once
-// A stand-in for the main window in store tests: records what the store asks
-// of it, and offers a product popup and a locate-question answer to script.
+// A stand-in for the main window in the company document's tests: records
+// what the routines ask of it, and offers a locate-question answer to script.
 
+#include "shell/companydocument.h"
 #include "store/globalmodule.h"
-#include "store/mainwindowservices.h"
 
 #include <QStringList>
 
 #include <string>
 #include <vector>
 
-class FakeMainWindow : public MainWindowServices {
+class FakeMainWindow : public CompanyWindow {
 public:
     FakeMainWindow()
     {
         current() = this;
-        // Like the real window's open event: the store reaches a main window
+        // Like the real window's open event: the routines reach a main window
         // only while one is open.
         GlobalModule::mainWindowIsOpen = true;
-        GlobalModule::setMainWindowAccessor([]() -> MainWindowServices* { return current(); });
+        GlobalModule::setMainWindowAccessor([]() -> CompanyWindow* { return current(); });
     }
     ~FakeMainWindow() override
     {
@@ -31,10 +31,10 @@ public:
     void setTitle(const QString& t) override { windowTitle = t; calls << QStringLiteral("setTitle"); }
     void setDocumentChanged(bool changed) override { documentChanged = changed; }
 
-    int productPopupRowCount() const override { return int(popup.size()); }
-    std::string productPopupRowText(int row) const override { return popup.at(std::size_t(row)); }
-    void clearExpenseTypePopup() override { typePopup.clear(); }
-    void addExpenseTypePopupRow(const std::string& name) override { typePopup.push_back(name); }
+    void setExpenseTypePopup(const OneBasedList<std::string>& names) override
+    {
+        typePopup.assign(names.begin(), names.end());
+    }
     void setDeleteButtonsEnabled(bool o, bool e, bool p) override
     {
         deleteOrders = o;
@@ -43,17 +43,25 @@ public:
         ++deleteButtonUpdates;
     }
 
-    void showProgressBar() override { barVisible = true; calls << QStringLiteral("show"); }
+    // The progress display, with the bar's left edge at 100 and the caption's at 125.
+    void showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset) override
+    {
+        barVisible = true;
+        lastCount = QString::number(count);
+        calls << QStringLiteral("show") << QStringLiteral("max:%1").arg(maximum)
+              << QStringLiteral("caption:") + caption
+              << QStringLiteral("countLeft:%1").arg((anchor == CountAnchor::Bar ? 100 : 125) + offset);
+        ++repaints;
+    }
+    void setProgress(int value, int remaining) override
+    {
+        ++valueUpdates;
+        lastValue = value;
+        lastCount = QString::number(remaining);
+    }
     void hideProgressBar() override { barVisible = false; calls << QStringLiteral("hide"); }
     void hideProgressControls() override { barVisible = false; calls << QStringLiteral("hideControls"); }
     bool progressBarVisible() const override { return barVisible; }
-    void setProgressCaption(const QString& c) override { calls << QStringLiteral("caption:") + c; }
-    void setProgressMaximum(int m) override { calls << QStringLiteral("max:%1").arg(m); }
-    void setProgressValue(int v) override { ++valueUpdates; lastValue = v; }
-    void setProgressCount(const QString& c) override { lastCount = c; }
-    int progressBarLeft() const override { return 100; }
-    int progressCaptionLeft() const override { return 125; }
-    void setProgressCountLeft(int left) override { calls << QStringLiteral("countLeft:%1").arg(left); }
     void repaintNow() override { ++repaints; }
 
     // Whether the window shows a company already (a load now is a Revert).
@@ -64,14 +72,13 @@ public:
     {
         askedToLocate = true;
         askingFlagWhileAsked = GlobalModule::askingUserToSearchForDatabase;
-        return MainWindowServices::askToLocateMissingFile(); // through the scripted dialogs
+        return CompanyWindow::askToLocateMissingFile(); // through the scripted dialogs
     }
 
     // Progress calls other than value/count updates, in order.
     QStringList calls;
     QString windowTitle;
     bool documentChanged = true;
-    std::vector<std::string> popup;
     std::vector<std::string> typePopup;
     bool deleteOrders = false, deleteExpenses = false, deleteProducts = false;
     int deleteButtonUpdates = 0;
@@ -90,21 +97,3 @@ private:
         return window;
     }
 };
-
-// Puts the application-wide state back to its start-up values.
-inline void resetGlobalState()
-{
-    using namespace GlobalModule;
-    orders.clear();
-    products.clear();
-    expenses.clear();
-    expenseTypes.clear();
-    databaseFile.clear();
-    numberOfMainWindowsCreatedSoFar = 0;
-    mainWindowIsOpen = false;
-    pathOfFileToOpenAtLaunch.clear();
-    FileToOpenAtLaunchHasAlreadyBeenOpened = false;
-    askingUserToSearchForDatabase = false;
-    reallyDeleteItem = false;
-    mostRecentProductNameSelected.clear();
-}

@@ -3,11 +3,12 @@
 // file, the launch file or as a new company, with progress and repairs.
 
 #include "fakemainwindow.h"
-#include "failingtarget.h"
+#include "store/failingtarget.h"
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/scripteddialogs.h"
+#include "shell/companydocument.h"
 #include "store/companyfile.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
@@ -119,7 +120,7 @@ struct CursorWatch : FakeMainWindow {
 
 } // namespace
 
-class TestSaveLoad : public QObject {
+class TestCompanyDocument : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -142,6 +143,7 @@ private Q_SLOTS:
     void fullFileSystemKeepsThePreviousFile();
 
     // Loading
+    void defaultExpenseTypesFillListAndPopupAlike();
     void loadReadsTheFileAndRepairs();
     void typeNameWithACarriageReturnKeepsItsExpenses();
     void deleteButtonsFollowTheCounts_data();
@@ -171,16 +173,16 @@ private:
     QString path(const QString& name) const { return dir_.filePath(name); }
 };
 
-void TestSaveLoad::init()
+void TestCompanyDocument::init()
 {
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     platform::Clock::setMicrosecondsForTesting(nullptr);
 }
 
-void TestSaveLoad::cleanup()
+void TestCompanyDocument::cleanup()
 {
     platform::Clock::setMicrosecondsForTesting(nullptr);
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     QDir(dir_.path()).removeRecursively();
     QDir().mkpath(dir_.path());
 }
@@ -188,7 +190,7 @@ void TestSaveLoad::cleanup()
 // ---------------------------------------------------------------------------
 // Saving
 
-void TestSaveLoad::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter()
+void TestCompanyDocument::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -219,7 +221,7 @@ void TestSaveLoad::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter()
                                                          GlobalModule::expenses, GlobalModule::expenseTypes}));
 }
 
-void TestSaveLoad::saveWithAFileAsksNothing()
+void TestCompanyDocument::saveWithAFileAsksNothing()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -233,7 +235,7 @@ void TestSaveLoad::saveWithAFileAsksNothing()
     QVERIFY(readAll(path("Shop.kvd")).startsWith("2 Orders:\n"));
 }
 
-void TestSaveLoad::saveAsSuggestsTheWindowTitle_data()
+void TestCompanyDocument::saveAsSuggestsTheWindowTitle_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("title");
@@ -241,7 +243,7 @@ void TestSaveLoad::saveAsSuggestsTheWindowTitle_data()
     QTest::newRow("untitled company") << "" << "Untitled 4";
 }
 
-void TestSaveLoad::saveAsSuggestsTheWindowTitle()
+void TestCompanyDocument::saveAsSuggestsTheWindowTitle()
 {
     QFETCH(QString, file);
     QFETCH(QString, title);
@@ -262,7 +264,7 @@ void TestSaveLoad::saveAsSuggestsTheWindowTitle()
     QCOMPARE(window.windowTitle, QString("Copy.kvd"));
 }
 
-void TestSaveLoad::saveAsCancelledKeepsTheCompanyBound()
+void TestCompanyDocument::saveAsCancelledKeepsTheCompanyBound()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -280,7 +282,7 @@ void TestSaveLoad::saveAsCancelledKeepsTheCompanyBound()
     QVERIFY(!platform::Cursor::busy());
 }
 
-void TestSaveLoad::saveFailureKeepsThePreviousFile_data()
+void TestCompanyDocument::saveFailureKeepsThePreviousFile_data()
 {
     QTest::addColumn<bool>("saveAs");
     QTest::addColumn<QString>("target");      // the file written to
@@ -296,7 +298,7 @@ void TestSaveLoad::saveFailureKeepsThePreviousFile_data()
         << true << "Other.kvd" << 1 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 1";
 }
 
-void TestSaveLoad::saveFailureKeepsThePreviousFile()
+void TestCompanyDocument::saveFailureKeepsThePreviousFile()
 {
     QFETCH(bool, saveAs);
     QFETCH(QString, target);
@@ -336,7 +338,7 @@ void TestSaveLoad::saveFailureKeepsThePreviousFile()
     QVERIFY(!platform::Cursor::busy());
 }
 
-void TestSaveLoad::busyCursorAboveAThousandRecords_data()
+void TestCompanyDocument::busyCursorAboveAThousandRecords_data()
 {
     QTest::addColumn<int>("orders");
     QTest::addColumn<int>("products");
@@ -347,7 +349,7 @@ void TestSaveLoad::busyCursorAboveAThousandRecords_data()
     QTest::newRow("1,000 orders alone") << 1000 << 0 << 0 << false;
 }
 
-void TestSaveLoad::busyCursorAboveAThousandRecords()
+void TestCompanyDocument::busyCursorAboveAThousandRecords()
 {
     QFETCH(int, orders);
     QFETCH(int, products);
@@ -366,7 +368,7 @@ void TestSaveLoad::busyCursorAboveAThousandRecords()
     QVERIFY(platform::Cursor::automaticBusyCursor());
 }
 
-void TestSaveLoad::saveWithTheWindowClosedLeavesTitleAlone()
+void TestCompanyDocument::saveWithTheWindowClosedLeavesTitleAlone()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -383,7 +385,7 @@ void TestSaveLoad::saveWithTheWindowClosedLeavesTitleAlone()
 // ---------------------------------------------------------------------------
 // A save that cannot be written whole
 
-void TestSaveLoad::writeFailingAtAByteKeepsThePreviousFile_data()
+void TestCompanyDocument::writeFailingAtAByteKeepsThePreviousFile_data()
 {
     QTest::addColumn<int>("failAt");      // -1: every byte is accepted
     QTest::addColumn<bool>("failFlush");
@@ -391,7 +393,7 @@ void TestSaveLoad::writeFailingAtAByteKeepsThePreviousFile_data()
     // The company written below, as bytes: where each row fails.
     fillCompany(3, 2, 2);
     const int size = currentCompanyBytes().size();
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     QTest::newRow("first line") << 3 << false << false;
     QTest::newRow("middle") << size / 2 << false << false;
     QTest::newRow("last byte") << size - 1 << false << false;
@@ -399,7 +401,7 @@ void TestSaveLoad::writeFailingAtAByteKeepsThePreviousFile_data()
     QTest::newRow("no failure") << -1 << false << true;
 }
 
-void TestSaveLoad::writeFailingAtAByteKeepsThePreviousFile()
+void TestCompanyDocument::writeFailingAtAByteKeepsThePreviousFile()
 {
     QFETCH(int, failAt);
     QFETCH(bool, failFlush);
@@ -438,7 +440,7 @@ void TestSaveLoad::writeFailingAtAByteKeepsThePreviousFile()
     QCOMPARE(readAll(path("Shop.kvd")), current);
 }
 
-void TestSaveLoad::fullFileSystemKeepsThePreviousFile_data()
+void TestCompanyDocument::fullFileSystemKeepsThePreviousFile_data()
 {
     QTest::addColumn<int>("orders");
     // Smaller than the file's write buffer: the failure shows only when the
@@ -447,7 +449,7 @@ void TestSaveLoad::fullFileSystemKeepsThePreviousFile_data()
     QTest::newRow("failure while writing") << 40;
 }
 
-void TestSaveLoad::fullFileSystemKeepsThePreviousFile()
+void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
 {
     QFETCH(int, orders);
 #if !defined(__linux__)
@@ -505,7 +507,21 @@ void TestSaveLoad::fullFileSystemKeepsThePreviousFile()
 // ---------------------------------------------------------------------------
 // Loading
 
-void TestSaveLoad::loadReadsTheFileAndRepairs()
+void TestCompanyDocument::defaultExpenseTypesFillListAndPopupAlike()
+{
+    FakeMainWindow window;
+    window.typePopup = {"left over"};
+    GlobalModule::expenseTypes.append("left over");
+    for (int round = 0; round < 2; ++round) {
+        GlobalModule::establishDefaultExpenseTypes();
+        QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+        QCOMPARE(window.typePopup.size(), std::size_t(23));
+        for (int i = 1; i <= 23; ++i)
+            QCOMPARE(window.typePopup[std::size_t(i - 1)], GlobalModule::expenseTypes[i]);
+    }
+}
+
+void TestCompanyDocument::loadReadsTheFileAndRepairs()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -542,7 +558,7 @@ void TestSaveLoad::loadReadsTheFileAndRepairs()
     QVERIFY(window.documentChanged); // the loader itself marks nothing, changed or saved
 }
 
-void TestSaveLoad::typeNameWithACarriageReturnKeepsItsExpenses()
+void TestCompanyDocument::typeNameWithACarriageReturnKeepsItsExpenses()
 {
     // A type name typed with a CR inside, in a file with LF line ends: the
     // name is read whole and cleaned, and its expense stays of that type.
@@ -562,7 +578,7 @@ void TestSaveLoad::typeNameWithACarriageReturnKeepsItsExpenses()
     QCOMPARE(GlobalModule::expenses[1]->amountPaid, std::string("5.00"));
 }
 
-void TestSaveLoad::deleteButtonsFollowTheCounts_data()
+void TestCompanyDocument::deleteButtonsFollowTheCounts_data()
 {
     QTest::addColumn<int>("orders");
     QTest::addColumn<int>("products");
@@ -572,7 +588,7 @@ void TestSaveLoad::deleteButtonsFollowTheCounts_data()
     QTest::newRow("mixed") << 2 << 0 << 1;
 }
 
-void TestSaveLoad::deleteButtonsFollowTheCounts()
+void TestCompanyDocument::deleteButtonsFollowTheCounts()
 {
     QFETCH(int, orders);
     QFETCH(int, products);
@@ -587,7 +603,7 @@ void TestSaveLoad::deleteButtonsFollowTheCounts()
     QCOMPARE(window.deleteExpenses, expenses > 1);
 }
 
-void TestSaveLoad::progressDisplayPerSection_data()
+void TestCompanyDocument::progressDisplayPerSection_data()
 {
     QTest::addColumn<int>("orders");
     QTest::addColumn<int>("products");
@@ -612,7 +628,7 @@ void TestSaveLoad::progressDisplayPerSection_data()
                        "caption:Expenses Remaining to be Loaded:", "countLeft:349", "hide"};
 }
 
-void TestSaveLoad::progressDisplayPerSection()
+void TestCompanyDocument::progressDisplayPerSection()
 {
     QFETCH(int, orders);
     QFETCH(int, products);
@@ -642,7 +658,7 @@ void TestSaveLoad::progressDisplayPerSection()
     }
 }
 
-void TestSaveLoad::progressRepaintsOnlyWhenDue()
+void TestCompanyDocument::progressRepaintsOnlyWhenDue()
 {
     FakeMainWindow window;
     platform::Clock::setMicrosecondsForTesting([] { return std::int64_t(5000); }); // time stands still
@@ -653,7 +669,7 @@ void TestSaveLoad::progressRepaintsOnlyWhenDue()
     QVERIFY(window.calls.contains("show"));
 }
 
-void TestSaveLoad::damagedFileOnOpenLeavesNothingBound_data()
+void TestCompanyDocument::damagedFileOnOpenLeavesNothingBound_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
@@ -672,7 +688,7 @@ void TestSaveLoad::damagedFileOnOpenLeavesNothingBound_data()
         << companyBytes(1, 1, 1) + "\nleft over\n" << "holds more than its counts describe (line 81 ";
 }
 
-void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
+void TestCompanyDocument::damagedFileOnOpenLeavesNothingBound()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
@@ -691,7 +707,7 @@ void TestSaveLoad::damagedFileOnOpenLeavesNothingBound()
     QCOMPARE(readAll(path("Damaged.kvd")), bytes);
 }
 
-void TestSaveLoad::failedRevertKeepsTheOpenCompany()
+void TestCompanyDocument::failedRevertKeepsTheOpenCompany()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -721,7 +737,7 @@ void TestSaveLoad::failedRevertKeepsTheOpenCompany()
     QCOMPARE(readAll(path("Shop.kvd")), intact);
 }
 
-void TestSaveLoad::failedRevertOfAnEmptyCompanyKeepsItsFile()
+void TestCompanyDocument::failedRevertOfAnEmptyCompanyKeepsItsFile()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -738,7 +754,7 @@ void TestSaveLoad::failedRevertOfAnEmptyCompanyKeepsItsFile()
     QCOMPARE(GlobalModule::expenseTypes.count(), 1);
 }
 
-void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
+void TestCompanyDocument::unreadableFileReportsAndKeepsTheLists()
 {
 #if defined(__linux__)
     if (geteuid() == 0)
@@ -757,7 +773,7 @@ void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
     QCOMPARE(GlobalModule::databaseFile, path("Locked.kvd")); // the open company keeps its file
 
     // A window that had no company is not left bound to the unreadable file.
-    resetGlobalState();
+    GlobalModule::resetToStartValues();
     window.companyShown = false;
     window.calls.clear();
     dialogs.clear();
@@ -768,7 +784,7 @@ void TestSaveLoad::unreadableFileReportsAndKeepsTheLists()
     QVERIFY(window.calls.endsWith("hide"));
 }
 
-void TestSaveLoad::notARegularFileIsRefusedUnopened_data()
+void TestCompanyDocument::notARegularFileIsRefusedUnopened_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("companyShown");
@@ -778,7 +794,7 @@ void TestSaveLoad::notARegularFileIsRefusedUnopened_data()
     QTest::newRow("device, first open") << "device" << false;
 }
 
-void TestSaveLoad::notARegularFileIsRefusedUnopened()
+void TestCompanyDocument::notARegularFileIsRefusedUnopened()
 {
     QFETCH(QString, kind);
     QFETCH(bool, companyShown);
@@ -814,7 +830,7 @@ void TestSaveLoad::notARegularFileIsRefusedUnopened()
     QCOMPARE(GlobalModule::databaseFile, companyShown ? file : QString());
 }
 
-void TestSaveLoad::fileTooLargeForMemoryIsRefused()
+void TestCompanyDocument::fileTooLargeForMemoryIsRefused()
 {
 #if !defined(__linux__)
     QSKIP("limits the address space with setrlimit, on Linux");
@@ -854,11 +870,14 @@ void TestSaveLoad::fileTooLargeForMemoryIsRefused()
 #endif
 }
 
-void TestSaveLoad::failureEscapingTheReadIsRefused()
+void TestCompanyDocument::failureEscapingTheReadIsRefused()
 {
     // A failure after the file was read, outside the reader's own handling.
     struct FailingWindow : FakeMainWindow {
-        void clearExpenseTypePopup() override { throw std::runtime_error("the popup failed"); }
+        void setExpenseTypePopup(const OneBasedList<std::string>&) override
+        {
+            throw std::runtime_error("the popup failed");
+        }
     };
     platform::ScriptedDialogs dialogs;
     FailingWindow window;
@@ -871,7 +890,7 @@ void TestSaveLoad::failureEscapingTheReadIsRefused()
     QVERIFY(!window.barVisible);
 }
 
-void TestSaveLoad::revertOfAVanishedFileKeepsTheCompany()
+void TestCompanyDocument::revertOfAVanishedFileKeepsTheCompany()
 {
     // The file went between the window's check and the read.
     platform::ScriptedDialogs dialogs;
@@ -889,7 +908,7 @@ void TestSaveLoad::revertOfAVanishedFileKeepsTheCompany()
     QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
 }
 
-void TestSaveLoad::newCompanyDefaults()
+void TestCompanyDocument::newCompanyDefaults()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -911,7 +930,7 @@ void TestSaveLoad::newCompanyDefaults()
     QCOMPARE(window.deleteButtonUpdates, 0);
 }
 
-void TestSaveLoad::newCompanyWithoutAWindow()
+void TestCompanyDocument::newCompanyWithoutAWindow()
 {
     platform::ScriptedDialogs dialogs;
     GlobalModule::loadAllData();
@@ -921,7 +940,7 @@ void TestSaveLoad::newCompanyWithoutAWindow()
     QVERIFY(dialogs.records().isEmpty());
 }
 
-void TestSaveLoad::vanishedDataFileStartsANewCompany()
+void TestCompanyDocument::vanishedDataFileStartsANewCompany()
 {
     FakeMainWindow window;
     fillCompany(3, 3, 3);
@@ -933,7 +952,7 @@ void TestSaveLoad::vanishedDataFileStartsANewCompany()
     QCOMPARE(GlobalModule::expenses.count(), 0);
 }
 
-void TestSaveLoad::launchFilePresentIsReadOnce()
+void TestCompanyDocument::launchFilePresentIsReadOnce()
 {
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
@@ -955,7 +974,7 @@ void TestSaveLoad::launchFilePresentIsReadOnce()
     QCOMPARE(GlobalModule::pathOfFileToOpenAtLaunch, toBytes(path("Launch.kvd")));
 }
 
-void TestSaveLoad::launchFileMissing_data()
+void TestCompanyDocument::launchFileMissing_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("chosen"); // "" = nothing chosen
@@ -966,7 +985,7 @@ void TestSaveLoad::launchFileMissing_data()
     QTest::newRow("OK, file located") << "OK" << "Moved.kvd" << true;
 }
 
-void TestSaveLoad::launchFileMissing()
+void TestCompanyDocument::launchFileMissing()
 {
     QFETCH(QString, answer);
     QFETCH(QString, chosen);
@@ -1018,5 +1037,5 @@ void TestSaveLoad::launchFileMissing()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSaveLoad)
-#include "tst_saveload.moc"
+QTEST_GUILESS_MAIN(TestCompanyDocument)
+#include "tst_shell_companydocument.moc"
