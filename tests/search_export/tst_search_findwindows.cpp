@@ -69,6 +69,7 @@ public:
         cursorBusy << platform::Cursor::busy();
     }
     int ask(const platform::Question&) override { return 0; }
+    int runModal(QDialog&, const platform::Question& q) override { return q.cancelButton; }
     QString openFile(const platform::FileRequest&) override { return {}; }
     QString saveFile(const platform::FileRequest&) override { return {}; }
     bool print(QPrinter&, QWidget*) override { return false; }
