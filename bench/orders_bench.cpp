@@ -17,7 +17,9 @@
 //   RESULT delete_vs_read <ratio>
 
 #include "generatedcompany.h"
+#include "app/wiring.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/orderspage.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
 #include "platform/menubar.h"
@@ -99,6 +101,16 @@ double ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// A control of the main window by its name.
+template <typename T>
+T* control(const MainWindow* w, const char* name)
+{
+    T* c = w->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("no control %s", name);
+    return c;
+}
+
 void closeMainWindow()
 {
     if (MainWindow* w = MainWindow::existing()) {
@@ -134,6 +146,7 @@ int main(int argc, char* argv[])
                     o.expenses, double(bytes.size()) / 1e6);
     }
 
+    kestrava::wireApplication();
     Menu::Menu();
     platform::ScriptedDialogs dialogs;
     QElapsedTimer t;
@@ -167,26 +180,30 @@ int main(int argc, char* argv[])
         t.start();
         MainWindow* w = MainWindow::instance();
         platform::MenuBar::instance().setFrontWindowOverride(w);
-        const double waited = w->OpenTimer->interval();
+        const double waited = control<QTimer>(w, "OpenTimer")->interval();
         while (!w->MainWindowHasFinishedOpening)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         w->repaint();
         openMs = std::min(openMs, std::max(0.0, ms(t) - waited));
         const int count = GlobalModule::orders.count();
-        if (count != o.orders || w->OrdersListBox->listIndex() != count - 1
-            || w->OrderNumberEditField->text() != QString::number(count) || !dialogs.messages().isEmpty()) {
+        if (count != o.orders || control<platform::ListBox>(w, "OrdersListBox")->listIndex() != count - 1
+            || control<platform::EditField>(w, "OrderNumberEditField")->text() != QString::number(count) || !dialogs.messages().isEmpty()) {
             std::fprintf(stderr, "the open sequence did not end with the last order shown\n");
             for (const QString& m : dialogs.messages())
                 std::fprintf(stderr, "  message: %s\n", qPrintable(m));
             return 1;
         }
+        auto* ordersList = control<platform::ListBox>(w, "OrdersListBox");
+        auto* amountPaid = control<platform::EditField>(w, "AmountPaidEditField");
+        auto* yearOrdered = control<platform::EditField>(w, "YearOrderedEditField");
+        OrdersPage* ordersPage = w->findChild<OrdersPage*>();
         w->activateWindow();
         (void)QTest::qWaitForWindowActive(w);
         if (!o.screenshot.isEmpty()) {
             // A few hundred orders: show a middle one with a ship date and a comment.
-            w->OrdersListBox->setListIndex(std::min(count - 1, 41));
-            w->OrdersListBox->setSelected(std::min(count - 1, 41), true);
-            w->CustomerCommentEditField->setText(QStringLiteral("Please gift wrap"));
+            control<platform::ListBox>(w, "OrdersListBox")->setListIndex(std::min(count - 1, 41));
+            control<platform::ListBox>(w, "OrdersListBox")->setSelected(std::min(count - 1, 41), true);
+            control<platform::EditField>(w, "CustomerCommentEditField")->setText(QStringLiteral("Please gift wrap"));
             QTest::qWait(300);
             const bool saved = w->grab().save(o.screenshot);
             std::printf("screenshot %s: %s\n", qPrintable(o.screenshot), saved ? "saved" : "NOT saved");
@@ -196,10 +213,10 @@ int main(int argc, char* argv[])
         }
 
         // One keystroke in the amount paid field.
-        w->AmountPaidEditField->setFocus(Qt::MouseFocusReason);
-        w->AmountPaidEditField->setCursorPosition(0);
+        amountPaid->setFocus(Qt::MouseFocusReason);
+        amountPaid->setCursorPosition(0);
         t.start();
-        QTest::keyClick(w->AmountPaidEditField, Qt::Key_1);
+        QTest::keyClick(amountPaid, Qt::Key_1);
         keyMs = std::min(keyMs, ms(t));
         if (!w->saveMenuItemShouldBeEnabled) {
             std::fprintf(stderr, "the keystroke was not stored\n");
@@ -209,27 +226,27 @@ int main(int argc, char* argv[])
         // One re-place: the last digit of a new order year moves a middle
         // order to the front.
         const int middle = count / 2;
-        w->OrdersListBox->setListIndex(middle - 1);
+        ordersList->setListIndex(middle - 1);
         const Order* moving = GlobalModule::orders.at(middle).get();
-        w->YearOrderedEditField->setFocus(Qt::MouseFocusReason);
-        w->YearOrderedEditField->setText(QStringLiteral("200"));
-        w->YearOrderedEditField->setCursorPosition(3);
+        yearOrdered->setFocus(Qt::MouseFocusReason);
+        yearOrdered->setText(QStringLiteral("200"));
+        yearOrdered->setCursorPosition(3);
         t.start();
-        QTest::keyClick(w->YearOrderedEditField, Qt::Key_9);
+        QTest::keyClick(yearOrdered, Qt::Key_9);
         replaceMs = std::min(replaceMs, ms(t));
-        if (GlobalModule::orders.at(1).get() != moving || w->OrdersListBox->listIndex() != 0) {
+        if (GlobalModule::orders.at(1).get() != moving || ordersList->listIndex() != 0) {
             std::fprintf(stderr, "the order was not re-placed\n");
             return 1;
         }
 
         // One delete of a selected order, confirmed.
-        w->OrdersListBox->setFocus(Qt::MouseFocusReason);
-        w->OrdersListBox->setListIndex(middle - 1);
+        ordersList->setFocus(Qt::MouseFocusReason);
+        ordersList->setListIndex(middle - 1);
         dialogs.answer(QStringLiteral("OK"));
         t.start();
-        w->deleteOrder();
+        ordersPage->deleteOrder();
         deleteMs = std::min(deleteMs, ms(t));
-        if (GlobalModule::orders.count() != count - 1 || w->OrdersListBox->rowCount() != count - 1) {
+        if (GlobalModule::orders.count() != count - 1 || ordersList->rowCount() != count - 1) {
             std::fprintf(stderr, "the order was not deleted\n");
             return 1;
         }
@@ -245,12 +262,12 @@ int main(int argc, char* argv[])
             }
             std::printf("  %-28s %9.2f ms\n", what, best);
         };
-        time("refill", [&] { w->refreshOrdersListBox(); });
-        time("totals", [&] { w->updateTotalIncomeText(); });
+        time("refill", [&] { w->findChild<OrdersPage*>()->refreshOrdersListBox(); });
+        time("totals", [&] { w->findChild<OrdersPage*>()->updateTotalIncomeText(); });
         time("menu update", [&] { w->requestMenuUpdate(); });
-        time("select a row (load)", [&] { w->OrdersListBox->setListIndex(w->OrdersListBox->listIndex() == 5 ? 6 : 5); });
-        time("delete all rows", [&] { w->OrdersListBox->deleteAllRows(); });
-        time("refill again", [&] { w->refreshOrdersListBox(); });
+        time("select a row (load)", [&] { control<platform::ListBox>(w, "OrdersListBox")->setListIndex(control<platform::ListBox>(w, "OrdersListBox")->listIndex() == 5 ? 6 : 5); });
+        time("delete all rows", [&] { control<platform::ListBox>(w, "OrdersListBox")->deleteAllRows(); });
+        time("refill again", [&] { w->findChild<OrdersPage*>()->refreshOrdersListBox(); });
     }
     closeMainWindow();
 

@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "platform/listbox.h"
 #include "shell/app.h"
 #include "shell/companydocument.h"
 #include "store/filetypes.h"
@@ -59,21 +58,21 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
     }
 }
 
-bool MainWindow::_FileSave_Action()
+bool MainWindow::FileSave_Action()
 {
     GlobalModule::saveAllOrdersToDisk(false);
     requestMenuUpdate();
     return false;
 }
 
-bool MainWindow::_FileSaveAs_Action()
+bool MainWindow::FileSaveAs_Action()
 {
     GlobalModule::saveAllOrdersToDisk(true);
     requestMenuUpdate();
     return false;
 }
 
-bool MainWindow::_FileRevert_Action()
+bool MainWindow::FileRevert_Action()
 {
     try {
         // Reading a file that is no longer there would replace the company
@@ -91,10 +90,10 @@ bool MainWindow::_FileRevert_Action()
             // A file that could not be read leaves the company as it was (the
             // reader said why); its changes are still unsaved.
             const bool reverted = GlobalModule::loadAllData() == GlobalModule::LoadResult::FileRead;
-            refreshProductOrderedPopupMenu();
-            refreshOrdersListBox();
-            refreshProductsListBox();
-            refreshExpensesListBox();
+            orders().refreshProductOrderedPopupMenu();
+            orders().refreshList();
+            products().refreshList();
+            expenses().refreshList();
             if (reverted)
                 saveMenuItemShouldBeEnabled = false;
             requestMenuUpdate();
@@ -106,13 +105,13 @@ bool MainWindow::_FileRevert_Action()
     return false;
 }
 
-bool MainWindow::_FileClose_Action()
+bool MainWindow::FileClose_Action()
 {
     closeWindow();
     return false;
 }
 
-bool MainWindow::_FileOpendatabase_Action()
+bool MainWindow::FileOpendatabase_Action()
 {
     try {
         if (!closeWindow() || GlobalModule::mainWindowIsOpen) {
@@ -135,7 +134,7 @@ bool MainWindow::_FileOpendatabase_Action()
     }
 }
 
-bool MainWindow::_FileNewDatabase_Action()
+bool MainWindow::FileNewDatabase_Action()
 {
     // The application's new-document operation: it closes this window
     // (through the close request) and shows a new untitled one; a refused
@@ -144,7 +143,7 @@ bool MainWindow::_FileNewDatabase_Action()
         app->newDocument();
     } else if (closeWindow() && !GlobalModule::mainWindowIsOpen) {
         GlobalModule::databaseFile.clear();
-        MainWindow::instance()->TabPanel1->show();
+        MainWindow::instance()->showTabPanel();
     }
     return false;
 }

@@ -6,14 +6,11 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/guard.h"
-#include "mainwindow/otherwindows.h"
 
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
-#include "platform/listbox.h"
-#include "reports/pagesetup.h"
 #include "shell/aboutbox.h"
 #include "shell/prefswindow.h"
 #include "store/globalmodule.h"
@@ -33,37 +30,37 @@ void MainWindow::AddMenuHandlers(MainWindow* window)
         bool (MainWindow::*handler)();
     };
     static const Binding kBindings[] = {
-        {"AppleAbout", &MainWindow::_AppleAbout_Action},
-        {"EditSelectAll", &MainWindow::_EditSelectAll_Action},
-        {"FileRevert", &MainWindow::_FileRevert_Action},
-        {"FileExportEMailList", &MainWindow::_FileExportEMailList_Action},
-        {"OrderPreviousOrder", &MainWindow::_OrderPreviousOrder_Action},
-        {"FilePageSetup", &MainWindow::_FilePageSetup_Action},
-        {"FilePrint", &MainWindow::_FilePrint_Action},
-        {"OrderEMailCustomer", &MainWindow::_OrderEMailCustomer_Action},
-        {"FileNewDatabase", &MainWindow::_FileNewDatabase_Action},
-        {"FileOpendatabase", &MainWindow::_FileOpendatabase_Action},
-        {"FileClose", &MainWindow::_FileClose_Action},
-        {"FileSaveAs", &MainWindow::_FileSaveAs_Action},
-        {"FilePreferences", &MainWindow::_FilePreferences_Action},
-        {"OrderNewOrder", &MainWindow::_OrderNewOrder_Action},
-        {"OrderDeleteOrder", &MainWindow::_OrderDeleteOrder_Action},
-        {"ProductNewProduct", &MainWindow::_ProductNewProduct_Action},
-        {"ProductDeleteProduct", &MainWindow::_ProductDeleteProduct_Action},
-        {"ProductPreviousProduct", &MainWindow::_ProductPreviousProduct_Action},
-        {"ProductNextProduct", &MainWindow::_ProductNextProduct_Action},
-        {"EditFind", &MainWindow::_EditFind_Action},
-        {"EditFindNext", &MainWindow::_EditFindNext_Action},
-        {"ExpenseDeleteExpense", &MainWindow::_ExpenseDeleteExpense_Action},
-        {"ExpenseNewExpense", &MainWindow::_ExpenseNewExpense_Action},
-        {"ExpensePreviousExpense", &MainWindow::_ExpensePreviousExpense_Action},
-        {"ExpenseNextExpense", &MainWindow::_ExpenseNextExpense_Action},
-        {"FilePrintReturnAddresses", &MainWindow::_FilePrintReturnAddresses_Action},
-        {"FilePrintExpenseReport", &MainWindow::_FilePrintExpenseReport_Action},
-        {"FileExportCompanyDataAsXML", &MainWindow::_FileExportCompanyDataAsXML_Action},
-        {"FileSave", &MainWindow::_FileSave_Action},
-        {"OrderNextOrder", &MainWindow::_OrderNextOrder_Action},
-        {"FileShowCompanyDataInFinder", &MainWindow::_FileShowCompanyDataInFinder_Action},
+        {"AppleAbout", &MainWindow::AppleAbout_Action},
+        {"EditSelectAll", &MainWindow::EditSelectAll_Action},
+        {"FileRevert", &MainWindow::FileRevert_Action},
+        {"FileExportEMailList", &MainWindow::FileExportEMailList_Action},
+        {"OrderPreviousOrder", &MainWindow::OrderPreviousOrder_Action},
+        {"FilePageSetup", &MainWindow::FilePageSetup_Action},
+        {"FilePrint", &MainWindow::FilePrint_Action},
+        {"OrderEMailCustomer", &MainWindow::OrderEMailCustomer_Action},
+        {"FileNewDatabase", &MainWindow::FileNewDatabase_Action},
+        {"FileOpendatabase", &MainWindow::FileOpendatabase_Action},
+        {"FileClose", &MainWindow::FileClose_Action},
+        {"FileSaveAs", &MainWindow::FileSaveAs_Action},
+        {"FilePreferences", &MainWindow::FilePreferences_Action},
+        {"OrderNewOrder", &MainWindow::OrderNewOrder_Action},
+        {"OrderDeleteOrder", &MainWindow::OrderDeleteOrder_Action},
+        {"ProductNewProduct", &MainWindow::ProductNewProduct_Action},
+        {"ProductDeleteProduct", &MainWindow::ProductDeleteProduct_Action},
+        {"ProductPreviousProduct", &MainWindow::ProductPreviousProduct_Action},
+        {"ProductNextProduct", &MainWindow::ProductNextProduct_Action},
+        {"EditFind", &MainWindow::EditFind_Action},
+        {"EditFindNext", &MainWindow::EditFindNext_Action},
+        {"ExpenseDeleteExpense", &MainWindow::ExpenseDeleteExpense_Action},
+        {"ExpenseNewExpense", &MainWindow::ExpenseNewExpense_Action},
+        {"ExpensePreviousExpense", &MainWindow::ExpensePreviousExpense_Action},
+        {"ExpenseNextExpense", &MainWindow::ExpenseNextExpense_Action},
+        {"FilePrintReturnAddresses", &MainWindow::FilePrintReturnAddresses_Action},
+        {"FilePrintExpenseReport", &MainWindow::FilePrintExpenseReport_Action},
+        {"FileExportCompanyDataAsXML", &MainWindow::FileExportCompanyDataAsXML_Action},
+        {"FileSave", &MainWindow::FileSave_Action},
+        {"OrderNextOrder", &MainWindow::OrderNextOrder_Action},
+        {"FileShowCompanyDataInFinder", &MainWindow::FileShowCompanyDataInFinder_Action},
     };
     for (const Binding& b : kBindings) {
         const QString item = QString::fromLatin1(b.item);
@@ -78,159 +75,133 @@ void MainWindow::AddMenuHandlers(MainWindow* window)
 
 // ---- Hand-overs ----
 
-bool MainWindow::_AppleAbout_Action()
+bool MainWindow::AppleAbout_Action()
 {
     AboutBox::instance()->showWindow();
     return false;
 }
 
-bool MainWindow::_FilePreferences_Action()
+bool MainWindow::FilePreferences_Action()
 {
     PrefsWindow::instance()->showWindow();
     return false;
 }
 
-bool MainWindow::_FilePageSetup_Action()
+bool MainWindow::FilePageSetup_Action()
 {
-    GlobalModule::completePageSetupAction();
+    report().pageSetup();
     return false;
 }
 
-bool MainWindow::_FilePrint_Action()
+bool MainWindow::FilePrint_Action()
 {
-    showPrintCustomerAddressLabelsWindow();
+    report().printCustomerAddressLabels();
     return false;
 }
 
-bool MainWindow::_FilePrintReturnAddresses_Action()
+bool MainWindow::FilePrintReturnAddresses_Action()
 {
-    showReturnAddressWindow();
+    report().printReturnAddresses();
     return false;
 }
 
-bool MainWindow::_FilePrintExpenseReport_Action()
+bool MainWindow::FilePrintExpenseReport_Action()
 {
-    GlobalModule::printExpenseReport();
+    report().printReport();
     return false;
 }
 
-bool MainWindow::_OrderNewOrder_Action()
+bool MainWindow::OrderNewOrder_Action()
 {
-    createNewOrder();
+    orders().createNewRecord();
     return false;
 }
 
-bool MainWindow::_OrderDeleteOrder_Action()
+bool MainWindow::OrderDeleteOrder_Action()
 {
-    deleteOrder();
+    orders().deleteSelectedRecords();
     return false;
 }
 
-bool MainWindow::_ProductNewProduct_Action()
+bool MainWindow::ProductNewProduct_Action()
 {
-    createNewProduct();
+    products().createNewRecord();
     return false;
 }
 
-bool MainWindow::_ProductDeleteProduct_Action()
+bool MainWindow::ProductDeleteProduct_Action()
 {
-    deleteProduct();
+    products().deleteSelectedRecords();
     return false;
 }
 
-bool MainWindow::_ExpenseNewExpense_Action()
+bool MainWindow::ExpenseNewExpense_Action()
 {
-    createNewExpense();
+    expenses().createNewRecord();
     return false;
 }
 
-bool MainWindow::_ExpenseDeleteExpense_Action()
+bool MainWindow::ExpenseDeleteExpense_Action()
 {
-    deleteExpense();
+    expenses().deleteSelectedRecords();
     return false;
 }
 
 // ---- Previous and Next ----
 
-void MainWindow::stepList(platform::ListBox* list, int delta)
+bool MainWindow::OrderPreviousOrder_Action()
 {
-    list->setListIndex(list->listIndex() + delta);
-}
-
-bool MainWindow::_OrderPreviousOrder_Action()
-{
-    stepList(OrdersListBox, -1);
+    orders().stepSelection(-1);
     return false;
 }
 
-bool MainWindow::_OrderNextOrder_Action()
+bool MainWindow::OrderNextOrder_Action()
 {
-    stepList(OrdersListBox, +1);
+    orders().stepSelection(+1);
     return false;
 }
 
-bool MainWindow::_ProductPreviousProduct_Action()
+bool MainWindow::ProductPreviousProduct_Action()
 {
-    stepList(ProductsListBox, -1);
+    products().stepSelection(-1);
     return false;
 }
 
-bool MainWindow::_ProductNextProduct_Action()
+bool MainWindow::ProductNextProduct_Action()
 {
-    stepList(ProductsListBox, +1);
+    products().stepSelection(+1);
     return false;
 }
 
-bool MainWindow::_ExpensePreviousExpense_Action()
+bool MainWindow::ExpensePreviousExpense_Action()
 {
-    stepList(ExpensesListBox, -1);
+    expenses().stepSelection(-1);
     return false;
 }
 
-bool MainWindow::_ExpenseNextExpense_Action()
+bool MainWindow::ExpenseNextExpense_Action()
 {
-    stepList(ExpensesListBox, +1);
+    expenses().stepSelection(+1);
     return false;
 }
 
 // ---- Select All ----
 
-bool MainWindow::_EditSelectAll_Action()
+bool MainWindow::EditSelectAll_Action()
 {
     try {
-        platform::ListBox* list = nullptr;
-        if (ordersListBoxHasFocus)
-            list = OrdersListBox;
-        else if (productsListBoxHasFocus)
-            list = ProductsListBox;
-        else if (expensesListBoxHasFocus)
-            list = ExpensesListBox;
-        if (list) {
-            // Every row joins the selection in one step, so the list's change
-            // handling runs once. Adding the rows one at a time would cost the
-            // selection model time in proportion to the rows already selected
-            // on every row: quadratic on a large company.
-            list->selectAllRows();
-            platform::EventPump::pumpOnce();
-            return false;
+        // The list with the focus takes every row; otherwise the editor
+        // field that had the focus last selects its whole text.
+        for (RecordPage* page : recordPages()) {
+            if (page->listHasFocus()) {
+                page->selectAllRows();
+                platform::EventPump::pumpOnce();
+                return false;
+            }
         }
-        const QList<platform::EditField*> editorFields = {
-            // Orders tab.
-            CustomerFirstNameEditField, CustomerLastNameEditField, CustomerAddressLine1EditField,
-            CustomerAddressLine2EditField, CityEditField, CountryEditField, CustomerCommentEditField,
-            DayOrderedEditField, DayShippedEditField, MonthOrderedEditField, MonthShippedEditField,
-            OrderNumberEditField, ShippingNumberEditField, emailAddressEditField, StateEditField,
-            YearOrderedEditField, YearShippedEditField, ZipEditField, QuantityEditField, NotesEditField,
-            AmountPaidEditField,
-            // Products tab.
-            ProductNumberEditField, ProductPriceEditField, DiscountPriceEditField, DiscountShippingEditField,
-            ProductNameEditField, ProductDescriptionEditField, ProductShippingEditField,
-            // Expenses tab.
-            ExpenseItemPurchasedEditField, ExpenseNotesEditField, ExpenseAmtPaidEditField,
-            ExpenseMonthEditField, ExpenseDayEditField, ExpenseYearEditField};
-        for (platform::EditField* field : editorFields) {
-            if (field == editFieldWithFocus) {
-                field->selectRange(0, int(field->text().size()));
+        for (RecordPage* page : recordPages()) {
+            if (page->isEditorField(editFieldWithFocus)) {
+                editFieldWithFocus->selectRange(0, int(editFieldWithFocus->text().size()));
                 break;
             }
         }
@@ -242,7 +213,7 @@ bool MainWindow::_EditSelectAll_Action()
 
 // ---- Showing the data file's folder ----
 
-bool MainWindow::_FileShowCompanyDataInFinder_Action()
+bool MainWindow::FileShowCompanyDataInFinder_Action()
 {
     try {
         if (GlobalModule::databaseFile.isEmpty())

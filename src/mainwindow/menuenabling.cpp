@@ -7,7 +7,6 @@
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "platform/listbox.h"
 #include "platform/menubar.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
@@ -97,19 +96,19 @@ void MainWindow::enableMenuItems()
         s.expensesCount = GlobalModule::expenses.count();
         s.documentChanged = saveMenuItemShouldBeEnabled;
         s.hasDataFile = !GlobalModule::databaseFile.isEmpty();
-        s.ordersListIndex = OrdersListBox->listIndex();
-        s.ordersRows = OrdersListBox->rowCount();
-        s.productsListIndex = ProductsListBox->listIndex();
-        s.productsRows = ProductsListBox->rowCount();
-        s.expensesListIndex = ExpensesListBox->listIndex();
-        s.expensesRows = ExpensesListBox->rowCount();
-        s.ordersListHasFocus = ordersListBoxHasFocus;
-        s.productsListHasFocus = productsListBoxHasFocus;
-        s.expensesListHasFocus = expensesListBoxHasFocus;
+        s.ordersListIndex = orders().listIndex();
+        s.ordersRows = orders().rowCount();
+        s.productsListIndex = products().listIndex();
+        s.productsRows = products().rowCount();
+        s.expensesListIndex = expenses().listIndex();
+        s.expensesRows = expenses().rowCount();
+        s.ordersListHasFocus = orders().listHasFocus();
+        s.productsListHasFocus = products().listHasFocus();
+        s.expensesListHasFocus = expenses().listHasFocus();
         s.dummyFieldHasFocus = dummyEditFieldHasFocus;
         s.itemsFoundCount = itemsFound.count();
         s.typeOfItemFound = toQString(typeOfItemFound);
-        s.emailAddressText = emailAddressEditField->text();
+        s.emailAddressText = orders().emailAddressText();
         platform::MenuBar& bar = platform::MenuBar::instance();
         for (const QString& name : mainWindowMenuItemsToEnable(s))
             if (QAction* item = bar.item(name))
@@ -124,4 +123,10 @@ void MainWindow::enableSaveMenuItem()
     platform::AutomaticBusyCursorOff cursorOff;
     saveMenuItemShouldBeEnabled = true;
     requestMenuUpdate();
+}
+
+void MainWindow::clearFindResults()
+{
+    itemsFound.clear();
+    currentItemFound = 0;
 }

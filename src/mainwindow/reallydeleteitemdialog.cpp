@@ -101,10 +101,10 @@ ReallyDeleteItemDialog::Situation ReallyDeleteItemDialog::currentSituation()
         s.databaseFileName = QFileInfo(GlobalModule::databaseFile).fileName();
     if (MainWindow* w = MainWindow::existing()) {
         s.attemptingToRevert = w->attemptingToRevert;
-        s.tab = w->TabPanel1->value();
-        s.ordersSelected = w->OrdersListBox->selCount();
-        s.productsSelected = w->ProductsListBox->selCount();
-        s.expensesSelected = w->ExpensesListBox->selCount();
+        s.tab = w->currentTab();
+        s.ordersSelected = w->orders().selCount();
+        s.productsSelected = w->products().selCount();
+        s.expensesSelected = w->expenses().selCount();
     } else {
         s.tab = -1;
     }

@@ -4,6 +4,8 @@
 // mark, moving on to the next field and re-placing the order by date; the
 // quantity re-prices the order and the amount paid refreshes the totals.
 
+#include "orders/orderspage.h"
+
 #include "mainwindow/mainwindow.h"
 #include "orders/orderrows.h"
 #include "orders/orderseditor_common.h"
@@ -15,169 +17,171 @@
 #include "store/qtext.h"
 
 using orders::cleanAndWriteBack;
-using orders::editorMayStore;
-using orders::markDocumentChanged;
-using orders::selectedOrder;
 
-namespace {
+// ---- The protocol every field follows ----
 
-enum class Cell { None, Number, Name };
+bool OrdersPage::editorMayStore() const
+{
+    return OrdersListBox->listIndex() > -1 && !orderIsLoading_;
+}
+
+Order& OrdersPage::selectedOrder() const
+{
+    const OrderPtr& order = GlobalModule::orders.at(OrdersListBox->listIndex() + 1);
+    if (!order)
+        throw std::out_of_range("no order in the selected row");
+    return *order;
+}
+
+void OrdersPage::markDocumentChanged()
+{
+    mainWindow().saveMenuItemShouldBeEnabled = true;
+    requestMenuUpdate();
+}
 
 // The protocol of the plain text fields: guard, clean, store, list cell,
 // mark changed.
-void plainFieldChanged(MainWindow& w, platform::EditField* field, std::string Order::*value, Cell cell)
+void OrdersPage::plainFieldChanged(platform::EditField* field, std::string Order::*value, Cell cell)
 {
-    if (!editorMayStore(w))
+    if (!editorMayStore())
         return;
     cleanAndWriteBack(field);
-    selectedOrder(w).*value = toBytes(field->text());
+    selectedOrder().*value = toBytes(field->text());
     switch (cell) {
     case Cell::None:
         break;
     case Cell::Number:
-        w.OrdersListBox->setCell(w.OrdersListBox->listIndex(), 0, field->text());
+        OrdersListBox->setCell(OrdersListBox->listIndex(), 0, field->text());
         break;
     case Cell::Name:
-        w.OrdersListBox->setCell(w.OrdersListBox->listIndex(), 1,
-                                 orders::nameCellFromEditor(w.CustomerFirstNameEditField->text(),
-                                                            w.CustomerLastNameEditField->text()));
+        OrdersListBox->setCell(OrdersListBox->listIndex(), 1,
+                               orders::nameCellFromEditor(CustomerFirstNameEditField->text(),
+                                                          CustomerLastNameEditField->text()));
         break;
     }
-    markDocumentChanged(w);
+    markDocumentChanged();
 }
 
-// What one date field does beyond the protocol.
-struct DateRule {
-    int cap = 0;                               // 12 or 31; 0: no cap
-    bool orderDate = false;                    // refreshes the date key
-    bool shipDate = false;                     // writes the shipped mark
-    platform::EditField* next = nullptr;       // moves on at two characters
-    int nextSelection = 0;
-    bool orderYear = false;                    // totals and re-placing at four characters
-};
-
-void dateFieldChanged(MainWindow& w, platform::EditField* field, std::string Order::*value,
-                      const DateRule& rule)
+void OrdersPage::dateFieldChanged(platform::EditField* field, std::string Order::*value, const DateRule& rule)
 {
-    if (!editorMayStore(w))
+    if (!editorMayStore())
         return;
     cleanAndWriteBack(field);
     if (rule.cap > 0 && GlobalModule::textToNumber(field->text()) > rule.cap)
         field->setText(QString::number(rule.cap));
-    selectedOrder(w).*value = toBytes(field->text());
+    selectedOrder().*value = toBytes(field->text());
     if (rule.orderDate)
-        selectedOrder(w).updateOrderDateInSeconds();
+        selectedOrder().updateOrderDateInSeconds();
     if (rule.shipDate)
-        w.OrdersListBox->setCell(w.OrdersListBox->listIndex(), 2,
-                                 orders::shippedMarkAfterShipDateEdit(selectedOrder(w)));
-    if (rule.next && field->text().size() == 2 && w.editFieldWithFocus == field) {
-        rule.next->setFocus(Qt::OtherFocusReason);
-        rule.next->selectRange(0, rule.nextSelection);
+        OrdersListBox->setCell(OrdersListBox->listIndex(), 2,
+                               orders::shippedMarkAfterShipDateEdit(selectedOrder()));
+    if (rule.next && field->text().size() == 2 && mainWindow().editFieldWithFocus == field) {
+        platform::EditField* next = this->*rule.next;
+        next->setFocus(Qt::OtherFocusReason);
+        next->selectRange(0, rule.nextSelection);
     }
     const bool fourCharacterYear = rule.orderYear && field->text().size() == 4;
     if (fourCharacterYear)
-        w.updateTotalIncomeText();
-    markDocumentChanged(w);
+        updateTotalIncomeText();
+    markDocumentChanged();
     if (fourCharacterYear)
-        w.sortOrders(w.OrdersListBox->listIndex() + 1);
+        sortOrders(OrdersListBox->listIndex() + 1);
 }
 
 // Leaving an order-date field re-places the order by its date key.
-void orderDateFieldLeft(MainWindow& w)
+void OrdersPage::orderDateFieldLeft()
 {
     try {
-        if (w.OrdersListBox->listIndex() > -1)
-            w.sortOrders(w.OrdersListBox->listIndex() + 1);
+        if (OrdersListBox->listIndex() > -1)
+            sortOrders(OrdersListBox->listIndex() + 1);
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at OrderDateEditField.lostFocus"));
     }
 }
 
-} // namespace
-
 // ---- Got focus: every field records itself ----
 
-void MainWindow::OrderNumberEditField_GotFocus() { editFieldWithFocus = OrderNumberEditField; }
-void MainWindow::ShippingNumberEditField_GotFocus() { editFieldWithFocus = ShippingNumberEditField; }
-void MainWindow::CustomerFirstNameEditField_GotFocus() { editFieldWithFocus = CustomerFirstNameEditField; }
-void MainWindow::CustomerLastNameEditField_GotFocus() { editFieldWithFocus = CustomerLastNameEditField; }
-void MainWindow::CustomerAddressLine1EditField_GotFocus() { editFieldWithFocus = CustomerAddressLine1EditField; }
-void MainWindow::CustomerAddressLine2EditField_GotFocus() { editFieldWithFocus = CustomerAddressLine2EditField; }
-void MainWindow::CityEditField_GotFocus() { editFieldWithFocus = CityEditField; }
-void MainWindow::StateEditField_GotFocus() { editFieldWithFocus = StateEditField; }
-void MainWindow::ZipEditField_GotFocus() { editFieldWithFocus = ZipEditField; }
-void MainWindow::CountryEditField_GotFocus() { editFieldWithFocus = CountryEditField; }
-void MainWindow::emailAddressEditField_GotFocus() { editFieldWithFocus = emailAddressEditField; }
-void MainWindow::MonthOrderedEditField_GotFocus() { editFieldWithFocus = MonthOrderedEditField; }
-void MainWindow::DayOrderedEditField_GotFocus() { editFieldWithFocus = DayOrderedEditField; }
-void MainWindow::YearOrderedEditField_GotFocus() { editFieldWithFocus = YearOrderedEditField; }
-void MainWindow::MonthShippedEditField_GotFocus() { editFieldWithFocus = MonthShippedEditField; }
-void MainWindow::DayShippedEditField_GotFocus() { editFieldWithFocus = DayShippedEditField; }
-void MainWindow::YearShippedEditField_GotFocus() { editFieldWithFocus = YearShippedEditField; }
-void MainWindow::QuantityEditField_GotFocus() { editFieldWithFocus = QuantityEditField; }
-void MainWindow::AmountPaidEditField_GotFocus() { editFieldWithFocus = AmountPaidEditField; }
-void MainWindow::CustomerCommentEditField_GotFocus() { editFieldWithFocus = CustomerCommentEditField; }
-void MainWindow::NotesEditField_GotFocus() { editFieldWithFocus = NotesEditField; }
+void OrdersPage::OrderNumberEditField_GotFocus() { editorFieldGotFocus(OrderNumberEditField); }
+void OrdersPage::ShippingNumberEditField_GotFocus() { editorFieldGotFocus(ShippingNumberEditField); }
+void OrdersPage::CustomerFirstNameEditField_GotFocus() { editorFieldGotFocus(CustomerFirstNameEditField); }
+void OrdersPage::CustomerLastNameEditField_GotFocus() { editorFieldGotFocus(CustomerLastNameEditField); }
+void OrdersPage::CustomerAddressLine1EditField_GotFocus() { editorFieldGotFocus(CustomerAddressLine1EditField); }
+void OrdersPage::CustomerAddressLine2EditField_GotFocus() { editorFieldGotFocus(CustomerAddressLine2EditField); }
+void OrdersPage::CityEditField_GotFocus() { editorFieldGotFocus(CityEditField); }
+void OrdersPage::StateEditField_GotFocus() { editorFieldGotFocus(StateEditField); }
+void OrdersPage::ZipEditField_GotFocus() { editorFieldGotFocus(ZipEditField); }
+void OrdersPage::CountryEditField_GotFocus() { editorFieldGotFocus(CountryEditField); }
+void OrdersPage::emailAddressEditField_GotFocus() { editorFieldGotFocus(emailAddressEditField); }
+void OrdersPage::MonthOrderedEditField_GotFocus() { editorFieldGotFocus(MonthOrderedEditField); }
+void OrdersPage::DayOrderedEditField_GotFocus() { editorFieldGotFocus(DayOrderedEditField); }
+void OrdersPage::YearOrderedEditField_GotFocus() { editorFieldGotFocus(YearOrderedEditField); }
+void OrdersPage::MonthShippedEditField_GotFocus() { editorFieldGotFocus(MonthShippedEditField); }
+void OrdersPage::DayShippedEditField_GotFocus() { editorFieldGotFocus(DayShippedEditField); }
+void OrdersPage::YearShippedEditField_GotFocus() { editorFieldGotFocus(YearShippedEditField); }
+void OrdersPage::QuantityEditField_GotFocus() { editorFieldGotFocus(QuantityEditField); }
+void OrdersPage::AmountPaidEditField_GotFocus() { editorFieldGotFocus(AmountPaidEditField); }
+void OrdersPage::CustomerCommentEditField_GotFocus() { editorFieldGotFocus(CustomerCommentEditField); }
+void OrdersPage::NotesEditField_GotFocus() { editorFieldGotFocus(NotesEditField); }
 
 // ---- The plain text fields ----
 
-void MainWindow::OrderNumberEditField_TextChange()
+void OrdersPage::OrderNumberEditField_TextChange()
 {
-    plainFieldChanged(*this, OrderNumberEditField, &Order::orderNumber, Cell::Number);
+    plainFieldChanged(OrderNumberEditField, &Order::orderNumber, Cell::Number);
 }
 
-void MainWindow::ShippingNumberEditField_TextChange()
+void OrdersPage::ShippingNumberEditField_TextChange()
 {
-    plainFieldChanged(*this, ShippingNumberEditField, &Order::shippingNumber, Cell::None);
+    plainFieldChanged(ShippingNumberEditField, &Order::shippingNumber, Cell::None);
 }
 
-void MainWindow::CustomerFirstNameEditField_TextChange()
+void OrdersPage::CustomerFirstNameEditField_TextChange()
 {
-    plainFieldChanged(*this, CustomerFirstNameEditField, &Order::customerFirstName, Cell::Name);
+    plainFieldChanged(CustomerFirstNameEditField, &Order::customerFirstName, Cell::Name);
 }
 
-void MainWindow::CustomerLastNameEditField_TextChange()
+void OrdersPage::CustomerLastNameEditField_TextChange()
 {
-    plainFieldChanged(*this, CustomerLastNameEditField, &Order::customerLastName, Cell::Name);
+    plainFieldChanged(CustomerLastNameEditField, &Order::customerLastName, Cell::Name);
 }
 
-void MainWindow::CustomerAddressLine1EditField_TextChange()
+void OrdersPage::CustomerAddressLine1EditField_TextChange()
 {
-    plainFieldChanged(*this, CustomerAddressLine1EditField, &Order::customerAddressLine1, Cell::None);
+    plainFieldChanged(CustomerAddressLine1EditField, &Order::customerAddressLine1, Cell::None);
 }
 
-void MainWindow::CustomerAddressLine2EditField_TextChange()
+void OrdersPage::CustomerAddressLine2EditField_TextChange()
 {
-    plainFieldChanged(*this, CustomerAddressLine2EditField, &Order::CustomerAddressLine2, Cell::None);
+    plainFieldChanged(CustomerAddressLine2EditField, &Order::CustomerAddressLine2, Cell::None);
 }
 
-void MainWindow::CityEditField_TextChange()
+void OrdersPage::CityEditField_TextChange()
 {
-    plainFieldChanged(*this, CityEditField, &Order::city, Cell::None);
+    plainFieldChanged(CityEditField, &Order::city, Cell::None);
 }
 
-void MainWindow::StateEditField_TextChange()
+void OrdersPage::StateEditField_TextChange()
 {
-    plainFieldChanged(*this, StateEditField, &Order::state, Cell::None);
+    plainFieldChanged(StateEditField, &Order::state, Cell::None);
 }
 
-void MainWindow::ZipEditField_TextChange()
+void OrdersPage::ZipEditField_TextChange()
 {
-    plainFieldChanged(*this, ZipEditField, &Order::zip, Cell::None);
+    plainFieldChanged(ZipEditField, &Order::zip, Cell::None);
 }
 
-void MainWindow::CountryEditField_TextChange()
+void OrdersPage::CountryEditField_TextChange()
 {
-    plainFieldChanged(*this, CountryEditField, &Order::country, Cell::None);
+    plainFieldChanged(CountryEditField, &Order::country, Cell::None);
 }
 
-void MainWindow::emailAddressEditField_TextChange()
+void OrdersPage::emailAddressEditField_TextChange()
 {
     try {
-        if (editorMayStore(*this)) {
+        if (editorMayStore()) {
             cleanAndWriteBack(emailAddressEditField);
-            selectedOrder(*this).emailAddress = toBytes(emailAddressEditField->text());
-            saveMenuItemShouldBeEnabled = true;
+            selectedOrder().emailAddress = toBytes(emailAddressEditField->text());
+            mainWindow().saveMenuItemShouldBeEnabled = true;
         }
         // E-Mail Customer follows the field, also while an order is loaded.
         requestMenuUpdate();
@@ -188,56 +192,56 @@ void MainWindow::emailAddressEditField_TextChange()
 
 // ---- Dates ----
 
-void MainWindow::MonthOrderedEditField_TextChange()
+void OrdersPage::MonthOrderedEditField_TextChange()
 {
-    dateFieldChanged(*this, MonthOrderedEditField, &Order::monthOrdered,
-                     {12, true, false, DayOrderedEditField, 2, false});
+    dateFieldChanged(MonthOrderedEditField, &Order::monthOrdered,
+                     {12, true, false, &OrdersPage::DayOrderedEditField, 2, false});
 }
 
-void MainWindow::DayOrderedEditField_TextChange()
+void OrdersPage::DayOrderedEditField_TextChange()
 {
-    dateFieldChanged(*this, DayOrderedEditField, &Order::dayOrdered,
-                     {31, true, false, YearOrderedEditField, 4, false});
+    dateFieldChanged(DayOrderedEditField, &Order::dayOrdered,
+                     {31, true, false, &OrdersPage::YearOrderedEditField, 4, false});
 }
 
-void MainWindow::YearOrderedEditField_TextChange()
+void OrdersPage::YearOrderedEditField_TextChange()
 {
-    dateFieldChanged(*this, YearOrderedEditField, &Order::yearOrdered, {0, true, false, nullptr, 0, true});
+    dateFieldChanged(YearOrderedEditField, &Order::yearOrdered, {0, true, false, nullptr, 0, true});
 }
 
-void MainWindow::MonthShippedEditField_TextChange()
+void OrdersPage::MonthShippedEditField_TextChange()
 {
     try {
-        dateFieldChanged(*this, MonthShippedEditField, &Order::monthShipped,
-                         {12, false, true, DayShippedEditField, 2, false});
+        dateFieldChanged(MonthShippedEditField, &Order::monthShipped,
+                         {12, false, true, &OrdersPage::DayShippedEditField, 2, false});
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.MonthShippedEditField.TextChange."));
     }
 }
 
-void MainWindow::DayShippedEditField_TextChange()
+void OrdersPage::DayShippedEditField_TextChange()
 {
-    dateFieldChanged(*this, DayShippedEditField, &Order::dayShipped,
-                     {31, false, true, YearShippedEditField, 4, false});
+    dateFieldChanged(DayShippedEditField, &Order::dayShipped,
+                     {31, false, true, &OrdersPage::YearShippedEditField, 4, false});
 }
 
-void MainWindow::YearShippedEditField_TextChange()
+void OrdersPage::YearShippedEditField_TextChange()
 {
-    dateFieldChanged(*this, YearShippedEditField, &Order::yearShipped, {0, false, true, nullptr, 0, false});
+    dateFieldChanged(YearShippedEditField, &Order::yearShipped, {0, false, true, nullptr, 0, false});
 }
 
-void MainWindow::MonthOrderedEditField_LostFocus() { orderDateFieldLeft(*this); }
-void MainWindow::DayOrderedEditField_LostFocus() { orderDateFieldLeft(*this); }
-void MainWindow::YearOrderedEditField_LostFocus() { orderDateFieldLeft(*this); }
+void OrdersPage::MonthOrderedEditField_LostFocus() { orderDateFieldLeft(); }
+void OrdersPage::DayOrderedEditField_LostFocus() { orderDateFieldLeft(); }
+void OrdersPage::YearOrderedEditField_LostFocus() { orderDateFieldLeft(); }
 
 // ---- Quantity, amount paid, comment and notes ----
 
-void MainWindow::QuantityEditField_TextChange()
+void OrdersPage::QuantityEditField_TextChange()
 {
-    if (!editorMayStore(*this))
+    if (!editorMayStore())
         return;
     cleanAndWriteBack(QuantityEditField);
-    selectedOrder(*this).quantity = toBytes(QuantityEditField->text());
+    selectedOrder().quantity = toBytes(QuantityEditField->text());
 
     // Re-price: the price of the first product named like the popup's
     // choice, times the quantity; shipping is not added here.
@@ -255,22 +259,22 @@ void MainWindow::QuantityEditField_TextChange()
         }
         platform::EventPump::pumpIfDue();
     }
-    markDocumentChanged(*this);
+    markDocumentChanged();
 }
 
-void MainWindow::AmountPaidEditField_TextChange()
+void OrdersPage::AmountPaidEditField_TextChange()
 {
-    if (!editorMayStore(*this))
+    if (!editorMayStore())
         return;
     cleanAndWriteBack(AmountPaidEditField);
     QString amount = AmountPaidEditField->text();
     amount.remove(QLatin1Char(','));
-    selectedOrder(*this).amountPaid = toBytes(amount);
+    selectedOrder().amountPaid = toBytes(amount);
     updateTotalIncomeText();
-    markDocumentChanged(*this);
+    markDocumentChanged();
 }
 
-void MainWindow::AmountPaidEditField_LostFocus()
+void OrdersPage::AmountPaidEditField_LostFocus()
 {
     // The field becomes money text; its text change stores it. Thousands
     // commas are read as part of the number, so "1,234.50" stays 1234.50.
@@ -279,12 +283,12 @@ void MainWindow::AmountPaidEditField_LostFocus()
     AmountPaidEditField->setText(GlobalModule::convertToDollarAmount(typed, true));
 }
 
-void MainWindow::CustomerCommentEditField_TextChange()
+void OrdersPage::CustomerCommentEditField_TextChange()
 {
-    plainFieldChanged(*this, CustomerCommentEditField, &Order::customerComment, Cell::None);
+    plainFieldChanged(CustomerCommentEditField, &Order::customerComment, Cell::None);
 }
 
-void MainWindow::NotesEditField_TextChange()
+void OrdersPage::NotesEditField_TextChange()
 {
-    plainFieldChanged(*this, NotesEditField, &Order::notes, Cell::None);
+    plainFieldChanged(NotesEditField, &Order::notes, Cell::None);
 }

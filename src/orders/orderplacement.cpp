@@ -1,7 +1,5 @@
 #include "orders/orderplacement.h"
 
-#include "platform/eventpump.h"
-
 #include <stdexcept>
 
 namespace orders {
@@ -50,9 +48,9 @@ int placeOrderByDate(OneBasedList<OrderPtr>& list, int n)
     const int target = dateIndexForOrder(list, n);
     if (target == n)
         return n;
-    // Nothing may run while the order is out of the list: a Save at that
-    // moment would write the company without it.
-    platform::EventPump::Hold hold;
+    // Nothing here lets the event loop run while the order is out of the
+    // list (a Save at that moment would write the company without it); the
+    // window's caller holds the event pump as well.
     OrderPtr moving = list.takeAt(n);
     try {
         list.insert(target, moving);

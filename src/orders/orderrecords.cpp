@@ -1,5 +1,7 @@
 // Creating, deleting and re-placing orders, and the product-ordered popup.
 
+#include "orders/orderspage.h"
+
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/reallydeleteitemdialog.h"
 #include "orders/orderplacement.h"
@@ -34,12 +36,12 @@ struct ProgramSelection {
 
 // ---- Creating ----
 
-void MainWindow::NewOrderButton_Action()
+void OrdersPage::NewOrderButton_Action()
 {
     createNewOrder();
 }
 
-void MainWindow::createNewOrder()
+void OrdersPage::createNewOrder()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
     try {
@@ -54,7 +56,7 @@ void MainWindow::createNewOrder()
         const int row = OrdersListBox->rowCount() - 1;
         OrdersListBox->setListIndex(row);   // loads the new order into the editor
         OrdersListBox->scrollTo(OrdersListBox->model()->index(row, 0), QAbstractItemView::PositionAtTop);
-        enableSaveMenuItem();
+        mainWindow().enableSaveMenuItem();
         OrderNumberEditField->setFocus(Qt::OtherFocusReason);
         OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
         if (count > 1 && OrdersListBox->listIndex() > -1)
@@ -62,7 +64,7 @@ void MainWindow::createNewOrder()
         sortOrders(count);
         // Moving the order reloads the editor, which leaves the caret after
         // the number: select it again so that typing replaces it.
-        if (focusWidget() == OrderNumberEditField)
+        if (mainWindow().focusWidget() == OrderNumberEditField)
             OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at CreateNewOrder"));
@@ -71,12 +73,12 @@ void MainWindow::createNewOrder()
 
 // ---- Deleting ----
 
-void MainWindow::DeleteOrderButton_Action()
+void OrdersPage::DeleteOrderButton_Action()
 {
     deleteOrder();
 }
 
-void MainWindow::deleteOrder()
+void OrdersPage::deleteOrder()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
     // The busy cursor shows from the answer to the end, and goes back on
@@ -85,7 +87,7 @@ void MainWindow::deleteOrder()
     try {
         const int remembered = OrdersListBox->listIndex();
         if (GlobalModule::orders.count() > 0) {
-            ReallyDeleteItemDialog::showModalWithin(this);
+            ReallyDeleteItemDialog::showModalWithin(&mainWindow());
             busy.emplace();
             if (GlobalModule::reallyDeleteItem) {
                 GlobalModule::reallyDeleteItem = false;
@@ -102,9 +104,8 @@ void MainWindow::deleteOrder()
                 refreshOrdersListBox();
                 if (OrdersListBox->rowCount() > 0)
                     OrdersListBox->setListIndex(std::min(remembered, OrdersListBox->rowCount() - 1));
-                itemsFound.clear();
-                currentItemFound = 0;
-                enableSaveMenuItem();
+                mainWindow().clearFindResults();
+                mainWindow().enableSaveMenuItem();
             }
         }
         if (GlobalModule::orders.count() < 2)
@@ -117,13 +118,20 @@ void MainWindow::deleteOrder()
 
 // ---- Re-placing by date ----
 
-void MainWindow::sortOrders(int n)
+void OrdersPage::sortOrders(int n)
 {
     try {
         if (GlobalModule::orders.count() < 2)
             return;
         const OrderPtr moving = GlobalModule::orders.at(n);
-        if (orders::placeOrderByDate(GlobalModule::orders, n) == n)
+        int placed = n;
+        {
+            // Nothing may run while the order is out of the list: a Save at
+            // that moment would write the company without it.
+            platform::EventPump::Hold hold;
+            placed = orders::placeOrderByDate(GlobalModule::orders, n);
+        }
+        if (placed == n)
             return;   // already in place: no refill, no change of selection
         refreshOrdersListBox();
         // Select the moved order again, found by identity.
@@ -142,10 +150,10 @@ void MainWindow::sortOrders(int n)
 
 // ---- The product-ordered popup ----
 
-void MainWindow::refreshProductOrderedPopupMenu()
+void OrdersPage::refreshProductOrderedPopupMenu()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
-    ProgramSelection programSelection(productPopupProgramSelection);
+    ProgramSelection programSelection(productPopupProgramSelection_);
     try {
         const int kept = ProductOrderedPopupMenu->listIndex();
         ProductOrderedPopupMenu->removeAllRows();
@@ -162,19 +170,19 @@ void MainWindow::refreshProductOrderedPopupMenu()
     }
 }
 
-void MainWindow::ProductOrderedPopupMenu_Change()
+void OrdersPage::ProductOrderedPopupMenu_Change()
 {
     // Only the user's pick: the refill's selections and an order being
     // loaded store nothing.
-    if (productPopupProgramSelection > 0)
+    if (productPopupProgramSelection_ > 0)
         return;
     try {
-        if (!orders::editorMayStore(*this))
+        if (!editorMayStore())
             return;
         const QString chosen = ProductOrderedPopupMenu->text();
         const std::string chosenBytes = toBytes(chosen);
-        orders::selectedOrder(*this).nameOfProjectOrdered = chosenBytes;
-        orders::markDocumentChanged(*this);
+        selectedOrder().nameOfProjectOrdered = chosenBytes;
+        markDocumentChanged();
         GlobalModule::mostRecentProductNameSelected = chosenBytes;
 
         double price = 0, shipping = 0;
@@ -193,4 +201,19 @@ void MainWindow::ProductOrderedPopupMenu_Change()
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at ProductOrderedPopupMenu.change"));
     }
+}
+
+int OrdersPage::productPopupRowCount() const
+{
+    return ProductOrderedPopupMenu->rowCount();
+}
+
+QString OrdersPage::productPopupRowText(int row) const
+{
+    return ProductOrderedPopupMenu->rowText(row);
+}
+
+QString OrdersPage::emailAddressText() const
+{
+    return emailAddressEditField->text();
 }

@@ -1,7 +1,6 @@
 #include "orders/orderseditor_common.h"
 
 #include "platform/controls.h"
-#include "platform/listbox.h"
 #include "store/globalmodule.h"
 
 #include <QLocale>
@@ -16,19 +15,6 @@ const Order& orderAt(int i)
     return *order;
 }
 
-bool editorMayStore(const MainWindow& w)
-{
-    return w.OrdersListBox->listIndex() > -1 && !w.orderIsLoading;
-}
-
-Order& selectedOrder(const MainWindow& w)
-{
-    const OrderPtr& order = GlobalModule::orders.at(w.OrdersListBox->listIndex() + 1);
-    if (!order)
-        throw std::out_of_range("no order in the selected row");
-    return *order;
-}
-
 void cleanAndWriteBack(platform::EditField* field)
 {
     const QString text = field->text();
@@ -39,12 +25,6 @@ void cleanAndWriteBack(platform::EditField* field)
     // The caret goes after the last character, wherever the typing or the
     // paste left it.
     field->setCursorPosition(int(field->text().size()));
-}
-
-void markDocumentChanged(MainWindow& w)
-{
-    w.saveMenuItemShouldBeEnabled = true;
-    w.requestMenuUpdate();
 }
 
 QString withoutLeadingSpace(const QString& text)

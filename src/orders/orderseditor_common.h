@@ -1,9 +1,8 @@
 #pragma once
-// Helpers shared by the order editor's handlers: the guard, cleaning with
-// write-back, the order in the selected row and marking the document
-// changed. Internal to src/orders.
+// Helpers shared by the order editor's handlers: an order by index,
+// cleaning with write-back and the texts of leading space and amounts.
+// Internal to src/orders.
 
-#include "mainwindow/mainwindow.h"
 #include "store/records.h"
 
 #include <QString>
@@ -18,22 +17,10 @@ namespace orders {
 // outside the list or an empty slot.
 const Order& orderAt(int i);
 
-// Step 1 of every field handler: a row is selected and no order is being
-// loaded into the editor.
-bool editorMayStore(const MainWindow& w);
-
-// The order shown in the selected row (element list index + 1). Throws
-// std::out_of_range when the list and the orders are out of step.
-Order& selectedOrder(const MainWindow& w);
-
 // Cleans the field's text with the character whitelist. When anything was
 // removed, writes the cleaned text back (which raises the field's text
 // change again, nested) and puts the caret after the last character.
 void cleanAndWriteBack(platform::EditField* field);
-
-// The document-changed flag and a menu re-evaluation (the two steps of
-// enableSaveMenuItem, done in place by the field handlers).
-void markDocumentChanged(MainWindow& w);
 
 // The text with its leading white space removed (trailing kept).
 QString withoutLeadingSpace(const QString& text);

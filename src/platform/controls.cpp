@@ -170,12 +170,19 @@ void Canvas::paintEvent(QPaintEvent*)
 
 // ---- TabPanel ----
 
-TabPanel::TabPanel(const QStringList& tabs, QWidget* window) : QWidget(window), bar_(nullptr)
+TabPanel::TabPanel(const QStringList& tabs, QWidget* window, const QList<QWidget*>& pages)
+    : QWidget(window), bar_(nullptr)
 {
     setFocusPolicy(Qt::NoFocus);
     for (int i = 0; i < tabs.size(); ++i) {
-        auto* page = new QWidget(window);
-        page->setObjectName(QStringLiteral("TabPanelPage%1").arg(i));
+        QWidget* page = pages.value(i);
+        if (page) {
+            page->setParent(window);
+            page->raise();   // above the panel's frame, as a page made here
+        } else {
+            page = new QWidget(window);
+            page->setObjectName(QStringLiteral("TabPanelPage%1").arg(i));
+        }
         page->setGeometry(window->rect());
         page->hide();
         pages_ << page;

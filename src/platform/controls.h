@@ -105,8 +105,10 @@ class TabPanel final : public QWidget {
     Q_OBJECT
 public:
     // Creates the panel, its tab bar and one page per tab, all children of
-    // window (the content area the controls are placed on).
-    TabPanel(const QStringList& tabs, QWidget* window);
+    // window (the content area the controls are placed on). The pages given
+    // are used in tab order (they become children of window); a tab without
+    // one gets a plain page.
+    TabPanel(const QStringList& tabs, QWidget* window, const QList<QWidget*>& pages = {});
     ~TabPanel() override;
 
     int value() const;

@@ -110,7 +110,7 @@ void printAddresses()
     platform::AutomaticBusyCursorOff cursorOff;
     try {
         MainWindow* main = MainWindow::existing();
-        if (!mainWindowIsOpen || !main || !main->OrdersListBox)
+        if (!mainWindowIsOpen || !main)
             return;
         QPrinter& printer = ensureUsersPageSetup();
         if (!platform::dialogs().print(printer, main))
@@ -132,7 +132,7 @@ void printAddresses()
         painter.setFont(font);
         const double lineHeight = painter.fontMetrics().lineSpacing();
 
-        const QList<int> rows = main->OrdersListBox->selectedRows();
+        const QList<int> rows = main->orders().selectedRows();
         bool first = true;
         for (int row : rows) {
             if (row + 1 < 1 || row + 1 > orders.count())

@@ -9,27 +9,27 @@ QString MainWindow::removeUnsupportedXMLcharacters(const QString& text)
     return text;
 }
 
-bool MainWindow::_EditFind_Action()
+bool MainWindow::EditFind_Action()
 {
     return false;
 }
 
-bool MainWindow::_EditFindNext_Action()
+bool MainWindow::EditFindNext_Action()
 {
     return false;
 }
 
-bool MainWindow::_FileExportEMailList_Action()
+bool MainWindow::FileExportEMailList_Action()
 {
     return false;
 }
 
-bool MainWindow::_OrderEMailCustomer_Action()
+bool MainWindow::OrderEMailCustomer_Action()
 {
     return false;
 }
 
-bool MainWindow::_FileExportCompanyDataAsXML_Action()
+bool MainWindow::FileExportCompanyDataAsXML_Action()
 {
     return false;
 }

@@ -144,7 +144,7 @@ void AboutBox::StaticText3_Open()
 
 void AboutBox::AddMenuHandlers()
 {
-    addMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+    addMenuHandler(QStringLiteral("FileClose"), [this] { return FileClose_Action(); });
 }
 
 void AboutBox::enableMenuItems()
@@ -152,7 +152,7 @@ void AboutBox::enableMenuItems()
     Menu::FileClose()->setEnabled(true);
 }
 
-bool AboutBox::_FileClose_Action()
+bool AboutBox::FileClose_Action()
 {
     close();
     return false;

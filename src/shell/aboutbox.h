@@ -53,7 +53,7 @@ public:
     void StaticText1_Open();
     void StaticText2_Open();
 
-    bool _FileClose_Action();
+    bool FileClose_Action();
     void enableMenuItems() override;
 
 protected:

@@ -1,6 +1,5 @@
 #include "shell/app.h"
 
-#include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/aboutbox.h"
@@ -19,9 +18,20 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <stdexcept>
+
 namespace {
 
 App* g_app = nullptr;
+DocumentWindows* g_documentWindows = nullptr;
+PrintCommands g_printCommands;
+
+DocumentWindows& documentWindows()
+{
+    if (!g_documentWindows)
+        throw std::logic_error("App: no document window was wired (App::setDocumentWindows)");
+    return *g_documentWindows;
+}
 
 // The window that carries the menu bar alone while no main window is open.
 // It stands for the application itself: closing it quits.
@@ -57,12 +67,34 @@ public:
 
 // ---- Start-up wiring ----
 
-void _InitFileTypes()
+void App::setDocumentWindows(DocumentWindows* windows)
 {
-    FileTypes::_Initialize();
+    g_documentWindows = windows;
 }
 
-void _NewAppInstance()
+void App::setPrintCommands(const PrintCommands& commands)
+{
+    g_printCommands = commands;
+}
+
+void App::runPageSetup()
+{
+    if (g_printCommands.pageSetup)
+        g_printCommands.pageSetup();
+}
+
+void App::runPrintCustomerAddressLabels()
+{
+    if (g_printCommands.printCustomerAddressLabels)
+        g_printCommands.printCustomerAddressLabels();
+}
+
+void InitFileTypes()
+{
+    FileTypes::Initialize();
+}
+
+void NewAppInstance()
 {
     if (g_app)
         return;
@@ -71,13 +103,13 @@ void _NewAppInstance()
     platform::MenuBar::instance().setApplicationHandlers(g_app);
 }
 
-void _ApplicationAddMenuHandlers()
+void ApplicationAddMenuHandlers()
 {
     App* app = App::instance();
-    app->addMenuHandler(QStringLiteral("FileNewDataBase"), [app] { return app->_FileNewDataBase_Action(); });
-    app->addMenuHandler(QStringLiteral("FileOpendatabase"), [app] { return app->_FileOpendatabase_Action(); });
-    app->addMenuHandler(QStringLiteral("AppleAbout"), [app] { return app->_AppleAbout_Action(); });
-    app->addMenuHandler(QStringLiteral("FilePreferences"), [app] { return app->_FilePreferences_Action(); });
+    app->addMenuHandler(QStringLiteral("FileNewDataBase"), [app] { return app->FileNewDataBase_Action(); });
+    app->addMenuHandler(QStringLiteral("FileOpendatabase"), [app] { return app->FileOpendatabase_Action(); });
+    app->addMenuHandler(QStringLiteral("AppleAbout"), [app] { return app->AppleAbout_Action(); });
+    app->addMenuHandler(QStringLiteral("FilePreferences"), [app] { return app->FilePreferences_Action(); });
 }
 
 // ---- App ----
@@ -137,10 +169,8 @@ void App::enableMenuItems()
 
 bool App::closeMainWindowIfOpen()
 {
-    if (GlobalModule::mainWindowIsOpen) {
-        if (MainWindow* w = MainWindow::existing())
-            w->closeWindow();
-    }
+    if (GlobalModule::mainWindowIsOpen)
+        documentWindows().closeDocumentWindow();
     // The window may have refused (Cancel in the save question, or a failed
     // save): the flag tells.
     return !GlobalModule::mainWindowIsOpen;
@@ -151,9 +181,7 @@ void App::Event_NewDocument()
     if (!closeMainWindowIfOpen())
         return;
     GlobalModule::databaseFile.clear();
-    MainWindow* w = MainWindow::instance();
-    if (w && w->TabPanel1)
-        w->TabPanel1->setVisible(true);
+    documentWindows().showNewDocumentWindow();
 }
 
 void App::Event_OpenDocument(const QString& path)
@@ -168,7 +196,7 @@ void App::Event_OpenDocument(const QString& path)
             if (!closeMainWindowIfOpen())
                 return;
             GlobalModule::databaseFile = item;
-            MainWindow::instance();
+            documentWindows().showDocumentWindow();
         } else if (!companyDataFile && !GlobalModule::mainWindowIsOpen) {
             newDocument();
         }
@@ -179,7 +207,7 @@ void App::Event_OpenDocument(const QString& path)
     }
 }
 
-bool App::_FileNewDataBase_Action()
+bool App::FileNewDataBase_Action()
 {
     if (GlobalModule::mainWindowIsOpen)
         return false;
@@ -187,7 +215,7 @@ bool App::_FileNewDataBase_Action()
     return true;
 }
 
-bool App::_FileOpendatabase_Action()
+bool App::FileOpendatabase_Action()
 {
     try {
         if (GlobalModule::preventOpenDialogFromAppearing) {
@@ -204,7 +232,7 @@ bool App::_FileOpendatabase_Action()
         if (chosen.isEmpty())
             return false;
         GlobalModule::databaseFile = QFileInfo(chosen).absoluteFilePath();
-        MainWindow::instance();
+        documentWindows().showDocumentWindow();
         return true;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at app.FileOpenDatabase"));
@@ -212,13 +240,13 @@ bool App::_FileOpendatabase_Action()
     }
 }
 
-bool App::_AppleAbout_Action()
+bool App::AppleAbout_Action()
 {
     AboutBox::instance()->showWindow();
     return false;
 }
 
-bool App::_FilePreferences_Action()
+bool App::FilePreferences_Action()
 {
     PrefsWindow::instance()->showWindow();
     return false;

@@ -19,6 +19,29 @@
 
 class QWidget;
 
+// What the application object asks of the company's document window. The
+// window lies above the shell, so main.cpp wires it in (App::setDocumentWindows).
+class DocumentWindows {
+public:
+    virtual ~DocumentWindows() = default;
+    // Shows a document window for GlobalModule::databaseFile as it stands:
+    // the open one, or a new one that runs its open sequence.
+    virtual void showDocumentWindow() = 0;
+    // Shows a document window as showDocumentWindow() and its tabs at once
+    // (a new company shows them without waiting for a file to be read).
+    virtual void showNewDocumentWindow() = 0;
+    // Runs the close request of the open document window, if there is one.
+    virtual void closeDocumentWindow() = 0;
+};
+
+// The printing commands that windows of the shell hand on (the preferences
+// window's Page Setup and Print): they belong to the reports area, above the
+// shell, so main.cpp wires them in.
+struct PrintCommands {
+    void (*pageSetup)() = nullptr;
+    void (*printCustomerAddressLabels)() = nullptr;
+};
+
 class App final : public QObject, public platform::MenuHandlers {
     Q_OBJECT
 public:
@@ -32,6 +55,13 @@ public:
     static int releaseStage();
     // The menu bar (the single Menu::Menu() instance).
     platform::MenuBar& menuBar();
+    // The document window the application opens and closes; set once at
+    // start-up, before the event loop runs.
+    static void setDocumentWindows(DocumentWindows* windows);
+    static void setPrintCommands(const PrintCommands& commands);
+    // Runs a wired printing command (nothing when none is wired).
+    static void runPageSetup();
+    static void runPrintCustomerAddressLabels();
 
     // ---- Events ----
     void Event_Open();                              // reads the preferences
@@ -43,10 +73,10 @@ public:
     void newDocument() { Event_NewDocument(); }
 
     // ---- Menu handlers (true when handled) ----
-    bool _FileNewDataBase_Action();
-    bool _FileOpendatabase_Action();
-    bool _AppleAbout_Action();
-    bool _FilePreferences_Action();
+    bool FileNewDataBase_Action();
+    bool FileOpendatabase_Action();
+    bool AppleAbout_Action();
+    bool FilePreferences_Action();
 
     // ---- Start and quit ----
     // Runs once the event loop has started: the open event, then the
@@ -70,7 +100,7 @@ protected:
 
 private:
     App();
-    friend void _NewAppInstance();
+    friend void NewAppInstance();
     void scheduleBareWindowUpdate();
     void updateBareWindow();
     bool closeMainWindowIfOpen();
@@ -84,9 +114,9 @@ private:
 
 // ---- Start-up wiring, once each, in this order ----
 // Sets up the three file types.
-void _InitFileTypes();
+void InitFileTypes();
 // Creates App, gives it the menu bar (built on first use) and makes it the
 // application object.
-void _NewAppInstance();
+void NewAppInstance();
 // Registers App's four menu handlers.
-void _ApplicationAddMenuHandlers();
+void ApplicationAddMenuHandlers();

@@ -1,7 +1,7 @@
 #include "shell/prefswindow.h"
 
 #include "platform/controls.h"
-#include "reports/pagesetup.h"
+#include "shell/app.h"
 #include "shell/menu.h"
 #include "shell/preferences.h"
 #include "shell/windowframe.h"
@@ -266,9 +266,9 @@ void PrefsWindow::PushButton1_Action()
 
 void PrefsWindow::AddMenuHandlers()
 {
-    addMenuHandler(QStringLiteral("FilePageSetup"), [this] { return _FilePageSetup_Action(); });
-    addMenuHandler(QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); });
-    addMenuHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+    addMenuHandler(QStringLiteral("FilePageSetup"), [this] { return FilePageSetup_Action(); });
+    addMenuHandler(QStringLiteral("FilePrint"), [this] { return FilePrint_Action(); });
+    addMenuHandler(QStringLiteral("FileClose"), [this] { return FileClose_Action(); });
 }
 
 void PrefsWindow::enableMenuItems()
@@ -282,19 +282,19 @@ void PrefsWindow::enableMenuItems()
     Menu::FilePageSetup()->setEnabled(true);
 }
 
-bool PrefsWindow::_FilePageSetup_Action()
+bool PrefsWindow::FilePageSetup_Action()
 {
-    GlobalModule::completePageSetupAction();
+    App::runPageSetup();
     return false;
 }
 
-bool PrefsWindow::_FilePrint_Action()
+bool PrefsWindow::FilePrint_Action()
 {
-    GlobalModule::printAddresses();
+    App::runPrintCustomerAddressLabels();
     return false;
 }
 
-bool PrefsWindow::_FileClose_Action()
+bool PrefsWindow::FileClose_Action()
 {
     close();
     return false;

@@ -64,9 +64,9 @@ public:
     void PushButton1_Action();
 
     // Menu handlers (each reports "not handled") and enabling.
-    bool _FilePageSetup_Action();
-    bool _FilePrint_Action();
-    bool _FileClose_Action();
+    bool FilePageSetup_Action();
+    bool FilePrint_Action();
+    bool FileClose_Action();
     void enableMenuItems() override;
 
 protected:

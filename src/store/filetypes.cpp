@@ -13,7 +13,7 @@ QList<const FileType*> g_registered;
 void ensureInitialized()
 {
     if (!g_initialized)
-        _Initialize();
+        Initialize();
 }
 } // namespace
 
@@ -27,7 +27,7 @@ QString FileType::nameFilter() const
     return name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QStringLiteral(")");
 }
 
-void _Initialize()
+void Initialize()
 {
     g_registered.clear();
     auto setUp = [](FileType& type, const QString& name, const QStringList& extensions,

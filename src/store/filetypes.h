@@ -26,7 +26,7 @@ inline FileType pKestravaCompanyDataFile;
 
 // Sets up the three types and registers them (by name). Runs once at start-up;
 // the functions below also set them up on first use.
-void _Initialize();
+void Initialize();
 
 // The registered type of that name, or nullptr.
 const FileType* byName(const QString& name);

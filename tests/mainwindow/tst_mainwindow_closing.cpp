@@ -80,8 +80,8 @@ void TestMainWindowClosing::initTestCase()
     mwtest::initOnce();
     GlobalModule::setPreferencesFolderForTesting(prefs_.path());
     if (!App::instance()) {
-        _NewAppInstance();
-        _ApplicationAddMenuHandlers();
+        NewAppInstance();
+        ApplicationAddMenuHandlers();
     }
 }
 
@@ -242,7 +242,7 @@ void TestMainWindowClosing::saveCancelledKeepsDocumentChanged()
     QVERIFY(w);
     w->enableSaveMenuItem();
     dialogs.chooseFile(QString());
-    QVERIFY(!w->_FileSave_Action());
+    QVERIFY(!w->FileSave_Action());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(mwtest::itemEnabled("FileSave"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
@@ -327,7 +327,7 @@ void TestMainWindowClosing::revertCancelChangesNothing()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev1.kvd")), mwtest::company(2, 2, 0));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     QCOMPARE(GlobalModule::products.count(), 3);
     dialogs.answer(QStringLiteral("Cancel"));
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileRevert")));
@@ -349,21 +349,21 @@ void TestMainWindowClosing::revertOkReloads()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev2.kvd")), mwtest::company(3, 2, 2));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
-    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 3);
+    guitest::page<ProductsPage>(w)->createNewProduct();
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 3);
     dialogs.answer(QStringLiteral("OK"));
-    QVERIFY(!w->_FileRevert_Action());
+    QVERIFY(!w->FileRevert_Action());
     QVERIFY(!GlobalModule::reallyDeleteItem);
     QVERIFY(!w->attemptingToRevert);
     QCOMPARE(GlobalModule::products.count(), 2);
-    QCOMPARE(w->ProductsListBox->rowCount(), 2);
-    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 2);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 2);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 2);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!mwtest::itemEnabled("FileSave"));
     // Each list shows its first row; the title stays.
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
-    QCOMPARE(w->ProductsListBox->listIndex(), 0);
-    QCOMPARE(w->ExpensesListBox->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), 0);
     QCOMPARE(w->windowTitle(), QStringLiteral("rev2.kvd"));
 }
 
@@ -375,10 +375,10 @@ void TestMainWindowClosing::revertMissingFileKeepsCompany()
     GlobalModule::databaseFile = path;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     QVERIFY(QFile::remove(path));
     dialogs.answer(QStringLiteral("OK"));   // must not be needed
-    QVERIFY(!w->_FileRevert_Action());
+    QVERIFY(!w->FileRevert_Action());
     QCOMPARE(dialogs.questions().size(), 0);
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(GlobalModule::products.count(), 3);
@@ -395,17 +395,17 @@ void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
     GlobalModule::databaseFile = path;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     // The file on disk is damaged meanwhile.
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("12 Orders:\nonly a line\n");
     f.close();
     dialogs.answer(QStringLiteral("OK"));
-    QVERIFY(!w->_FileRevert_Action());
+    QVERIFY(!w->FileRevert_Action());
     QCOMPARE(dialogs.messages().size(), 1);   // the reader says why
     QCOMPARE(GlobalModule::products.count(), 3);
-    QCOMPARE(w->ProductsListBox->rowCount(), 3);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 3);
     QCOMPARE(GlobalModule::databaseFile, path);
     // Still changed: closing asks instead of dropping the new product.
     QVERIFY(w->saveMenuItemShouldBeEnabled);
@@ -437,7 +437,7 @@ void TestMainWindowClosing::failureInsideHandler()
     }
     QVERIFY(w);
     GlobalModule::automaticallySaveCompanyData = "0";
-    w->createNewProduct();
+    guitest::page<ProductsPage>(w)->createNewProduct();
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     const QByteArray onDisk = readAll(path);
     {
@@ -445,14 +445,14 @@ void TestMainWindowClosing::failureInsideHandler()
         if (handler == QLatin1String("close"))
             QVERIFY(!w->closeWindow());
         else
-            QVERIFY(!w->_FileRevert_Action());
+            QVERIFY(!w->FileRevert_Action());
         QCOMPARE(failing.messages, QStringList{message});
     }
     QCOMPARE(MainWindow::existing(), w);
     QVERIFY(GlobalModule::mainWindowIsOpen);
     QCOMPARE(GlobalModule::databaseFile, path);
     QCOMPARE(GlobalModule::products.count(), 3);
-    QCOMPARE(w->ProductsListBox->rowCount(), 3);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 3);
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(!w->attemptingToRevert);
     QVERIFY(!GlobalModule::reallyDeleteItem);
@@ -472,7 +472,7 @@ void TestMainWindowClosing::newWithCancelKeepsWindow()
     QVERIFY(w);
     w->enableSaveMenuItem();
     dialogs.answer(QStringLiteral("Cancel"));
-    QVERIFY(!w->_FileNewDatabase_Action());
+    QVERIFY(!w->FileNewDatabase_Action());
     QCOMPARE(MainWindow::existing(), w);
     QCOMPARE(w->windowTitle(), QStringLiteral("keep.kvd"));
     QCOMPARE(GlobalModule::databaseFile, path);
@@ -482,7 +482,7 @@ void TestMainWindowClosing::newWithCancelKeepsWindow()
     MainWindow* fresh = MainWindow::existing();
     QVERIFY(fresh && fresh != w);
     platform::MenuBar::instance().setFrontWindowOverride(fresh);
-    QVERIFY(!fresh->TabPanel1->isHidden());
+    QVERIFY(!guitest::tabPanel(fresh)->isHidden());
     QTRY_VERIFY(fresh->MainWindowHasFinishedOpening);
     QCOMPARE(fresh->windowTitle(), QStringLiteral("Untitled 1"));
 }

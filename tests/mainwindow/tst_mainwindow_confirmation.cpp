@@ -173,9 +173,9 @@ void TestMainWindowConfirmation::deleteQuestionReadsTheWindow()
         mwtest::writeCompanyFile(dir.filePath(QStringLiteral("del.kvd")), mwtest::company(4, 3, 2));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->TabPanel1->setValue(2);
-    w->ProductsListBox->setListIndex(0);
-    w->ProductsListBox->setSelected(2, true);
+    guitest::tabPanel(w)->setValue(2);
+    guitest::control<platform::ListBox>(w, "ProductsListBox")->setListIndex(0);
+    guitest::control<platform::ListBox>(w, "ProductsListBox")->setSelected(2, true);
     dialogs.answer(QStringLiteral("Cancel"));
     ReallyDeleteItemDialog::showModalWithin(w);
     QCOMPARE(dialogs.questions(),

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 
 class TestMainWindowLayout : public QObject {
@@ -27,9 +28,14 @@ private Q_SLOTS:
     void frameLimits();
     void startingStates();
     void pagesShowOnlyTheirControls();
+    void focusOrderPerTab_data();
+    void focusOrderPerTab();
     void focusSinkDisablesSelectAll();
     void freshInstanceAfterClose();
     void closingFromInsideAHandlerIsSafe();
+
+private:
+    QTemporaryDir dir_;
 };
 
 void TestMainWindowLayout::controlsAreNamedMembers()
@@ -41,21 +47,22 @@ void TestMainWindowLayout::controlsAreNamedMembers()
     for (QWidget* c : widgets) {
         const QString name = c->objectName();
         // Qt's own parts and the panel's pages and tab bar are not controls.
-        if (name.startsWith(QLatin1String("qt_")) || name.startsWith(QLatin1String("TabPanelPage"))
-            || name == QLatin1String("TabPanelTabs") || c->parentWidget() == w->TabPanel1->tabBar())
+        if (name.startsWith(QLatin1String("qt_")) || qobject_cast<MainWindowPage*>(c)
+            || name == QLatin1String("TabPanelTabs") || c->parentWidget() == guitest::tabPanel(w)->tabBar())
             continue;
         if (!name.isEmpty() && w->control(name) == c)
             names.insert(name);
     }
-    names.insert(w->OpenTimer->objectName());
+    names.insert(guitest::control<QTimer>(w, "OpenTimer")->objectName());
     QCOMPARE(names.size(), 107);
-    QCOMPARE(w->control(QStringLiteral("OrdersListBox")), static_cast<QWidget*>(w->OrdersListBox));
-    QCOMPARE(w->control(QStringLiteral("TabPanel1")), static_cast<QWidget*>(w->TabPanel1));
-    QCOMPARE(w->control(QStringLiteral("S22")), static_cast<QWidget*>(w->S22));
-    QCOMPARE(w->control(QStringLiteral("GraphYearUpDownArrows")), static_cast<QWidget*>(w->GraphYearUpDownArrows));
-    QCOMPARE(w->OpenTimer->objectName(), QStringLiteral("OpenTimer"));
-    QVERIFY(w->OpenTimer->isSingleShot());
-    QCOMPARE(w->OpenTimer->interval(), 150);
+    QCOMPARE(w->control(QStringLiteral("OrdersListBox")), static_cast<QWidget*>(guitest::ordersList(w)));
+    QCOMPARE(w->control(QStringLiteral("TabPanel1")), static_cast<QWidget*>(guitest::tabPanel(w)));
+    QCOMPARE(w->control(QStringLiteral("S22")), static_cast<QWidget*>(guitest::control<QLabel>(w, "S22")));
+    QCOMPARE(w->control(QStringLiteral("GraphYearUpDownArrows")),
+             static_cast<QWidget*>(guitest::control<platform::UpDownArrows>(w, "GraphYearUpDownArrows")));
+    QCOMPARE(guitest::control<QTimer>(w, "OpenTimer")->objectName(), QStringLiteral("OpenTimer"));
+    QVERIFY(guitest::control<QTimer>(w, "OpenTimer")->isSingleShot());
+    QCOMPARE(guitest::control<QTimer>(w, "OpenTimer")->interval(), 150);
 }
 
 void TestMainWindowLayout::placesAtCreation_data()
@@ -91,7 +98,7 @@ void TestMainWindowLayout::placesAtCreation()
     QVERIFY(c);
     // Positions are measured from the content area's top left, also on pages.
     QCOMPARE(QRect(c->mapTo(w->centralWidget(), QPoint(0, 0)), c->size()), rect);
-    QCOMPARE(w->TabPanel1->pageOf(c), page);
+    QCOMPARE(guitest::tabPanel(w)->pageOf(c), page);
 }
 
 void TestMainWindowLayout::locksOnResize_data()
@@ -133,8 +140,8 @@ void TestMainWindowLayout::locksOnResize()
     // Back to the size at creation: every control at its first place again.
     w->resizeContent(QSize(805, 666));
     QTRY_COMPARE(w->contentSize(), QSize(805, 666));
-    QCOMPARE(w->OrdersListBox->geometry(), QRect(39, 54, 343, 540));
-    QCOMPARE(w->OrderNumberEditField->geometry(), QRect(465, 54, 100, 22));
+    QCOMPARE(guitest::ordersList(w)->geometry(), QRect(39, 54, 343, 540));
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->geometry(), QRect(465, 54, 100, 22));
 }
 
 void TestMainWindowLayout::frameLimits()
@@ -154,44 +161,45 @@ void TestMainWindowLayout::startingStates()
 {
     MainWindow* w = MainWindow::instance();
     // Before the open sequence: nothing of the company, the panel hidden.
-    QVERIFY(w->TabPanel1->isHidden());
-    QCOMPARE(w->TabPanel1->value(), 0);
-    QVERIFY(w->LoadingProgressBar->isHidden());
-    QVERIFY(w->LoadingText->isHidden());
-    QVERIFY(w->CountText->isHidden());
-    QVERIFY(!w->DeleteOrderButton->isEnabled());
-    QVERIFY(!w->DeleteExpenseButton->isEnabled());
-    QVERIFY(w->DeleteProductButton->isEnabled());
-    QVERIFY(w->BarGraphRadioButton->isChecked());
-    QVERIFY(!w->LineGraphRadioButton->isChecked());
-    QVERIFY(!w->DiscontinuedCheckBox->isChecked());
-    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 0);
-    QCOMPARE(w->ExpenseTypePopupMenu->rowCount(), 0);
-    QCOMPARE(w->OrdersListBox->rowCount(), 0);
-    QCOMPARE(w->ReportText->toPlainText(), QStringLiteral("Report:"));
-    QVERIFY(w->ReportText->isReadOnly());
-    QVERIFY(w->ReportText->font().fixedPitch() || w->ReportText->font().styleHint() == QFont::TypeWriter);
-    QCOMPARE(w->LoadingText->text(), QStringLiteral("Order Records Remaining to be Loaded:"));
-    QCOMPARE(w->CountText->text(), QStringLiteral("0"));
-    QCOMPARE(w->LoadingProgressBar->maximum(), 100);
-    QCOMPARE(w->LoadingProgressBar->value(), 0);
-    QCOMPARE(w->MonthOrderedEditField->lengthLimit(), 2);
-    QCOMPARE(w->YearOrderedEditField->lengthLimit(), 4);
-    QCOMPARE(w->QuantityEditField->lengthLimit(), 5);
-    QVERIFY(w->MonthOrderedEditField->alignment() & Qt::AlignRight);
-    QVERIFY(w->AmountPaidEditField->alignment() & Qt::AlignLeft);
-    QCOMPARE(w->OrdersListBox->columnCount(), 3);
-    QCOMPARE(w->OrdersListBox->columnWidths(), QStringLiteral("62,*,65"));
-    QCOMPARE(w->ExpensesListBox->columnWidths(), QStringLiteral("*,75"));
-    QCOMPARE(w->OrdersListBox->toolTip(), QStringLiteral("Select an order to view its details"));
+    QVERIFY(guitest::tabPanel(w)->isHidden());
+    QCOMPARE(guitest::tabPanel(w)->value(), 0);
+    QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
+    QVERIFY(guitest::control<QLabel>(w, "LoadingText")->isHidden());
+    QVERIFY(guitest::control<QLabel>(w, "CountText")->isHidden());
+    QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
+    QVERIFY(!guitest::control<QPushButton>(w, "DeleteExpenseButton")->isEnabled());
+    QVERIFY(guitest::control<QPushButton>(w, "DeleteProductButton")->isEnabled());
+    QVERIFY(guitest::control<QRadioButton>(w, "BarGraphRadioButton")->isChecked());
+    QVERIFY(!guitest::control<QRadioButton>(w, "LineGraphRadioButton")->isChecked());
+    QVERIFY(!guitest::control<QCheckBox>(w, "DiscontinuedCheckBox")->isChecked());
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 0);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 0);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 0);
+    QCOMPARE(guitest::control<QPlainTextEdit>(w, "ReportText")->toPlainText(), QStringLiteral("Report:"));
+    QVERIFY(guitest::control<QPlainTextEdit>(w, "ReportText")->isReadOnly());
+    const QFont reportFont = guitest::control<QPlainTextEdit>(w, "ReportText")->font();
+    QVERIFY(reportFont.fixedPitch() || reportFont.styleHint() == QFont::TypeWriter);
+    QCOMPARE(guitest::control<QLabel>(w, "LoadingText")->text(), QStringLiteral("Order Records Remaining to be Loaded:"));
+    QCOMPARE(guitest::control<QLabel>(w, "CountText")->text(), QStringLiteral("0"));
+    QCOMPARE(guitest::control<QProgressBar>(w, "LoadingProgressBar")->maximum(), 100);
+    QCOMPARE(guitest::control<QProgressBar>(w, "LoadingProgressBar")->value(), 0);
+    QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->lengthLimit(), 2);
+    QCOMPARE(guitest::control<platform::EditField>(w, "YearOrderedEditField")->lengthLimit(), 4);
+    QCOMPARE(guitest::control<platform::EditField>(w, "QuantityEditField")->lengthLimit(), 5);
+    QVERIFY(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->alignment() & Qt::AlignRight);
+    QVERIFY(guitest::control<platform::EditField>(w, "AmountPaidEditField")->alignment() & Qt::AlignLeft);
+    QCOMPARE(guitest::ordersList(w)->columnCount(), 3);
+    QCOMPARE(guitest::ordersList(w)->columnWidths(), QStringLiteral("62,*,65"));
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->columnWidths(), QStringLiteral("*,75"));
+    QCOMPARE(guitest::ordersList(w)->toolTip(), QStringLiteral("Select an order to view its details"));
     // Static texts never take rich text: a file or record name shows as typed.
     for (QLabel* label : w->findChildren<QLabel*>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
     // The open event centred the progress controls (805 x 666, bar 350 x 18).
-    QCOMPARE(w->LoadingProgressBar->pos(), QPoint(227, 324));
-    QCOMPARE(w->LoadingText->pos(), QPoint(252, 352));
-    QCOMPARE(w->CountText->pos(), QPoint(509, 352));
-    QCOMPARE(w->DummyEditField->pos(), QPoint(-500, 669));
+    QCOMPARE(guitest::control<QProgressBar>(w, "LoadingProgressBar")->pos(), QPoint(227, 324));
+    QCOMPARE(guitest::control<QLabel>(w, "LoadingText")->pos(), QPoint(252, 352));
+    QCOMPARE(guitest::control<QLabel>(w, "CountText")->pos(), QPoint(509, 352));
+    QCOMPARE(guitest::control<platform::EditField>(w, "DummyEditField")->pos(), QPoint(-500, 669));
     QVERIFY(GlobalModule::mainWindowIsOpen);
 }
 
@@ -199,30 +207,79 @@ void TestMainWindowLayout::pagesShowOnlyTheirControls()
 {
     MainWindow* w = MainWindow::instance();
     // Hidden panel: no page control shows, whatever its own visibility.
-    QVERIFY(!w->OrdersListBox->isVisible());
-    QVERIFY(!w->TabPanel1->controlShowing(w->OrdersListBox));
-    w->TabPanel1->show();
-    QVERIFY(w->OrdersListBox->isVisible());
-    QVERIFY(w->TotalIncomeText->isVisible());
-    QVERIFY(!w->ExpensesListBox->isVisible());
-    QVERIFY(!w->GraphCanvas->isVisible());
-    w->TabPanel1->setValue(4);
-    QVERIFY(w->GraphCanvas->isVisible());
-    QVERIFY(w->BarGraphRadioButton->isVisible());
-    QVERIFY(!w->OrdersListBox->isVisible());
-    QVERIFY(!w->ReportText->isVisible());
+    QVERIFY(!guitest::ordersList(w)->isVisible());
+    QVERIFY(!guitest::tabPanel(w)->controlShowing(guitest::ordersList(w)));
+    guitest::tabPanel(w)->show();
+    QVERIFY(guitest::ordersList(w)->isVisible());
+    QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->isVisible());
+    QVERIFY(!guitest::control<platform::ListBox>(w, "ExpensesListBox")->isVisible());
+    QVERIFY(!guitest::control<platform::Canvas>(w, "GraphCanvas")->isVisible());
+    guitest::tabPanel(w)->setValue(4);
+    QVERIFY(guitest::control<platform::Canvas>(w, "GraphCanvas")->isVisible());
+    QVERIFY(guitest::control<QRadioButton>(w, "BarGraphRadioButton")->isVisible());
+    QVERIFY(!guitest::ordersList(w)->isVisible());
+    QVERIFY(!guitest::control<QPlainTextEdit>(w, "ReportText")->isVisible());
     // A control hidden by code stays hidden when its tab comes to the front,
     // and shows once its own visibility is set again.
-    w->OrdersListBox->hide();
-    w->TabPanel1->setValue(0);
-    QVERIFY(!w->OrdersListBox->isVisible());
-    QVERIFY(w->NewOrderButton->isVisible());
-    w->OrdersListBox->show();
-    QVERIFY(w->OrdersListBox->isVisible());
+    guitest::ordersList(w)->hide();
+    guitest::tabPanel(w)->setValue(0);
+    QVERIFY(!guitest::ordersList(w)->isVisible());
+    QVERIFY(guitest::control<QPushButton>(w, "NewOrderButton")->isVisible());
+    guitest::ordersList(w)->show();
+    QVERIFY(guitest::ordersList(w)->isVisible());
     // Hiding the panel hides its pages again, and the tab bar with them.
-    w->TabPanel1->hide();
-    QVERIFY(!w->NewOrderButton->isVisible());
-    QVERIFY(!w->TabPanel1->tabBar()->isVisible());
+    guitest::tabPanel(w)->hide();
+    QVERIFY(!guitest::control<QPushButton>(w, "NewOrderButton")->isVisible());
+    QVERIFY(!guitest::tabPanel(w)->tabBar()->isVisible());
+}
+
+void TestMainWindowLayout::focusOrderPerTab_data()
+{
+    // The controls the Tab key reaches, in order, with each tab in front:
+    // the tab bar, the page's controls by their focus order, the focus sink.
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("orders") << 0 << QStringList{
+        "TabPanelTabs", "OrdersListBox", "OrderNumberEditField", "ShippingNumberEditField",
+        "CustomerFirstNameEditField", "CustomerLastNameEditField", "CustomerAddressLine1EditField",
+        "CustomerAddressLine2EditField", "CityEditField", "StateEditField", "ZipEditField", "CountryEditField",
+        "emailAddressEditField", "MonthOrderedEditField", "DayOrderedEditField", "YearOrderedEditField",
+        "MonthShippedEditField", "DayShippedEditField", "YearShippedEditField", "QuantityEditField",
+        "AmountPaidEditField", "CustomerCommentEditField", "NotesEditField", "NewOrderButton",
+        "DeleteOrderButton", "ProductOrderedPopupMenu", "DummyEditField"};
+    QTest::newRow("expenses") << 1 << QStringList{
+        "TabPanelTabs", "ExpensesListBox", "ExpenseItemPurchasedEditField", "ExpenseNotesEditField",
+        "ExpenseAmtPaidEditField", "ExpenseMonthEditField", "ExpenseDayEditField", "ExpenseYearEditField",
+        "NewExpenseButton", "DeleteExpenseButton", "ExpenseTypePopupMenu", "PushButton3", "DummyEditField"};
+    QTest::newRow("products") << 2 << QStringList{
+        "TabPanelTabs", "ProductsListBox", "ProductNumberEditField", "ProductPriceEditField",
+        "ProductShippingEditField", "DiscountPriceEditField", "DiscountShippingEditField",
+        "ProductNameEditField", "ProductDescriptionEditField", "NewProductButton", "DeleteProductButton",
+        "DiscontinuedCheckBox", "DummyEditField"};
+    QTest::newRow("report") << 3 << QStringList{
+        "TabPanelTabs", "ReportStartingYearEditField", "ReportEndingYearEditField", "ReportText",
+        "DummyEditField"};
+    QTest::newRow("graph") << 4 << QStringList{
+        "TabPanelTabs", "GraphYearEditField", "BarGraphRadioButton", "LineGraphRadioButton", "DummyEditField"};
+}
+
+void TestMainWindowLayout::focusOrderPerTab()
+{
+    QFETCH(int, tab);
+    QFETCH(QStringList, chain);
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("focus.kvd")), mwtest::company(3, 2, 3));
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->showTabPanel();
+    guitest::tabPanel(w)->setValue(tab);
+    QStringList reached;
+    for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain()) {
+        const bool tabbable = (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled();
+        if (tabbable && !c->objectName().isEmpty())
+            reached << c->objectName();
+    }
+    QCOMPARE(reached, chain);
 }
 
 void TestMainWindowLayout::focusSinkDisablesSelectAll()
@@ -231,18 +288,18 @@ void TestMainWindowLayout::focusSinkDisablesSelectAll()
     QVERIFY(w);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->DummyEditField->setText(QStringLiteral("typed"));
-    w->DummyEditField->setFocus(Qt::TabFocusReason);
+    guitest::control<platform::EditField>(w, "DummyEditField")->setText(QStringLiteral("typed"));
+    guitest::control<platform::EditField>(w, "DummyEditField")->setFocus(Qt::TabFocusReason);
     QVERIFY(w->dummyEditFieldHasFocus);
-    QCOMPARE(w->DummyEditField->text(), QStringLiteral("o"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "DummyEditField")->text(), QStringLiteral("o"));
     QVERIFY(!mwtest::itemEnabled("EditSelectAll"));
-    w->ReportStartingYearEditField->setFocus(Qt::TabFocusReason);
+    guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->setFocus(Qt::TabFocusReason);
     QVERIFY(!w->dummyEditFieldHasFocus);
     QVERIFY(mwtest::itemEnabled("EditSelectAll"));
     // Whatever was typed, gaining the focus again shows "o".
-    w->DummyEditField->setText(QStringLiteral("xyz"));
-    w->DummyEditField->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w->DummyEditField->text(), QStringLiteral("o"));
+    guitest::control<platform::EditField>(w, "DummyEditField")->setText(QStringLiteral("xyz"));
+    guitest::control<platform::EditField>(w, "DummyEditField")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(guitest::control<platform::EditField>(w, "DummyEditField")->text(), QStringLiteral("o"));
 }
 
 void TestMainWindowLayout::freshInstanceAfterClose()
@@ -250,16 +307,16 @@ void TestMainWindowLayout::freshInstanceAfterClose()
     MainWindow* first = mwtest::openWindow();
     QVERIFY(first);
     QCOMPARE(MainWindow::instance(), first);   // a second access builds nothing
-    first->TabPanel1->show();
-    first->TabPanel1->setValue(2);
+    guitest::tabPanel(first)->show();
+    guitest::tabPanel(first)->setValue(2);
     first->itemsFound.append("7");
     first->itemsFound.append("9");
     first->typeOfItemFound = "order";
     first->currentItemFound = 1;
-    first->finalizedLines.append(QStringLiteral("line"));
+    guitest::page<ReportPage>(first)->refreshExpenseReport();   // report lines of the old window
     first->attemptingToRevert = true;
-    first->editFieldWithFocus = first->NotesEditField;
-    first->LineGraphRadioButton->setChecked(true);
+    first->editFieldWithFocus = guitest::control<platform::EditField>(first, "NotesEditField");
+    guitest::control<QRadioButton>(first, "LineGraphRadioButton")->setChecked(true);
     QPointer<MainWindow> old(first);
     QVERIFY(first->closeWindow());
     QCOMPARE(MainWindow::existing(), nullptr);
@@ -269,19 +326,23 @@ void TestMainWindowLayout::freshInstanceAfterClose()
 
     MainWindow* w = MainWindow::instance();
     QVERIFY(w != nullptr);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled && !w->attemptingToRevert && !w->orderIsLoading);
-    QVERIFY(!w->productIsLoading && !w->expenseIsLoading && !w->MainWindowHasFinishedOpening);
-    QVERIFY(!w->ordersListBoxHasFocus && !w->productsListBoxHasFocus && !w->expensesListBoxHasFocus);
+    auto* orders = guitest::page<OrdersPage>(w);
+    auto* products = guitest::page<ProductsPage>(w);
+    auto* expenses = guitest::page<ExpensesPage>(w);
+    QVERIFY(!w->saveMenuItemShouldBeEnabled && !w->attemptingToRevert && !orders->orderIsLoading());
+    QVERIFY(!products->productIsLoading() && !expenses->expenseIsLoading() && !w->MainWindowHasFinishedOpening);
+    QVERIFY(!orders->ordersListBoxHasFocus() && !products->productsListBoxHasFocus()
+            && !expenses->expensesListBoxHasFocus());
     QVERIFY(!w->dummyEditFieldHasFocus);
     QCOMPARE(w->itemsFound.count(), 0);
-    QCOMPARE(w->finalizedLines.count(), 0);
+    QCOMPARE(guitest::page<ReportPage>(w)->finalizedLines().count(), 0);
     QVERIFY(w->typeOfItemFound.empty());
     QCOMPARE(w->currentItemFound, 0);
     QVERIFY(w->wantToSave.isEmpty());
     QCOMPARE(w->editFieldWithFocus, nullptr);
-    QVERIFY(w->TabPanel1->isHidden());
-    QCOMPARE(w->TabPanel1->value(), 0);
-    QVERIFY(w->BarGraphRadioButton->isChecked());
+    QVERIFY(guitest::tabPanel(w)->isHidden());
+    QCOMPARE(guitest::tabPanel(w)->value(), 0);
+    QVERIFY(guitest::control<QRadioButton>(w, "BarGraphRadioButton")->isChecked());
     QVERIFY(w->windowTitle().isEmpty());
 }
 

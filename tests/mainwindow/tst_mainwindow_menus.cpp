@@ -158,7 +158,7 @@ void TestMainWindowMenus::enablingOnWindow()
     platform::ScriptedDialogs dialogs;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->TabPanel1->show();
+    guitest::tabPanel(w)->show();
     // The front window's own rules turn its items on; App's items and the
     // others stay off (no App here).
     QVERIFY(mwtest::itemEnabled("OrderNewOrder"));
@@ -170,7 +170,7 @@ void TestMainWindowMenus::enablingOnWindow()
     QVERIFY(mwtest::itemEnabled("FileSave"));
     QVERIFY(mwtest::itemEnabled("OrderDeleteOrder"));
     QVERIFY(!mwtest::itemEnabled("FileRevert"));
-    w->TabPanel1->setValue(2);
+    guitest::tabPanel(w)->setValue(2);
     QVERIFY(!mwtest::itemEnabled("OrderNewOrder"));
     QVERIFY(mwtest::itemEnabled("ProductNewProduct"));
     // With another window in front the main window enables nothing.
@@ -206,31 +206,31 @@ void TestMainWindowMenus::selectAllList()
         mwtest::writeCompanyFile(dir.filePath(QStringLiteral("sel.kvd")), mwtest::company(3, 1, 1));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->TabPanel1->show();
+    guitest::tabPanel(w)->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->OrdersListBox->setFocus(Qt::MouseFocusReason);
-    QVERIFY(w->ordersListBoxHasFocus);
+    guitest::ordersList(w)->setFocus(Qt::MouseFocusReason);
+    QVERIFY(guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
     QVERIFY(mwtest::itemEnabled("EditSelectAll"));
     // The order editor: every edit field of the Orders tab and the product popup.
     QList<QWidget*> editor;
-    for (platform::EditField* field : w->TabPanel1->page(0)->findChildren<platform::EditField*>())
+    for (platform::EditField* field : guitest::tabPanel(w)->page(0)->findChildren<platform::EditField*>())
         editor << field;
-    editor << w->ProductOrderedPopupMenu;
+    editor << guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu");
     QCOMPARE(editor.size(), 22);   // 21 fields and the popup: the loops below check something
     for (QWidget* control : editor)
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("EditSelectAll")));
-    QCOMPARE(w->OrdersListBox->selectedRows(), (QList<int>{0, 1, 2}));
-    QCOMPARE(w->OrdersListBox->selCount(), 3);
+    QCOMPARE(guitest::ordersList(w)->selectedRows(), (QList<int>{0, 1, 2}));
+    QCOMPARE(guitest::ordersList(w)->selCount(), 3);
     // The list's change handling follows the new selection: with several
     // rows selected the editor is switched off.
     for (QWidget* control : editor)
         QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
-    QVERIFY(w->OrdersListBox->isEnabled());
+    QVERIFY(guitest::ordersList(w)->isEnabled());
     // The focus sink takes the focus: Select All is off.
-    w->DummyEditField->setFocus(Qt::TabFocusReason);
-    QVERIFY(!w->ordersListBoxHasFocus);
+    guitest::control<platform::EditField>(w, "DummyEditField")->setFocus(Qt::TabFocusReason);
+    QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
     QVERIFY(!mwtest::itemEnabled("EditSelectAll"));
 }
 
@@ -239,24 +239,24 @@ void TestMainWindowMenus::selectAllEditorField()
     platform::ScriptedDialogs dialogs;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->TabPanel1->show();
+    guitest::tabPanel(w)->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->NotesEditField->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(w->editFieldWithFocus, w->NotesEditField);
-    w->NotesEditField->setText(QStringLiteral("ship before Friday"));
-    w->NotesEditField->deselect();
+    guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "NotesEditField"));
+    guitest::control<platform::EditField>(w, "NotesEditField")->setText(QStringLiteral("ship before Friday"));
+    guitest::control<platform::EditField>(w, "NotesEditField")->deselect();
     // The focus moves on to the report's year field, which is no editor
     // field: Select All still acts on the notes.
-    w->TabPanel1->setValue(3);
-    w->ReportStartingYearEditField->setFocus(Qt::MouseFocusReason);
-    w->ReportStartingYearEditField->deselect();
-    QCOMPARE(w->editFieldWithFocus, w->NotesEditField);
-    QVERIFY(!w->_EditSelectAll_Action());
-    QCOMPARE(w->NotesEditField->selectedText(), QStringLiteral("ship before Friday"));
-    QCOMPARE(w->NotesEditField->selStart(), 0);
-    QVERIFY(w->ReportStartingYearEditField->selectedText().isEmpty());
-    QVERIFY(w->ReportStartingYearEditField->hasFocus());
+    guitest::tabPanel(w)->setValue(3);
+    guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->setFocus(Qt::MouseFocusReason);
+    guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->deselect();
+    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "NotesEditField"));
+    QVERIFY(!w->EditSelectAll_Action());
+    QCOMPARE(guitest::control<platform::EditField>(w, "NotesEditField")->selectedText(), QStringLiteral("ship before Friday"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "NotesEditField")->selStart(), 0);
+    QVERIFY(guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->selectedText().isEmpty());
+    QVERIFY(guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->hasFocus());
 }
 
 void TestMainWindowMenus::selectAllWithoutEditorField()
@@ -268,11 +268,11 @@ void TestMainWindowMenus::selectAllWithoutEditorField()
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
     QCOMPARE(w->editFieldWithFocus, nullptr);
-    w->NotesEditField->setText(QStringLiteral("abc"));
-    w->NotesEditField->deselect();
-    QVERIFY(!w->_EditSelectAll_Action());
-    QVERIFY(w->NotesEditField->selectedText().isEmpty());
-    QCOMPARE(w->OrdersListBox->selCount(), 1);
+    guitest::control<platform::EditField>(w, "NotesEditField")->setText(QStringLiteral("abc"));
+    guitest::control<platform::EditField>(w, "NotesEditField")->deselect();
+    QVERIFY(!w->EditSelectAll_Action());
+    QVERIFY(guitest::control<platform::EditField>(w, "NotesEditField")->selectedText().isEmpty());
+    QCOMPARE(guitest::ordersList(w)->selCount(), 1);
     QCOMPARE(dialogs.records().size(), 0);
 }
 
@@ -302,8 +302,8 @@ void TestMainWindowMenus::previousAndNext()
         mwtest::writeCompanyFile(dir.filePath(QStringLiteral("steps.kvd")), mwtest::company(3, 2, 3));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->TabPanel1->setValue(tab);
-    platform::ListBox* list = tab == 0 ? w->OrdersListBox : tab == 1 ? w->ExpensesListBox : w->ProductsListBox;
+    guitest::tabPanel(w)->setValue(tab);
+    platform::ListBox* list = tab == 0 ? guitest::ordersList(w) : tab == 1 ? guitest::control<platform::ListBox>(w, "ExpensesListBox") : guitest::control<platform::ListBox>(w, "ProductsListBox");
     list->setListIndex(from);
     QCOMPARE(list->listIndex(), from);
     int changes = 0;
@@ -332,7 +332,7 @@ void TestMainWindowMenus::showDataFileFolder()
     // The file deleted on disk: still enabled, but it does nothing, silently.
     QVERIFY(QFile::remove(path));
     QVERIFY(mwtest::itemEnabled("FileShowCompanyDataInFinder"));
-    QVERIFY(!w->_FileShowCompanyDataInFinder_Action());
+    QVERIFY(!w->FileShowCompanyDataInFinder_Action());
     QCOMPARE(desktop.opened.size(), 1);
     QCOMPARE(dialogs.records().size(), 0);
 }

@@ -47,19 +47,19 @@ void TestMainWindowOpenSequence::newCompany()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
-    QCOMPARE(w->ExpenseTypePopupMenu->rowCount(), 23);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 23);
     QCOMPARE(GlobalModule::products.count(), 1);
     QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));
     QCOMPARE(GlobalModule::orders.count(), 1);
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
-    QCOMPARE(w->ProductsListBox->listIndex(), 0);
-    QCOMPARE(w->ExpensesListBox->rowCount(), 0);
-    QCOMPARE(w->ExpensesListBox->listIndex(), -1);
-    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->rowCount(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), -1);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 1);
     // The year fields show the year of the clock, in four digits.
-    QCOMPARE(w->ReportStartingYearEditField->text(), QStringLiteral("2026"));
-    QCOMPARE(w->ReportEndingYearEditField->text(), QStringLiteral("2026"));
-    QCOMPARE(w->GraphYearEditField->text(), QStringLiteral("2026"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->text(), QStringLiteral("2026"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "ReportEndingYearEditField")->text(), QStringLiteral("2026"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "GraphYearEditField")->text(), QStringLiteral("2026"));
     QVERIFY(w->MainWindowHasFinishedOpening);
     // Setting the company up made an order, but the company is unchanged:
     // closing it asks nothing.
@@ -81,7 +81,7 @@ void TestMainWindowOpenSequence::untitledNumbersCount()
     // A save dialog shown meanwhile raises the same counter.
     dialogs.chooseFile(QString());
     w->saveMenuItemShouldBeEnabled = true;
-    QVERIFY(!w->_FileSave_Action());
+    QVERIFY(!w->FileSave_Action());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     w->saveMenuItemShouldBeEnabled = false;
     QVERIFY(w->closeWindow());
@@ -101,15 +101,15 @@ void TestMainWindowOpenSequence::companyFile()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Acme & <i>Co.kvd"));
     QCOMPARE(GlobalModule::databaseFile, path);
-    QVERIFY(!w->TabPanel1->isHidden());   // the loader's hideProgressBar showed it
-    QVERIFY(w->OrdersListBox->isVisible());
-    QVERIFY(w->LoadingProgressBar->isHidden());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());   // the loader's hideProgressBar showed it
+    QVERIFY(guitest::ordersList(w)->isVisible());
+    QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
     // Each list ends on its last row.
-    QCOMPARE(w->OrdersListBox->listIndex(), 2);
-    QCOMPARE(w->ProductsListBox->listIndex(), 1);
-    QCOMPARE(w->ExpensesListBox->listIndex(), 3);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 2);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 1);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), 3);
     QCOMPARE(GlobalModule::expenseTypes.count(), 3);
-    QCOMPARE(w->ExpenseTypePopupMenu->rowCount(), 3);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 3);
     QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 0);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(dialogs.records().size(), 0);
@@ -150,9 +150,9 @@ void TestMainWindowOpenSequence::launchFileDeclined()
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
     QCOMPARE(GlobalModule::products.count(), 0);
     QCOMPARE(GlobalModule::orders.count(), 0);
-    QCOMPARE(w->OrdersListBox->listIndex(), -1);
-    QCOMPARE(w->ProductsListBox->listIndex(), -1);
-    QCOMPARE(w->ExpensesListBox->listIndex(), -1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), -1);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), -1);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), -1);
     QVERIFY(!GlobalModule::reallyDeleteItem);
     QVERIFY(!GlobalModule::askingUserToSearchForDatabase);
     QVERIFY(GlobalModule::pathOfFileToOpenAtLaunch.empty());
@@ -201,9 +201,9 @@ void TestMainWindowOpenSequence::unreadableFileLeavesWindowUntitled()
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
     QVERIFY(!mwtest::itemEnabled("FileShowCompanyDataInFinder"));
     // The tabs show, the progress display does not.
-    QVERIFY(w->TabPanel1->isVisible());
-    QVERIFY(!w->LoadingProgressBar->isVisible());
-    QVERIFY(w->OrdersListBox->isVisible());
+    QVERIFY(guitest::tabPanel(w)->isVisible());
+    QVERIFY(!guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
+    QVERIFY(guitest::ordersList(w)->isVisible());
 }
 
 void TestMainWindowOpenSequence::emptyListsEndWithoutSelection()
@@ -213,43 +213,43 @@ void TestMainWindowOpenSequence::emptyListsEndWithoutSelection()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("empty.kvd")), mwtest::company(0, 0, 0));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    QCOMPARE(w->OrdersListBox->listIndex(), -1);
-    QCOMPARE(w->ProductsListBox->listIndex(), -1);
-    QCOMPARE(w->ExpensesListBox->listIndex(), -1);
-    QVERIFY(!w->DeleteOrderButton->isEnabled());
+    QCOMPARE(guitest::ordersList(w)->listIndex(), -1);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), -1);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->listIndex(), -1);
+    QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
 }
 
 void TestMainWindowOpenSequence::progressDisplay()
 {
     platform::ScriptedDialogs dialogs;
     MainWindow* w = MainWindow::instance();
-    w->TotalIncomeText->hide();   // left as it is by both methods
-    w->LineGraphRadioButton->hide();
+    guitest::control<QLabel>(w, "TotalIncomeText")->hide();   // left as it is by both methods
+    guitest::control<QRadioButton>(w, "LineGraphRadioButton")->hide();
     w->showProgressBar();
-    QVERIFY(!w->TabPanel1->isHidden());
-    QVERIFY(w->OrdersListBox->isHidden());
-    QVERIFY(w->ShippingNumberEditField->isHidden());
-    QVERIFY(w->ProductOrderedPopupMenu->isHidden());
-    QVERIFY(w->ReportText->isHidden());
-    QVERIFY(w->GraphCanvas->isHidden());
-    QVERIFY(!w->BarGraphRadioButton->isHidden());
-    QVERIFY(!w->ExpensesListBox->isHidden());
-    QVERIFY(!w->ProductsListBox->isHidden());
-    QVERIFY(w->LoadingProgressBar->isVisible());
-    QVERIFY(w->LoadingText->isVisible());
-    QVERIFY(w->CountText->isVisible());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
+    QVERIFY(guitest::ordersList(w)->isHidden());
+    QVERIFY(guitest::control<platform::EditField>(w, "ShippingNumberEditField")->isHidden());
+    QVERIFY(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->isHidden());
+    QVERIFY(guitest::control<QPlainTextEdit>(w, "ReportText")->isHidden());
+    QVERIFY(guitest::control<platform::Canvas>(w, "GraphCanvas")->isHidden());
+    QVERIFY(!guitest::control<QRadioButton>(w, "BarGraphRadioButton")->isHidden());
+    QVERIFY(!guitest::control<platform::ListBox>(w, "ExpensesListBox")->isHidden());
+    QVERIFY(!guitest::control<platform::ListBox>(w, "ProductsListBox")->isHidden());
+    QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
+    QVERIFY(guitest::control<QLabel>(w, "LoadingText")->isVisible());
+    QVERIFY(guitest::control<QLabel>(w, "CountText")->isVisible());
     QVERIFY(w->progressBarVisible());
     w->hideProgressBar();
-    QVERIFY(!w->OrdersListBox->isHidden());
-    QVERIFY(!w->ShippingNumberEditField->isHidden());
-    QVERIFY(!w->ReportText->isHidden());
-    QVERIFY(!w->GraphCanvas->isHidden());
-    QVERIFY(w->LoadingProgressBar->isHidden());
-    QVERIFY(w->LoadingText->isHidden());
-    QVERIFY(w->CountText->isHidden());
-    QVERIFY(w->TotalIncomeText->isHidden());
-    QVERIFY(w->LineGraphRadioButton->isHidden());
-    QVERIFY(!w->TabPanel1->isHidden());
+    QVERIFY(!guitest::ordersList(w)->isHidden());
+    QVERIFY(!guitest::control<platform::EditField>(w, "ShippingNumberEditField")->isHidden());
+    QVERIFY(!guitest::control<QPlainTextEdit>(w, "ReportText")->isHidden());
+    QVERIFY(!guitest::control<platform::Canvas>(w, "GraphCanvas")->isHidden());
+    QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
+    QVERIFY(guitest::control<QLabel>(w, "LoadingText")->isHidden());
+    QVERIFY(guitest::control<QLabel>(w, "CountText")->isHidden());
+    QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->isHidden());
+    QVERIFY(guitest::control<QRadioButton>(w, "LineGraphRadioButton")->isHidden());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
 }
 
 void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
@@ -260,21 +260,21 @@ void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
     MainWindow* w = MainWindow::instance();
     bool progressShown = false;
     QStringList captions;
-    connect(w->LoadingProgressBar, &QProgressBar::valueChanged, this, [&] {
+    connect(guitest::control<QProgressBar>(w, "LoadingProgressBar"), &QProgressBar::valueChanged, this, [&] {
         progressShown = progressShown || w->progressBarVisible();
-        if (!captions.contains(w->LoadingText->text()))
-            captions << w->LoadingText->text();
+        if (!captions.contains(guitest::control<QLabel>(w, "LoadingText")->text()))
+            captions << guitest::control<QLabel>(w, "LoadingText")->text();
     });
     QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 60000));
     QVERIFY(progressShown);
     QVERIFY(captions.contains(QStringLiteral("Order Records Remaining to be Loaded:")));
     // The read completed: the normal view, with the panel shown.
-    QVERIFY(w->LoadingProgressBar->isHidden());
-    QVERIFY(w->CountText->isHidden());
-    QVERIFY(!w->TabPanel1->isHidden());
-    QVERIFY(!w->OrdersListBox->isHidden());
-    QCOMPARE(w->OrdersListBox->rowCount(), 10001);
-    QCOMPARE(w->OrdersListBox->listIndex(), 10000);
+    QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
+    QVERIFY(guitest::control<QLabel>(w, "CountText")->isHidden());
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
+    QVERIFY(!guitest::ordersList(w)->isHidden());
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 10001);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 10000);
     QCOMPARE(w->windowTitle(), QStringLiteral("large.kvd"));
     QCOMPARE(dialogs.records().size(), 0);
 }
@@ -282,12 +282,12 @@ void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
 void TestMainWindowOpenSequence::hideWithoutShowOnlyShowsPanel()
 {
     MainWindow* w = MainWindow::instance();
-    QVERIFY(w->TabPanel1->isHidden());
+    QVERIFY(guitest::tabPanel(w)->isHidden());
     w->hideProgressBar();
-    QVERIFY(!w->TabPanel1->isHidden());
-    QVERIFY(w->OrdersListBox->isVisible());
-    QVERIFY(w->LoadingProgressBar->isHidden());
-    QCOMPARE(w->TabPanel1->value(), 0);
+    QVERIFY(!guitest::tabPanel(w)->isHidden());
+    QVERIFY(guitest::ordersList(w)->isVisible());
+    QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
+    QCOMPARE(guitest::tabPanel(w)->value(), 0);
 }
 
 void TestMainWindowOpenSequence::tabChanges()
@@ -295,16 +295,16 @@ void TestMainWindowOpenSequence::tabChanges()
     platform::ScriptedDialogs dialogs;
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    w->TabPanel1->show();
+    guitest::tabPanel(w)->show();
     QVERIFY(mwtest::itemEnabled("OrderNewOrder"));
-    w->TabPanel1->setValue(3);
+    guitest::tabPanel(w)->setValue(3);
     QVERIFY(w->liveResize());
     // Leaving the Orders tab turns the Order menu off.
     QVERIFY(!platform::MenuBar::instance().item(QStringLiteral("OrderNewOrder"))->isEnabled());
-    QVERIFY(w->finalizedLines.count() > 0);   // the report was built for the tab
-    w->TabPanel1->setValue(4);
+    QVERIFY(guitest::page<ReportPage>(w)->finalizedLines().count() > 0);   // the report was built for the tab
+    guitest::tabPanel(w)->setValue(4);
     QVERIFY(!w->liveResize());
-    w->TabPanel1->setValue(1);
+    guitest::tabPanel(w)->setValue(1);
     QVERIFY(w->liveResize());
     QVERIFY(platform::MenuBar::instance().item(QStringLiteral("ExpenseNewExpense"))->isEnabled());
 }
@@ -316,12 +316,12 @@ void TestMainWindowOpenSequence::closeEventEmptiesLists()
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("c.kvd")), mwtest::company(3, 2, 2));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    QPointer<platform::ListBox> orders(w->OrdersListBox);
+    QPointer<platform::ListBox> orders(guitest::ordersList(w));
     QVERIFY(w->closeWindow());
     QVERIFY(!orders.isNull());
     QCOMPARE(orders->rowCount(), 0);
-    QCOMPARE(w->ProductsListBox->rowCount(), 0);
-    QCOMPARE(w->ExpensesListBox->rowCount(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->rowCount(), 0);
     QCOMPARE(GlobalModule::orders.count(), 0);
     QCOMPARE(GlobalModule::products.count(), 0);
     QCOMPARE(GlobalModule::expenses.count(), 0);

@@ -131,8 +131,8 @@ inline QString orderNumbers()
 inline QString listNumbers(MainWindow* w)
 {
     QStringList out;
-    for (int r = 0; r < w->OrdersListBox->rowCount(); ++r)
-        out << w->OrdersListBox->cell(r, 0);
+    for (int r = 0; r < guitest::ordersList(w)->rowCount(); ++r)
+        out << guitest::ordersList(w)->cell(r, 0);
     return out.join(QLatin1Char(' '));
 }
 

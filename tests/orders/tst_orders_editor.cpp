@@ -11,7 +11,7 @@ namespace {
 
 // The editor's plain fields by name, with the order field each stores.
 struct PlainField {
-    platform::EditField* MainWindow::*field;
+    const char* field;   // the edit field's name
     std::string Order::*value;
     int cell;   // list column written, -1 none
 };
@@ -19,19 +19,19 @@ struct PlainField {
 PlainField plainField(const QString& name)
 {
     static const QHash<QString, PlainField> fields = {
-        {"OrderNumber", {&MainWindow::OrderNumberEditField, &Order::orderNumber, 0}},
-        {"ShippingNumber", {&MainWindow::ShippingNumberEditField, &Order::shippingNumber, -1}},
-        {"FirstName", {&MainWindow::CustomerFirstNameEditField, &Order::customerFirstName, 1}},
-        {"LastName", {&MainWindow::CustomerLastNameEditField, &Order::customerLastName, 1}},
-        {"Address1", {&MainWindow::CustomerAddressLine1EditField, &Order::customerAddressLine1, -1}},
-        {"Address2", {&MainWindow::CustomerAddressLine2EditField, &Order::CustomerAddressLine2, -1}},
-        {"City", {&MainWindow::CityEditField, &Order::city, -1}},
-        {"State", {&MainWindow::StateEditField, &Order::state, -1}},
-        {"Zip", {&MainWindow::ZipEditField, &Order::zip, -1}},
-        {"Country", {&MainWindow::CountryEditField, &Order::country, -1}},
-        {"Email", {&MainWindow::emailAddressEditField, &Order::emailAddress, -1}},
-        {"Comment", {&MainWindow::CustomerCommentEditField, &Order::customerComment, -1}},
-        {"Notes", {&MainWindow::NotesEditField, &Order::notes, -1}},
+        {"OrderNumber", {"OrderNumberEditField", &Order::orderNumber, 0}},
+        {"ShippingNumber", {"ShippingNumberEditField", &Order::shippingNumber, -1}},
+        {"FirstName", {"CustomerFirstNameEditField", &Order::customerFirstName, 1}},
+        {"LastName", {"CustomerLastNameEditField", &Order::customerLastName, 1}},
+        {"Address1", {"CustomerAddressLine1EditField", &Order::customerAddressLine1, -1}},
+        {"Address2", {"CustomerAddressLine2EditField", &Order::CustomerAddressLine2, -1}},
+        {"City", {"CityEditField", &Order::city, -1}},
+        {"State", {"StateEditField", &Order::state, -1}},
+        {"Zip", {"ZipEditField", &Order::zip, -1}},
+        {"Country", {"CountryEditField", &Order::country, -1}},
+        {"Email", {"emailAddressEditField", &Order::emailAddress, -1}},
+        {"Comment", {"CustomerCommentEditField", &Order::customerComment, -1}},
+        {"Notes", {"NotesEditField", &Order::notes, -1}},
     };
     return fields.value(name);
 }
@@ -86,11 +86,11 @@ void TestOrderEditor::plainFieldsStoreEveryKeystroke()
     MainWindow* w = openCompany(dir_, company(3));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     const PlainField f = plainField(field);
-    platform::EditField* edit = w->*f.field;
-    const QStringList cellsBefore{w->OrdersListBox->cell(1, 0), w->OrdersListBox->cell(1, 1),
-                                  w->OrdersListBox->cell(1, 2)};
+    platform::EditField* edit = guitest::control<platform::EditField>(w, f.field);
+    const QStringList cellsBefore{guitest::ordersList(w)->cell(1, 0), guitest::ordersList(w)->cell(1, 1),
+                                  guitest::ordersList(w)->cell(1, 2)};
     edit->selectAll();
     typeInto(edit, typed.left(1));
     // The first keystroke is stored at once.
@@ -101,9 +101,9 @@ void TestOrderEditor::plainFieldsStoreEveryKeystroke()
     QCOMPARE(text(order(2).*f.value), typed);
     for (int column = 0; column < 3; ++column) {
         const QString expected = column == f.cell ? cellText : cellsBefore.at(column);
-        QCOMPARE(w->OrdersListBox->cell(1, column), expected);
+        QCOMPARE(guitest::ordersList(w)->cell(1, column), expected);
     }
-    QCOMPARE(w->OrdersListBox->rowCount(), 3);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 3);
     QCOMPARE(orderNumbers().section(QLatin1Char(' '), 0, 0), text(order(1).orderNumber));
     QCOMPARE(w->editFieldWithFocus, edit);
     QCOMPARE(dialogs.messages(), QStringList());
@@ -141,9 +141,9 @@ void TestOrderEditor::cleaning()
     QFETCH(QString, shown);
     MainWindow* w = openCompany(dir_, company(2));
     QVERIFY(w);
-    platform::EditField* edit = field == "Amount" ? w->AmountPaidEditField
-                              : field == "Quantity" ? w->QuantityEditField
-                                                    : w->*plainField(field).field;
+    platform::EditField* edit = field == "Amount" ? guitest::control<platform::EditField>(w, "AmountPaidEditField")
+                              : field == "Quantity" ? guitest::control<platform::EditField>(w, "QuantityEditField")
+                                                    : guitest::control<platform::EditField>(w, plainField(field).field);
     edit->setText(start);
     w->saveMenuItemShouldBeEnabled = false;
     edit->setFocus(Qt::MouseFocusReason);
@@ -170,15 +170,15 @@ void TestOrderEditor::noSelectedRowStoresNothing()
     MainWindow* w = openCompany(dir_, company(2));
     QVERIFY(w);
     // Two rows selected: the editor is off; writing the fields stores nothing.
-    w->OrdersListBox->setSelected(0, true);
-    QVERIFY(!w->CityEditField->isEnabled());
-    w->OrdersListBox->setListIndex(-1);   // the handler selects the last row again
-    QCOMPARE(w->OrdersListBox->listIndex(), 1);
-    w->OrdersListBox->deleteAllRows();    // now truly nothing selected
-    w->CityEditField->setText(QStringLiteral("Nowhere"));
-    w->MonthOrderedEditField->setText(QStringLiteral("99"));
-    w->AmountPaidEditField->setText(QStringLiteral("5"));
-    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("99"));   // not capped
+    guitest::ordersList(w)->setSelected(0, true);
+    QVERIFY(!guitest::control<platform::EditField>(w, "CityEditField")->isEnabled());
+    guitest::ordersList(w)->setListIndex(-1);   // the handler selects the last row again
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
+    guitest::ordersList(w)->deleteAllRows();    // now truly nothing selected
+    guitest::control<platform::EditField>(w, "CityEditField")->setText(QStringLiteral("Nowhere"));
+    guitest::control<platform::EditField>(w, "MonthOrderedEditField")->setText(QStringLiteral("99"));
+    guitest::control<platform::EditField>(w, "AmountPaidEditField")->setText(QStringLiteral("5"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("99"));   // not capped
     QCOMPARE(text(order(2).city), QString());
     QCOMPARE(text(order(2).monthOrdered), QStringLiteral("01"));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("10.00"));
@@ -218,17 +218,17 @@ void TestOrderEditor::dates()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     platform::EditField* edit = qobject_cast<platform::EditField*>(w->control(field + QStringLiteral("EditField")));
     QVERIFY(edit);
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     if (focusElsewhere)
-        w->editFieldWithFocus = w->CityEditField;
+        w->editFieldWithFocus = guitest::control<platform::EditField>(w, "CityEditField");
     QTest::keyClicks(edit, typed);
 
     QCOMPARE(edit->text(), stored);
-    Order& o = *GlobalModule::orders.at(w->OrdersListBox->listIndex() + 1);
+    Order& o = *GlobalModule::orders.at(guitest::ordersList(w)->listIndex() + 1);
     const std::string value = field == "MonthOrdered" ? o.monthOrdered
                             : field == "DayOrdered" ? o.dayOrdered
                             : field == "MonthShipped" ? o.monthShipped
@@ -250,37 +250,37 @@ void TestOrderEditor::yearDigitByDigit()
     MainWindow* w = openCompany(dir_, company(3));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    w->OrdersListBox->setListIndex(0);   // order 1, 2026-01-01
+    guitest::ordersList(w)->setListIndex(0);   // order 1, 2026-01-01
     const Order* first = GlobalModule::orders.at(1).get();
-    const QString totalsBefore = w->TotalIncomeText->text();
-    w->YearOrderedEditField->setFocus(Qt::MouseFocusReason);
-    w->YearOrderedEditField->selectAll();
-    QTest::keyClicks(w->YearOrderedEditField, QStringLiteral("202"));
+    const QString totalsBefore = guitest::control<QLabel>(w, "TotalIncomeText")->text();
+    guitest::control<platform::EditField>(w, "YearOrderedEditField")->setFocus(Qt::MouseFocusReason);
+    guitest::control<platform::EditField>(w, "YearOrderedEditField")->selectAll();
+    QTest::keyClicks(guitest::control<platform::EditField>(w, "YearOrderedEditField"), QStringLiteral("202"));
     QCOMPARE(text(first->yearOrdered), QStringLiteral("202"));
     // The key follows at once, but the order moves and the totals change
     // only at four characters.
     QVERIFY(first->orderDateInSeconds < GlobalModule::orders.at(2)->orderDateInSeconds);
     QCOMPARE(GlobalModule::orders.at(1).get(), first);
-    QCOMPARE(w->TotalIncomeText->text(), totalsBefore);
-    QTest::keyClicks(w->YearOrderedEditField, QStringLiteral("7"));
+    QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(), totalsBefore);
+    QTest::keyClicks(guitest::control<platform::EditField>(w, "YearOrderedEditField"), QStringLiteral("7"));
     // 2027: the order moves to the end and stays selected and shown.
     QCOMPARE(GlobalModule::orders.at(3).get(), first);
     QCOMPARE(listNumbers(w), QStringLiteral("2 3 1"));
-    QCOMPARE(w->OrdersListBox->listIndex(), 2);
-    QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("2027"));
-    QCOMPARE(w->TotalIncomeText->text(),
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 2);
+    QCOMPARE(guitest::control<platform::EditField>(w, "YearOrderedEditField")->text(), QStringLiteral("2027"));
+    QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(),
              QStringLiteral("Total Income: $30.00\n  Total Income for 2027: $10.00\n"
                             "  Total Income for January 2027: $10.00"));
-    QCOMPARE(QApplication::focusWidget(), w->YearOrderedEditField);   // a year never moves on
+    QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "YearOrderedEditField"));   // a year never moves on
     QVERIFY(w->saveMenuItemShouldBeEnabled);
 
     // Deleting a digit: stored and keyed at once, re-placed only on leaving.
-    QTest::keyClick(w->YearOrderedEditField, Qt::Key_Backspace);
+    QTest::keyClick(guitest::control<platform::EditField>(w, "YearOrderedEditField"), Qt::Key_Backspace);
     QCOMPARE(text(first->yearOrdered), QStringLiteral("202"));
     QCOMPARE(GlobalModule::orders.at(3).get(), first);
-    w->CityEditField->setFocus(Qt::TabFocusReason);
+    guitest::control<platform::EditField>(w, "CityEditField")->setFocus(Qt::TabFocusReason);
     QCOMPARE(GlobalModule::orders.at(1).get(), first);
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -288,31 +288,31 @@ void TestOrderEditor::leavingAnOrderDateFieldReplacesTheOrder()
 {
     MainWindow* w = openCompany(dir_, company(4));
     QVERIFY(w);
-    w->OrdersListBox->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(0);
     const Order* first = GlobalModule::orders.at(1).get();
     // "1" then "3": 13 becomes 12, the focus moves to the day, and the month
     // field's losing the focus re-places the order (December 2026: last).
-    w->MonthOrderedEditField->setFocus(Qt::MouseFocusReason);
-    w->MonthOrderedEditField->selectAll();
-    QTest::keyClicks(w->MonthOrderedEditField, QStringLiteral("1"));
+    guitest::control<platform::EditField>(w, "MonthOrderedEditField")->setFocus(Qt::MouseFocusReason);
+    guitest::control<platform::EditField>(w, "MonthOrderedEditField")->selectAll();
+    QTest::keyClicks(guitest::control<platform::EditField>(w, "MonthOrderedEditField"), QStringLiteral("1"));
     QCOMPARE(GlobalModule::orders.at(1).get(), first);
-    QCOMPARE(QApplication::focusWidget(), w->MonthOrderedEditField);
-    QTest::keyClicks(w->MonthOrderedEditField, QStringLiteral("3"));
+    QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "MonthOrderedEditField"));
+    QTest::keyClicks(guitest::control<platform::EditField>(w, "MonthOrderedEditField"), QStringLiteral("3"));
     QCOMPARE(text(first->monthOrdered), QStringLiteral("12"));
     QCOMPARE(GlobalModule::orders.at(4).get(), first);
-    QCOMPARE(w->OrdersListBox->listIndex(), 3);
-    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("12"));
-    QCOMPARE(QApplication::focusWidget(), w->DayOrderedEditField);
-    QCOMPARE(w->DayOrderedEditField->selectedText(), QStringLiteral("01"));
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 3);
+    QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("12"));
+    QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "DayOrderedEditField"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "DayOrderedEditField")->selectedText(), QStringLiteral("01"));
 
     // Leaving a field of an order that is in place moves nothing; leaving a
     // ship-date field never moves an order.
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     const QString before = orderNumbers();
-    w->DayOrderedEditField->setFocus(Qt::TabFocusReason);
-    w->MonthShippedEditField->setFocus(Qt::TabFocusReason);
+    guitest::control<platform::EditField>(w, "DayOrderedEditField")->setFocus(Qt::TabFocusReason);
+    guitest::control<platform::EditField>(w, "MonthShippedEditField")->setFocus(Qt::TabFocusReason);
     QCOMPARE(orderNumbers(), before);
-    QCOMPARE(w->OrdersListBox->listIndex(), 1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
 }
 
 void TestOrderEditor::shippedMark()
@@ -324,24 +324,24 @@ void TestOrderEditor::shippedMark()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     const QString tick(QChar(0x221A)), dash(QChar(0x2013));
-    w->OrdersListBox->setListIndex(0);
-    QCOMPARE(w->OrdersListBox->cell(0, 2), dash);
+    guitest::ordersList(w)->setListIndex(0);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), dash);
     // Filling the last empty ship-date field shows the mark, whatever the quantity.
-    typeInto(w->YearShippedEditField, QStringLiteral("2"));
-    QCOMPARE(w->OrdersListBox->cell(0, 2), tick);
-    QTest::keyClicks(w->YearShippedEditField, QStringLiteral("026"));
-    QCOMPARE(w->OrdersListBox->cell(0, 2), tick);
+    typeInto(guitest::control<platform::EditField>(w, "YearShippedEditField"), QStringLiteral("2"));
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), tick);
+    QTest::keyClicks(guitest::control<platform::EditField>(w, "YearShippedEditField"), QStringLiteral("026"));
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), tick);
     // Emptying any of them blanks the cell.
-    w->DayShippedEditField->setFocus(Qt::MouseFocusReason);
-    w->DayShippedEditField->selectAll();
-    QTest::keyClick(w->DayShippedEditField, Qt::Key_Delete);
-    QCOMPARE(w->OrdersListBox->cell(0, 2), QString());
+    guitest::control<platform::EditField>(w, "DayShippedEditField")->setFocus(Qt::MouseFocusReason);
+    guitest::control<platform::EditField>(w, "DayShippedEditField")->selectAll();
+    QTest::keyClick(guitest::control<platform::EditField>(w, "DayShippedEditField"), Qt::Key_Delete);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), QString());
     QCOMPARE(text(order(1).dayShipped), QString());
     // The refill shows the dash again for quantity "0".
-    typeInto(w->DayShippedEditField, QStringLiteral("7"));
-    w->refreshOrdersListBox();
-    QCOMPARE(w->OrdersListBox->cell(0, 2), dash);
-    QCOMPARE(w->OrdersListBox->cell(1, 2), QString());
+    typeInto(guitest::control<platform::EditField>(w, "DayShippedEditField"), QStringLiteral("7"));
+    guitest::page<OrdersPage>(w)->refreshOrdersListBox();
+    QCOMPARE(guitest::ordersList(w)->cell(0, 2), dash);
+    QCOMPARE(guitest::ordersList(w)->cell(1, 2), QString());
 }
 
 void TestOrderEditor::quantityReprices_data()
@@ -371,18 +371,18 @@ void TestOrderEditor::quantityReprices()
     QVERIFY(w);
     if (popupProduct == "Renamed")   // the product's name changed since the popup was filled
         GlobalModule::products.at(5)->productName = "New name";
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     if (popupProduct == "Twin")      // the user picks the second of the two rows
-        w->ProductOrderedPopupMenu->setCurrentIndex(2);
+        guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->setCurrentIndex(2);
     QStringList rowBefore;
-    for (int column = 0; column < w->OrdersListBox->columnCount(); ++column)
-        rowBefore << w->OrdersListBox->cell(1, column);
-    w->QuantityEditField->setFocus(Qt::MouseFocusReason);
-    w->QuantityEditField->selectAll();
-    QTest::keyClick(w->QuantityEditField, Qt::Key_Delete);
-    QTest::keyClicks(w->QuantityEditField, typed);
+    for (int column = 0; column < guitest::ordersList(w)->columnCount(); ++column)
+        rowBefore << guitest::ordersList(w)->cell(1, column);
+    guitest::control<platform::EditField>(w, "QuantityEditField")->setFocus(Qt::MouseFocusReason);
+    guitest::control<platform::EditField>(w, "QuantityEditField")->selectAll();
+    QTest::keyClick(guitest::control<platform::EditField>(w, "QuantityEditField"), Qt::Key_Delete);
+    QTest::keyClicks(guitest::control<platform::EditField>(w, "QuantityEditField"), typed);
     QCOMPARE(text(order(2).quantity), typed);
-    QTEST(w->AmountPaidEditField->text(), "amount");
+    QTEST(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), "amount");
     QTEST(text(order(2).amountPaid), "amount");
     QCOMPARE(text(order(2).nameOfProjectOrdered), popupProduct);
     // Only a pick in the popup changes the product remembered for new orders.
@@ -390,8 +390,8 @@ void TestOrderEditor::quantityReprices()
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     // No quantity, 0 included, touches the order's row in the list (a refill
     // would mark a quantity of 0 with a dash; the editor leaves the row alone).
-    for (int column = 0; column < w->OrdersListBox->columnCount(); ++column)
-        QCOMPARE(w->OrdersListBox->cell(1, column), rowBefore.at(column));
+    for (int column = 0; column < guitest::ordersList(w)->columnCount(); ++column)
+        QCOMPARE(guitest::ordersList(w)->cell(1, column), rowBefore.at(column));
 }
 
 void TestOrderEditor::amountPaid()
@@ -399,31 +399,31 @@ void TestOrderEditor::amountPaid()
     MainWindow* w = openCompany(dir_, company(2));
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    w->OrdersListBox->setListIndex(1);
-    w->AmountPaidEditField->setFocus(Qt::MouseFocusReason);
-    w->AmountPaidEditField->selectAll();
-    QTest::keyClicks(w->AmountPaidEditField, QStringLiteral("1,234.5"));
+    guitest::ordersList(w)->setListIndex(1);
+    guitest::control<platform::EditField>(w, "AmountPaidEditField")->setFocus(Qt::MouseFocusReason);
+    guitest::control<platform::EditField>(w, "AmountPaidEditField")->selectAll();
+    QTest::keyClicks(guitest::control<platform::EditField>(w, "AmountPaidEditField"), QStringLiteral("1,234.5"));
     // Stored without commas at every keystroke; the field keeps them; the
     // totals follow each keystroke.
-    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("1,234.5"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("1,234.5"));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("1234.5"));
-    QCOMPARE(w->TotalIncomeText->text(),
+    QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(),
              QStringLiteral("Total Income: $1,244.50\n  Total Income for 2026: $1,244.50\n"
                             "  Total Income for January 2026: $1,244.50"));
     // Leaving the field makes it money text without commas.
-    w->CityEditField->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("1234.50"));
+    guitest::control<platform::EditField>(w, "CityEditField")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("1234.50"));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("1234.50"));
 
     // An emptied field becomes 0.00 on leaving, stored, totals refreshed.
-    w->AmountPaidEditField->setFocus(Qt::MouseFocusReason);
-    w->AmountPaidEditField->selectAll();
-    QTest::keyClick(w->AmountPaidEditField, Qt::Key_Delete);
+    guitest::control<platform::EditField>(w, "AmountPaidEditField")->setFocus(Qt::MouseFocusReason);
+    guitest::control<platform::EditField>(w, "AmountPaidEditField")->selectAll();
+    QTest::keyClick(guitest::control<platform::EditField>(w, "AmountPaidEditField"), Qt::Key_Delete);
     QCOMPARE(text(order(2).amountPaid), QString());
-    w->NotesEditField->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("0.00"));
+    guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("0.00"));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("0.00"));
-    QVERIFY(w->TotalIncomeText->text().startsWith(QStringLiteral("Total Income: $10.00\n")));
+    QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->text().startsWith(QStringLiteral("Total Income: $10.00\n")));
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -467,7 +467,7 @@ void TestOrderEditor::valuesReadFromTheFile()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     auto* edit = qobject_cast<platform::EditField*>(w->control(field + QStringLiteral("EditField")));
     QVERIFY(edit);
     // Shown whole, as read.

@@ -46,19 +46,19 @@ void TestOrdersList::headingsAndHeadingClicks()
     c.orders.at(3)->customerLastName = "Alpha";
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    QCOMPARE(w->OrdersListBox->heading(0), QStringLiteral("Order"));
-    QCOMPARE(w->OrdersListBox->heading(1), QStringLiteral("Customer Name"));
-    QCOMPARE(w->OrdersListBox->heading(2), QStringLiteral("Shipped"));
-    QCOMPARE(w->OrdersListBox->columnAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QCOMPARE(w->OrdersListBox->columnAlignment(0), Qt::Alignment());
+    QCOMPARE(guitest::ordersList(w)->heading(0), QStringLiteral("Order"));
+    QCOMPARE(guitest::ordersList(w)->heading(1), QStringLiteral("Customer Name"));
+    QCOMPARE(guitest::ordersList(w)->heading(2), QStringLiteral("Shipped"));
+    QCOMPARE(guitest::ordersList(w)->columnAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QCOMPARE(guitest::ordersList(w)->columnAlignment(0), Qt::Alignment());
 
     // Clicking any heading leaves the rows in the order of the orders.
-    QHeaderView* header = w->OrdersListBox->horizontalHeader();
+    QHeaderView* header = guitest::ordersList(w)->horizontalHeader();
     for (int column = 0; column < 3; ++column) {
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
         QCOMPARE(listNumbers(w), QStringLiteral("1 2 3"));
-        QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral("First1 Zeta"));
+        QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("First1 Zeta"));
     }
 }
 
@@ -73,7 +73,7 @@ void TestOrdersList::refillShowsTheColumnRules()
     OrderSpec p; p.number = "4"; p.first = "A"; p.last = "B"; p.shipMonth = "05"; p.shipYear = "2026"; add(p);
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    platform::ListBox* list = w->OrdersListBox;
+    platform::ListBox* list = guitest::ordersList(w);
     QCOMPARE(list->rowCount(), 4);
     QCOMPARE(list->cell(0, 0), QStringLiteral("  1"));
     QCOMPARE(list->cell(0, 1), QStringLiteral("Ann "));
@@ -85,12 +85,12 @@ void TestOrdersList::refillShowsTheColumnRules()
 
     // Refilling again gives the same rows and selects the first row.
     list->setListIndex(2);
-    w->refreshOrdersListBox();
+    guitest::page<OrdersPage>(w)->refreshOrdersListBox();
     QCOMPARE(list->rowCount(), 4);
     QCOMPARE(list->listIndex(), 0);
     QCOMPARE(list->cell(2, 2), dash);
-    QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("1"));   // leading blanks not shown
-    QVERIFY(w->DeleteOrderButton->isEnabled());
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QStringLiteral("1"));   // leading blanks not shown
+    QVERIFY(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
 }
 
 void TestOrdersList::refillProgressWindow_data()
@@ -110,7 +110,7 @@ void TestOrdersList::refillProgressWindow()
     QFETCH(bool, shown);
     MainWindow* w = openCompany(dir_, company(orders));
     QVERIFY(w);
-    w->TabPanel1->setValue(tab);
+    guitest::tabPanel(w)->setValue(tab);
 
     // A clock that moves 50 ms per reading, watching the progress window.
     std::int64_t now = 0;
@@ -126,15 +126,15 @@ void TestOrdersList::refillProgressWindow()
         }
         return now += 50000;
     });
-    w->refreshOrdersListBox();
+    guitest::page<OrdersPage>(w)->refreshOrdersListBox();
     platform::Clock::setMicrosecondsForTesting(nullptr);
 
     QCOMPARE(sawWindow, shown);
     QVERIFY(!GlobalModule::LoadingWindowIsVisible);
     QVERIFY(!LoadingWindow::existing());
-    QCOMPARE(w->OrdersListBox->rowCount(), orders);
-    QCOMPARE(w->OrdersListBox->cell(orders - 1, 0), QString::number(orders));
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), orders);
+    QCOMPARE(guitest::ordersList(w)->cell(orders - 1, 0), QString::number(orders));
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     if (shown) {
         QCOMPARE(maximum, orders);
         QCOMPARE(counts.first(), QString::number(orders));
@@ -167,20 +167,20 @@ void TestOrdersList::changeHandler()
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
     // The open sequence left the last order loaded.
-    QCOMPARE(w->OrderNumberEditField->text(), QString::number(orders));
-    clickRow(w->OrdersListBox, rows.first());
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QString::number(orders));
+    clickRow(guitest::ordersList(w), rows.first());
     for (int k = 1; k < rows.size(); ++k)
-        clickRow(w->OrdersListBox, rows.at(k), Qt::ControlModifier);
+        clickRow(guitest::ordersList(w), rows.at(k), Qt::ControlModifier);
 
-    QTEST(w->OrderNumberEditField->isEnabled(), "editorEnabled");
-    QTEST(w->ProductOrderedPopupMenu->isEnabled(), "editorEnabled");
-    QTEST(w->S22->isEnabled(), "editorEnabled");
-    QTEST(w->OrdersListBox->listIndex(), "listIndex");
-    QTEST(w->OrderNumberEditField->text(), "shownNumber");
-    QVERIFY(!w->orderIsLoading);
+    QTEST(guitest::control<platform::EditField>(w, "OrderNumberEditField")->isEnabled(), "editorEnabled");
+    QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->isEnabled(), "editorEnabled");
+    QTEST(guitest::control<QLabel>(w, "S22")->isEnabled(), "editorEnabled");
+    QTEST(guitest::ordersList(w)->listIndex(), "listIndex");
+    QTEST(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), "shownNumber");
+    QVERIFY(!guitest::page<OrdersPage>(w)->orderIsLoading());
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!itemEnabled("FileSave"));
-    QVERIFY(w->NewOrderButton->isEnabled());
+    QVERIFY(guitest::control<QPushButton>(w, "NewOrderButton")->isEnabled());
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -201,13 +201,13 @@ void TestOrdersList::loadShowsStoredTextsTrimmedAndPadded()
     c.orders.append(makeOrder(other));
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    w->OrdersListBox->setListIndex(0);
-    QCOMPARE(w->CustomerFirstNameEditField->text(), QStringLiteral("Ann "));
-    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("03"));
-    QCOMPARE(w->DayOrderedEditField->text(), QStringLiteral("09"));
-    QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("07"));
-    QCOMPARE(w->MonthShippedEditField->text(), QString());
-    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("12.5"));
+    guitest::ordersList(w)->setListIndex(0);
+    QCOMPARE(guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->text(), QStringLiteral("Ann "));
+    QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("03"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "DayOrderedEditField")->text(), QStringLiteral("09"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "YearOrderedEditField")->text(), QStringLiteral("07"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "MonthShippedEditField")->text(), QString());
+    QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("12.5"));
     // Display only: the order keeps what it stored, and nothing is changed.
     QCOMPARE(text(order(1).customerFirstName), QStringLiteral("  Ann "));
     QCOMPARE(text(order(1).monthOrdered), QStringLiteral("3"));
@@ -241,13 +241,13 @@ void TestOrdersList::loadSelectsTheOrdersProduct()
     c.orders.at(2)->nameOfProjectOrdered = "Twin";
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    QCOMPARE(w->ProductOrderedPopupMenu->rowCount(), 1000);
-    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), 2);   // the last order's "Twin"
-    w->OrdersListBox->setListIndex(0);
-    QTEST(w->ProductOrderedPopupMenu->listIndex(), "row");
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 1000);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 2);   // the last order's "Twin"
+    guitest::ordersList(w)->setListIndex(0);
+    QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), "row");
     QCOMPARE(text(order(1).nameOfProjectOrdered), product);
     QCOMPARE(text(order(1).amountPaid), QStringLiteral("77.00"));
-    QCOMPARE(w->AmountPaidEditField->text(), QStringLiteral("77.00"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("77.00"));
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
 }
 
@@ -258,23 +258,23 @@ void TestOrdersList::loneOrderWithBlankNameCell()
         QVERIFY(w);
         // Clearing both names leaves one blank in the cell; with two rows,
         // loading the order again keeps it.
-        w->CustomerFirstNameEditField->setText(QString());
-        w->CustomerLastNameEditField->setText(QString());
-        QCOMPARE(w->OrdersListBox->cell(1, 1), QStringLiteral(" "));
-        w->OrdersListBox->setListIndex(0);
-        w->OrdersListBox->setListIndex(1);
-        QCOMPARE(w->OrdersListBox->cell(1, 1), QStringLiteral(" "));
+        guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->setText(QString());
+        guitest::control<platform::EditField>(w, "CustomerLastNameEditField")->setText(QString());
+        QCOMPARE(guitest::ordersList(w)->cell(1, 1), QStringLiteral(" "));
+        guitest::ordersList(w)->setListIndex(0);
+        guitest::ordersList(w)->setListIndex(1);
+        QCOMPARE(guitest::ordersList(w)->cell(1, 1), QStringLiteral(" "));
     }
     resetAll();
     MainWindow* w = openCompany(dir_, company(1));
     QVERIFY(w);
-    w->CustomerFirstNameEditField->setText(QString());
-    w->CustomerLastNameEditField->setText(QString());
-    QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral(" "));
+    guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->setText(QString());
+    guitest::control<platform::EditField>(w, "CustomerLastNameEditField")->setText(QString());
+    QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral(" "));
     // A list of one order: loading it writes "Unnamed Order".
-    w->OrdersListBox->setListIndex(-1);
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
-    QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral("Unnamed Order"));
+    guitest::ordersList(w)->setListIndex(-1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("Unnamed Order"));
     QCOMPARE(text(order(1).customerFirstName), QString());
 }
 
@@ -282,14 +282,14 @@ void TestOrdersList::focusFlags()
 {
     MainWindow* w = openCompany(dir_, company(3));
     QVERIFY(w);
-    w->CityEditField->setFocus(Qt::MouseFocusReason);
-    QVERIFY(!w->ordersListBoxHasFocus);
-    w->OrdersListBox->setFocus(Qt::MouseFocusReason);
-    QVERIFY(w->ordersListBoxHasFocus);
-    QCOMPARE(w->editFieldWithFocus, w->CityEditField);   // not cleared by leaving
-    w->NotesEditField->setFocus(Qt::TabFocusReason);
-    QVERIFY(!w->ordersListBoxHasFocus);
-    QCOMPARE(w->editFieldWithFocus, w->NotesEditField);
+    guitest::control<platform::EditField>(w, "CityEditField")->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
+    guitest::ordersList(w)->setFocus(Qt::MouseFocusReason);
+    QVERIFY(guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
+    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "CityEditField"));   // not cleared by leaving
+    guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::TabFocusReason);
+    QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
+    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "NotesEditField"));
 }
 
 void TestOrdersList::failureInTheChangeHandlerResetsTheLoadingFlag()
@@ -300,14 +300,14 @@ void TestOrdersList::failureInTheChangeHandlerResetsTheLoadingFlag()
     // A broken slot in the orders makes loading row 1 fail half way.
     const OrderPtr kept = GlobalModule::orders.at(2);
     GlobalModule::orders.at(2).reset();
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Exception at ordersListBox.change.")});
-    QVERIFY(!w->orderIsLoading);
+    QVERIFY(!guitest::page<OrdersPage>(w)->orderIsLoading());
 
     // Later edits are stored again.
     GlobalModule::orders.at(2) = kept;
-    w->OrdersListBox->setListIndex(0);
-    typeInto(w->CityEditField, QStringLiteral("Oslo"));
+    guitest::ordersList(w)->setListIndex(0);
+    typeInto(guitest::control<platform::EditField>(w, "CityEditField"), QStringLiteral("Oslo"));
     QCOMPARE(text(order(1).city), QStringLiteral("Oslo"));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
 }
@@ -323,21 +323,21 @@ void TestOrdersList::browsingMarksNothingChanged()
     platform::MenuBar& bar = platform::MenuBar::instance();
     QVERIFY(!itemEnabled("FileSave"));
 
-    clickRow(w->OrdersListBox, 0);
-    clickRow(w->OrdersListBox, 3);
-    clickRow(w->OrdersListBox, 4, Qt::ShiftModifier);
-    clickRow(w->OrdersListBox, 2);
+    clickRow(guitest::ordersList(w), 0);
+    clickRow(guitest::ordersList(w), 3);
+    clickRow(guitest::ordersList(w), 4, Qt::ShiftModifier);
+    clickRow(guitest::ordersList(w), 2);
     bar.dispatch(QStringLiteral("OrderPreviousOrder"));
     bar.dispatch(QStringLiteral("OrderNextOrder"));
     bar.dispatch(QStringLiteral("OrderNextOrder"));
-    QCOMPARE(w->OrdersListBox->listIndex(), 3);
-    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("01"));
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 3);
+    QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("01"));
     for (int tab : {1, 2, 0, 3, 0})
-        w->TabPanel1->setValue(tab);
+        guitest::tabPanel(w)->setValue(tab);
     // Moving the focus through the editor's fields without typing.
-    w->MonthOrderedEditField->setFocus(Qt::TabFocusReason);
-    w->DayOrderedEditField->setFocus(Qt::TabFocusReason);
-    w->OrdersListBox->setFocus(Qt::TabFocusReason);
+    guitest::control<platform::EditField>(w, "MonthOrderedEditField")->setFocus(Qt::TabFocusReason);
+    guitest::control<platform::EditField>(w, "DayOrderedEditField")->setFocus(Qt::TabFocusReason);
+    guitest::ordersList(w)->setFocus(Qt::TabFocusReason);
 
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!itemEnabled("FileSave"));
@@ -351,40 +351,40 @@ void TestOrdersList::changeEventsAsTheDesktopRaisesThem()
 {
     MainWindow* w = openCompany(dir_, company(5));
     QVERIFY(w);
-    QSignalSpy listChanges(w->OrdersListBox, &platform::ListBox::change);
-    QSignalSpy cityChanges(w->CityEditField, &QLineEdit::textChanged);
-    QSignalSpy popupChanges(w->ProductOrderedPopupMenu, &platform::PopupMenu::change);
+    QSignalSpy listChanges(guitest::ordersList(w), &platform::ListBox::change);
+    QSignalSpy cityChanges(guitest::control<platform::EditField>(w, "CityEditField"), &QLineEdit::textChanged);
+    QSignalSpy popupChanges(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu"), &platform::PopupMenu::change);
 
     // Selecting a row by program: one change, inside the call.
-    w->OrdersListBox->setListIndex(2);
+    guitest::ordersList(w)->setListIndex(2);
     QCOMPARE(listChanges.size(), 1);
     // The same row again: none.
-    w->OrdersListBox->setListIndex(2);
+    guitest::ordersList(w)->setListIndex(2);
     QCOMPARE(listChanges.size(), 1);
     // A refill: one change, from selecting its first row; removing the rows raises none.
     listChanges.clear();
-    w->refreshOrdersListBox();
+    guitest::page<OrdersPage>(w)->refreshOrdersListBox();
     QCOMPARE(listChanges.size(), 1);
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     // Loading orders whose city and product are the same writes nothing that changes.
     cityChanges.clear();
     popupChanges.clear();
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     QCOMPARE(cityChanges.size(), 0);
     QCOMPARE(popupChanges.size(), 0);
     // A text set to the same value raises no change; a new text raises one.
-    w->CityEditField->setText(w->CityEditField->text());
+    guitest::control<platform::EditField>(w, "CityEditField")->setText(guitest::control<platform::EditField>(w, "CityEditField")->text());
     QCOMPARE(cityChanges.size(), 0);
-    w->CityEditField->setText(QStringLiteral("Bergen"));
+    guitest::control<platform::EditField>(w, "CityEditField")->setText(QStringLiteral("Bergen"));
     QCOMPARE(cityChanges.size(), 1);
     // The popup's refill stores nothing, and its first row is not selected by
     // adding rows to an empty popup.
-    w->ProductOrderedPopupMenu->removeAllRows();
-    w->ProductOrderedPopupMenu->addRow(QStringLiteral("Alone"));
-    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), -1);
+    guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->removeAllRows();
+    guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->addRow(QStringLiteral("Alone"));
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), -1);
     w->saveMenuItemShouldBeEnabled = false;
-    w->refreshProductOrderedPopupMenu();
-    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), 0);
+    guitest::page<OrdersPage>(w)->refreshProductOrderedPopupMenu();
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(text(order(2).nameOfProjectOrdered), QStringLiteral("Widget"));
 }

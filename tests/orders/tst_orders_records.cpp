@@ -60,18 +60,18 @@ void TestOrderRecords::firstOrderOfANewCompany()
     QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 10000));
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(text(order(1).orderNumber), QStringLiteral("1"));
-    QCOMPARE(w->OrdersListBox->rowCount(), 1);
-    QCOMPARE(w->OrdersListBox->cell(0, 1), QStringLiteral("Unnamed Order"));
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
+    QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     // The order was made while the popup was still empty: no product name.
     // The popup's refill then selects the first product and stores nothing.
-    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
     QCOMPARE(text(order(1).nameOfProjectOrdered), QString());
     QCOMPARE(text(order(1).amountPaid), QStringLiteral("1.00"));
-    QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("1"));
-    QCOMPARE(w->MonthOrderedEditField->text(), QStringLiteral("03"));
-    QCOMPARE(w->YearOrderedEditField->text(), QStringLiteral("2026"));
-    QCOMPARE(w->TotalIncomeText->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $1.00"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QStringLiteral("1"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("03"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "YearOrderedEditField")->text(), QStringLiteral("2026"));
+    QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $1.00"));
     QCOMPARE(dialogs.messages(), QStringList());
 
     // A company file without orders: the list is empty and the button off;
@@ -79,15 +79,15 @@ void TestOrderRecords::firstOrderOfANewCompany()
     resetAll();
     w = openCompany(dir_, company(0));
     QVERIFY(w);
-    QCOMPARE(w->OrdersListBox->rowCount(), 0);
-    QCOMPARE(w->OrdersListBox->listIndex(), -1);
-    QVERIFY(!w->DeleteOrderButton->isEnabled());
-    QCOMPARE(w->TotalIncomeText->text(), QStringLiteral("Total income: $0.00"));
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 0);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), -1);
+    QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
+    QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(), QStringLiteral("Total income: $0.00"));
     w->createNewOrder();
-    QCOMPARE(w->OrdersListBox->rowCount(), 1);
-    QCOMPARE(w->OrdersListBox->listIndex(), 0);
-    QVERIFY(w->OrderNumberEditField->isEnabled());
-    QVERIFY(!w->DeleteOrderButton->isEnabled());
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
+    QVERIFY(guitest::control<platform::EditField>(w, "OrderNumberEditField")->isEnabled());
+    QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
 }
 
@@ -99,31 +99,31 @@ void TestOrderRecords::createdOrders()
     // Opening refills the list after reading the file, and the refill
     // enables the button for one order, though the reader turned it off.
     QCOMPARE(GlobalModule::orders.count(), 1);
-    QVERIFY(w->DeleteOrderButton->isEnabled());
-    QTest::mouseClick(w->NewOrderButton, Qt::LeftButton);
+    QVERIFY(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
+    QTest::mouseClick(guitest::control<QPushButton>(w, "NewOrderButton"), Qt::LeftButton);
     // The second order: numbered 2, dated today, selected, the button on.
     QCOMPARE(GlobalModule::orders.count(), 2);
     QCOMPARE(listNumbers(w), QStringLiteral("1 2"));
-    QCOMPARE(w->OrdersListBox->listIndex(), 1);
-    QCOMPARE(w->OrdersListBox->cell(1, 1), QStringLiteral("Unnamed Order"));
-    QCOMPARE(w->OrdersListBox->cell(1, 2), QString());
-    QVERIFY(w->DeleteOrderButton->isEnabled());
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
+    QCOMPARE(guitest::ordersList(w)->cell(1, 1), QStringLiteral("Unnamed Order"));
+    QCOMPARE(guitest::ordersList(w)->cell(1, 2), QString());
+    QVERIFY(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
-    QCOMPARE(QApplication::focusWidget(), w->OrderNumberEditField);
-    QCOMPARE(w->OrderNumberEditField->selectedText(), QStringLiteral("2"));
+    QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "OrderNumberEditField"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->selectedText(), QStringLiteral("2"));
     QCOMPARE(text(order(2).quantity), QStringLiteral("1"));
     QCOMPARE(text(order(2).monthOrdered), QStringLiteral("03"));
 
     // Numbers are not unique: after deleting order 2 of 3, a new one is 3 again.
     platform::MenuBar::instance().dispatch(QStringLiteral("OrderNewOrder"));
     QCOMPARE(listNumbers(w), QStringLiteral("1 2 3"));
-    w->OrdersListBox->setListIndex(1);
+    guitest::ordersList(w)->setListIndex(1);
     dialogs.answer(QStringLiteral("OK"));
-    w->deleteOrder();
+    guitest::page<OrdersPage>(w)->deleteOrder();
     QCOMPARE(listNumbers(w), QStringLiteral("1 3"));
     w->createNewOrder();
     QCOMPARE(listNumbers(w), QStringLiteral("1 3 3"));
-    QCOMPARE(w->OrdersListBox->listIndex(), 2);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 2);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -146,11 +146,11 @@ void TestOrderRecords::createdOrderMovesToItsDate()
     w->createNewOrder();
     QCOMPARE(listNumbers(w), QStringLiteral("1 4 2 3"));
     QCOMPARE(orderNumbers(), QStringLiteral("1 4 2 3"));
-    QCOMPARE(w->OrdersListBox->listIndex(), 1);
-    QCOMPARE(w->OrderNumberEditField->text(), QStringLiteral("4"));
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 1);
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QStringLiteral("4"));
     // The moved order is shown with its number focused and selected, ready to be typed over.
-    QCOMPARE(QApplication::focusWidget(), w->OrderNumberEditField);
-    QCOMPARE(w->OrderNumberEditField->selectedText(), QStringLiteral("4"));
+    QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "OrderNumberEditField"));
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->selectedText(), QStringLiteral("4"));
 }
 
 void TestOrderRecords::replace_data()
@@ -177,17 +177,17 @@ void TestOrderRecords::replace()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    w->OrdersListBox->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(0);
     const Order* moving = GlobalModule::orders.at(n).get();
-    w->sortOrders(n);
+    guitest::page<OrdersPage>(w)->sortOrders(n);
     QTEST(orderNumbers(), "after");
     QTEST(listNumbers(w), "after");
     if (selected >= 0) {
-        QCOMPARE(w->OrdersListBox->listIndex(), selected);
+        QCOMPARE(guitest::ordersList(w)->listIndex(), selected);
         QCOMPARE(GlobalModule::orders.at(selected + 1).get(), moving);
-        QCOMPARE(w->OrderNumberEditField->text(), text(moving->orderNumber));
+        QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), text(moving->orderNumber));
     } else {
-        QCOMPARE(w->OrdersListBox->listIndex(), 0);
+        QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     }
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(dialogs.messages(), QStringList());
@@ -221,35 +221,35 @@ void TestOrderRecords::deleteSelected()
     QFETCH(bool, deleteEnabled);
     MainWindow* w = openCompany(dir_, company(orders));
     QVERIFY(w);
-    w->OrdersListBox->setListIndex(rows.first());
+    guitest::ordersList(w)->setListIndex(rows.first());
     for (int k = 1; k < rows.size(); ++k)
-        w->OrdersListBox->setSelected(rows.at(k), true);
+        guitest::ordersList(w)->setSelected(rows.at(k), true);
     w->itemsFound.append("2");
     w->itemsFound.append("3");
     w->currentItemFound = 1;
-    w->DeleteOrderButton->setEnabled(true);
+    guitest::control<QPushButton>(w, "DeleteOrderButton")->setEnabled(true);
 
     platform::ScriptedDialogs dialogs;
     dialogs.answer(answer);
-    QTest::mouseClick(w->DeleteOrderButton, Qt::LeftButton);
+    QTest::mouseClick(guitest::control<QPushButton>(w, "DeleteOrderButton"), Qt::LeftButton);
 
     QCOMPARE(dialogs.questions().size(), 1);
     QTEST(dialogs.questions().first(), "question");
     QCOMPARE(dialogs.unexpected, 0);
     QTEST(orderNumbers(), "after");
     QTEST(listNumbers(w), "after");
-    QTEST(w->OrdersListBox->listIndex(), "selected");
-    QCOMPARE(w->DeleteOrderButton->isEnabled(), deleteEnabled);
+    QTEST(guitest::ordersList(w)->listIndex(), "selected");
+    QCOMPARE(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled(), deleteEnabled);
     QVERIFY(!GlobalModule::reallyDeleteItem);
     QVERIFY(!platform::Cursor::busy());
     const bool confirmed = answer == "OK";
     QCOMPARE(w->saveMenuItemShouldBeEnabled, confirmed);
     QCOMPARE(w->itemsFound.count(), confirmed ? 0 : 2);
     QCOMPARE(w->currentItemFound, confirmed ? 0 : 1);
-    if (w->OrdersListBox->listIndex() >= 0)
-        QCOMPARE(w->OrderNumberEditField->text(), w->OrdersListBox->cell(w->OrdersListBox->listIndex(), 0));
+    if (guitest::ordersList(w)->listIndex() >= 0)
+        QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), guitest::ordersList(w)->cell(guitest::ordersList(w)->listIndex(), 0));
     else
-        QCOMPARE(w->TotalIncomeText->text(), QStringLiteral("Total income: $0.00"));
+        QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(), QStringLiteral("Total income: $0.00"));
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -280,15 +280,15 @@ void TestOrderRecords::popupRefill()
     c.orders.at(2)->amountPaid = "55.55";
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
-    QCOMPARE(w->ProductOrderedPopupMenu->listIndex(), selectedBefore);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), selectedBefore);
     std::vector<int> doomed(deleted.begin(), deleted.end());
     GlobalModule::products.removeIndexes(doomed);
 
-    w->refreshProductOrderedPopupMenu();
-    QTEST(w->ProductOrderedPopupMenu->rowCount(), "rowsAfter");
-    QTEST(w->ProductOrderedPopupMenu->listIndex(), "selectedAfter");
-    if (w->ProductOrderedPopupMenu->rowCount() > 0)
-        QCOMPARE(w->ProductOrderedPopupMenu->rowText(0), text(GlobalModule::products.at(1)->productName));
+    guitest::page<OrdersPage>(w)->refreshProductOrderedPopupMenu();
+    QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), "rowsAfter");
+    QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), "selectedAfter");
+    if (guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount() > 0)
+        QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowText(0), text(GlobalModule::products.at(1)->productName));
     // The refill stores nothing into the selected order.
     QCOMPARE(text(order(2).nameOfProjectOrdered), QStringLiteral("Product %1").arg(selectedBefore + 1));
     QCOMPARE(text(order(2).amountPaid), QStringLiteral("55.55"));
@@ -320,22 +320,22 @@ void TestOrderRecords::userPickPricesTheOrder()
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
-    w->OrdersListBox->setListIndex(1);
-    w->QuantityEditField->setText(quantity);   // stores it (and re-prices it by the old product)
+    guitest::ordersList(w)->setListIndex(1);
+    guitest::control<platform::EditField>(w, "QuantityEditField")->setText(quantity);   // stores it (and re-prices it by the old product)
     w->saveMenuItemShouldBeEnabled = false;
 
     // The user picks a row with the keyboard.
-    QComboBox* popup = w->ProductOrderedPopupMenu;
+    QComboBox* popup = guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu");
     popup->setFocus(Qt::MouseFocusReason);
     while (popup->currentIndex() < row)
         QTest::keyClick(popup, Qt::Key_Down);
     QTEST(text(order(2).nameOfProjectOrdered), "product");
     QTEST(text(GlobalModule::mostRecentProductNameSelected), "product");
-    QTEST(w->AmountPaidEditField->text(), "amount");
+    QTEST(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), "amount");
     QTEST(text(order(2).amountPaid), "amount");
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QFETCH(QString, total);
-    QCOMPARE(w->TotalIncomeText->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $") + total);
+    QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $") + total);
     QCOMPARE(text(order(1).nameOfProjectOrdered), QStringLiteral("Widget"));
 
     // A new order takes the picked product and its price plus shipping.

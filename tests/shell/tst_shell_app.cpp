@@ -3,7 +3,7 @@
 // front or not, the File > Open hand-over, quitting, and the "Kestrava"
 // window that carries the menu bar while no main window is open.
 
-#include "mainwindow/mainwindow.h"
+#include "support/guitestsupport.h"
 #include "platform/controls.h"
 #include "platform/menubar.h"
 #include "platform/listbox.h"
@@ -148,9 +148,10 @@ void TestApp::initTestCase()
 {
     QVERIFY(prefsDir_.isValid());
     GM::setPreferencesFolderForTesting(prefsDir_.path());
-    _InitFileTypes();
-    _NewAppInstance();
-    _ApplicationAddMenuHandlers();
+    kestrava::wireApplication();
+    InitFileTypes();
+    NewAppInstance();
+    ApplicationAddMenuHandlers();
     QVERIFY(App::instance());
     QCOMPARE(Menu::Menu().applicationHandlers(), static_cast<platform::MenuHandlers*>(App::instance()));
 }
@@ -198,7 +199,7 @@ void TestApp::startReadsPreferencesFirst()
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QString("Launch.kvd"));
     QCOMPARE(GM::databaseFile, launch);
-    QVERIFY(w->TabPanel1->isVisible());
+    QVERIFY(guitest::tabPanel(w)->isVisible());
     QCOMPARE(GM::orders.count(), 2);
     QCOMPARE(GM::startPrintingFromLabelNumber, 1);
     QCOMPARE(dialogs.unexpected, 0);
@@ -403,7 +404,7 @@ void TestApp::otherFileType()
         QVERIFY(w);
         QVERIFY(GM::databaseFile.isEmpty());
         QVERIFY(w->windowTitle().startsWith("Untitled "));
-        QVERIFY(w->TabPanel1->isVisible());
+        QVERIFY(guitest::tabPanel(w)->isVisible());
     }
     QCOMPARE(dialogs.records().size(), 0);
 }
@@ -480,7 +481,7 @@ void TestApp::fileOpenWithoutMainWindow()
     const QString file = writeCompany(dataDir_.filePath("Chosen.kvd"), 2);
     platform::ScriptedDialogs dialogs;
     dialogs.chooseFile(choose ? file : QString());
-    QCOMPARE(App::instance()->_FileOpendatabase_Action(), choose);
+    QCOMPARE(App::instance()->FileOpendatabase_Action(), choose);
     QCOMPARE(countRecords(dialogs, Kind::OpenFile), 1);
     if (choose) {
         QVERIFY(openedWindow());
@@ -532,7 +533,7 @@ void TestApp::fileNew()
         QVERIFY(w);
         QVERIFY(GM::databaseFile.isEmpty());
         QVERIFY(w->windowTitle().startsWith("Untitled "));
-        QVERIFY(w->TabPanel1->isVisible());
+        QVERIFY(guitest::tabPanel(w)->isVisible());
     } else {
         QCoreApplication::processEvents();
         QCOMPARE(MainWindow::existing(), before);
@@ -594,7 +595,7 @@ void TestApp::sharedShortcutsReachTheTabInFront()
     App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Keys.kvd"), 2));
     MainWindow* w = openedWindow();
     QVERIFY(w);
-    w->TabPanel1->setValue(tab);
+    guitest::tabPanel(w)->setValue(tab);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     // The real front window: no override.
@@ -639,10 +640,10 @@ void TestApp::printFromPreferencesWindow()
     QVERIFY(w);
     // The orders list keeps a row selected; selecting one row by program
     // leaves that row alone selected.
-    w->OrdersListBox->setListIndex(selectedRows.first());
+    guitest::ordersList(w)->setListIndex(selectedRows.first());
     for (int row : selectedRows)
-        w->OrdersListBox->setSelected(row, true);
-    QCOMPARE(w->OrdersListBox->selectedRows(), selectedRows);
+        guitest::ordersList(w)->setSelected(row, true);
+    QCOMPARE(guitest::ordersList(w)->selectedRows(), selectedRows);
     GM::numberOfLabelsPerRow = 1;
     GM::numberOfLabelsPerColumn = 2;
     GM::startPrintingFromLabelNumber = startLabel;
@@ -650,7 +651,7 @@ void TestApp::printFromPreferencesWindow()
     GM::ensureUsersPageSetup().setOutputFileName(pdf);
 
     // With the preferences window in front, whichever tab the main window shows.
-    w->TabPanel1->setValue(3);
+    guitest::tabPanel(w)->setValue(3);
     PrefsWindow* prefs = PrefsWindow::instance();
     platform::MenuBar& bar = Menu::Menu();
     bar.setFrontWindowOverride(prefs);

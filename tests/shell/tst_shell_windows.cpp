@@ -2,6 +2,7 @@
 // window storing values as its controls change, its 250 ms timer and menu
 // commands, one window per class, and the About window's logo.
 
+#include "app/wiring.h"
 #include "platform/controls.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
@@ -123,6 +124,7 @@ private Q_SLOTS:
 void TestWindows::initTestCase()
 {
     QApplication::setApplicationVersion(App::shortVersion());
+    kestrava::wireApplication();
     Menu::Menu();
 }
 

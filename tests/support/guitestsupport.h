@@ -7,9 +7,16 @@
 // Each area's own test header adds its helpers and takes these into its
 // namespace.
 
+#include "app/wiring.h"
 #include "mainwindow/mainwindow.h"
+#include "orders/orderspage.h"
+#include "products_expenses/expensespage.h"
+#include "products_expenses/productspage.h"
+#include "reports/reportpages.h"
 
 #include "platform/clock.h"
+#include "platform/controls.h"
+#include "platform/listbox.h"
 #include "platform/menubar.h"
 #include "shell/menu.h"
 #include "store/companyfile.h"
@@ -25,9 +32,10 @@ namespace guitest {
 
 inline const QDateTime kNow(QDate(2026, 3, 14), QTime(10, 30));
 
-// Once per test executable: the menu bar and the clock.
+// Once per test executable: the application's wiring, the menu bar and the clock.
 inline void initOnce()
 {
+    kestrava::wireApplication();
     Menu::Menu();
     platform::Clock::setNowForTesting([] { return kNow; });
 }
@@ -44,6 +52,38 @@ inline void resetAll()
     platform::MenuBar::instance().setFrontWindowOverride(nullptr);
     platform::Clock::setMicrosecondsForTesting(nullptr);
     GlobalModule::resetToStartValues();
+}
+
+// A control of window by its objectName, of the kind T. A missing control or
+// one of another kind is a fault of the window, and stops the test run at once.
+template <typename T = QWidget>
+T* control(const QObject* window, const char* name)
+{
+    T* c = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!c)
+        qFatal("no control named %s of the kind asked for", name);
+    return c;
+}
+
+// The two controls the window tests reach most often.
+inline platform::ListBox* ordersList(const QObject* window)
+{
+    return control<platform::ListBox>(window, "OrdersListBox");
+}
+
+inline platform::TabPanel* tabPanel(const QObject* window)
+{
+    return control<platform::TabPanel>(window, "TabPanel1");
+}
+
+// The page of the kind Page in window (OrdersPage, ProductsPage, ...).
+template <typename Page>
+Page* page(const QObject* window)
+{
+    Page* p = window ? window->findChild<Page*>() : nullptr;
+    if (!p)
+        qFatal("no page of the kind asked for");
+    return p;
 }
 
 // Writes the company to path; the path, or an empty string when the file

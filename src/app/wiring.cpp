@@ -1,0 +1,48 @@
+#include "app/wiring.h"
+
+#include "mainwindow/mainwindow.h"
+#include "orders/orderspage.h"
+#include "products_expenses/expensespage.h"
+#include "products_expenses/productspage.h"
+#include "reports/pagesetup.h"
+#include "reports/reportpages.h"
+#include "shell/app.h"
+
+namespace kestrava {
+
+namespace {
+
+MainWindowPages makePages(MainWindow& window, QWidget* content)
+{
+    MainWindowPages pages;
+    pages.orders = new OrdersPage(window, content);
+    pages.expenses = new ExpensesPage(window, content);
+    pages.products = new ProductsPage(window, content);
+    pages.report = new ReportPage(window, content);
+    pages.graph = new GraphPage(window, content);
+    return pages;
+}
+
+class MainWindowAsDocument final : public DocumentWindows {
+public:
+    void showDocumentWindow() override { MainWindow::instance(); }
+    void showNewDocumentWindow() override { MainWindow::instance()->showTabPanel(); }
+    void closeDocumentWindow() override
+    {
+        if (MainWindow* w = MainWindow::existing())
+            w->closeWindow();
+    }
+};
+
+} // namespace
+
+void wireApplication()
+{
+    static MainWindowAsDocument documents;
+    MainWindow::setPageFactory(&makePages);
+    App::setDocumentWindows(&documents);
+    App::setPrintCommands({.pageSetup = &GlobalModule::completePageSetupAction,
+                           .printCustomerAddressLabels = &GlobalModule::printAddresses});
+}
+
+} // namespace kestrava
