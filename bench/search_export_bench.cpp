@@ -1,35 +1,55 @@
-// Benchmark of finding records and exporting them, on a generated company.
+// Benchmark of finding records and exporting them, on a generated company
+// open in the main window (offscreen unless QT_QPA_PLATFORM says otherwise).
 //
 // Generates a deterministic company (bench/generatedcompany.h; by default
-// 100,000 orders, 1,000 products and 100,000 expenses), reads it into record
-// lists once, and times against the floor (the file read whole into memory
+// 100,000 orders, 1,000 products and 100,000 expenses), opens it in the main
+// window once, and times against the floor (the file read whole into memory
 // and its line ends counted, as bench_companyfile measures it):
-//   order search    the customer name criteria first name "ar" and last name
-//                   "Smith", which hit about 1% of the orders: the hits, their
-//                   keys recorded for Find Next and the first hit known;
-//   expense search  one expense type chosen in the popup, the same steps;
-//   XML export      the whole company written to a file through the safe
-//                   whole-file write, line by line as it is built.
+//   order search    Search pressed in the order find window with the customer
+//                   name criteria first name "ar" and last name "Smith",
+//                   which hit about 1% of the orders, until the first hit is
+//                   selected in the orders list and shown in the editor;
+//   expense search  one expense type chosen in the expense find window, until
+//                   the first hit is selected;
+//   XML export      File > Export Company Data As XML..., the whole company
+//                   written through the safe whole-file write, line by line
+//                   as it is built.
 // Each is the best of --repeat runs, with the first run (cold, what a user
-// waits for) beside it. Prints machine-readable lines:
+// waits for) beside it; the searches and the export's lines on their own,
+// without the windows or the file, are printed for comparison. Prints:
 //   RESULT order_search_vs_read <ratio>
 //   RESULT expense_search_vs_read <ratio>
 //   RESULT xml_export_vs_read <ratio>
+// With --screenshot PATH it opens each find window over the company instead,
+// saves the screen as PATH-orders.png, PATH-expenses.png and
+// PATH-products.png, and measures nothing.
 
+#include "app/wiring.h"
 #include "generatedcompany.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/controls.h"
+#include "platform/listbox.h"
+#include "platform/menubar.h"
+#include "platform/scripteddialogs.h"
 #include "search_export/findresults.h"
+#include "search_export/findwindows.h"
 #include "search_export/recordsearch.h"
 #include "search_export/xmlexport.h"
+#include "shell/menu.h"
 #include "store/companyfile.h"
 #include "store/expensetypes.h"
-#include "store/wholefile.h"
+#include "store/globalmodule.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sys/resource.h>
 
@@ -58,6 +78,14 @@ struct Timing {
     }
 };
 
+double timeMs(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // Takes every byte and keeps none: the export's own work, without a file.
 class NullDevice final : public QIODevice {
 public:
@@ -68,29 +96,88 @@ protected:
     qint64 writeData(const char*, qint64 size) override { return size; }
 };
 
-double timeMs(const std::function<void()>& f)
+[[noreturn]] void fail(const char* what)
 {
-    QElapsedTimer t;
-    t.start();
-    f();
-    return double(t.nsecsElapsed()) / 1e6;
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
+}
+
+template <typename T>
+T* control(const QObject* window, const char* name)
+{
+    T* c = window->findChild<T*>(QString::fromLatin1(name));
+    if (!c)
+        fail("a control is missing");
+    return c;
+}
+
+// Opens the find window of a tab through Edit > Find.
+template <typename Window>
+Window* openFindWindow(MainWindow* w, int tab)
+{
+    w->setCurrentTab(tab);
+    w->EditFind_Action();
+    Window* f = Window::existing();
+    if (!f)
+        fail("Edit > Find showed no find window");
+    return f;
+}
+
+void setOrderCriteria(FindOrderWindow* f)
+{
+    control<QLineEdit>(f, "CustomerFirstNameEditField")->setText(QStringLiteral("ar"));
+    control<QLineEdit>(f, "CustomerLastNameEditField")->setText(QStringLiteral("Smith"));
+}
+
+void discardClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Saves the screen with each find window open over the company.
+int takeScreenshots(MainWindow* w, const QString& path)
+{
+    w->resize(1000, 700);
+    w->show();
+    bool saved = true;
+    auto shoot = [&](FindWindow* f, const char* tab) {
+        QTest::qWait(400);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        const QString file = path + QLatin1Char('-') + QLatin1String(tab) + QStringLiteral(".png");
+        const bool ok = screen && screen->grabWindow(0).save(file);
+        std::printf("screenshot %s: %s\n", qPrintable(file), ok ? "saved" : "NOT saved");
+        saved = saved && ok;
+        f->CancelButton_Action();
+        discardClosedWindows();
+    };
+    FindOrderWindow* orders = openFindWindow<FindOrderWindow>(w, 0);
+    setOrderCriteria(orders);
+    shoot(orders, "orders");
+    FindExpenseWindow* expenses = openFindWindow<FindExpenseWindow>(w, 1);
+    control<platform::PopupMenu>(expenses, "ExpenseTypePopupMenu")->setListIndex(3);
+    control<QLineEdit>(expenses, "ExpenseYearEditField")->setText(QStringLiteral("2016"));
+    shoot(expenses, "expenses");
+    FindProductWindow* products = openFindWindow<FindProductWindow>(w, 2);
+    control<QLineEdit>(products, "ProductNameEditField")->setText(QStringLiteral("Product 1"));
+    shoot(products, "products");
+    return saved ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     GeneratedCompany::Options o;
-    if (!GeneratedCompany::parseOptions(argc, argv, o, false))
+    if (!GeneratedCompany::parseOptions(argc, argv, o, true))
         return 2;
     o.repeat = std::max(1, o.repeat);
 
     QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "cannot create a temporary folder\n");
-        return 1;
-    }
+    if (!dir.isValid())
+        fail("cannot create a temporary folder");
     const QString source = dir.filePath(QStringLiteral("bench.kvd"));
     const QString exported = dir.filePath(QStringLiteral("bench.kvd.xml"));
     qint64 lines = 0;
@@ -99,81 +186,98 @@ int main(int argc, char* argv[])
             GeneratedCompany::generateFile({.orders = o.orders, .products = o.products, .expenses = o.expenses});
         lines = std::count(generated.begin(), generated.end(), '\n');
         QFile f(source);
-        if (!f.open(QIODevice::WriteOnly) || f.write(generated) != generated.size()) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(source));
-            return 1;
-        }
+        if (!f.open(QIODevice::WriteOnly) || f.write(generated) != generated.size())
+            fail("cannot write the company file");
     }
 
-    std::optional<CompanyFile::Company> company;
-    {
-        CompanyFile::FileBytes data;
-        if (!CompanyFile::readWholeFile(source, data) || !(company = CompanyFile::readCompany(data.view()))) {
-            std::fprintf(stderr, "cannot read the generated company\n");
-            return 1;
-        }
-    }
-    std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n", company->orders.count(),
-                company->products.count(), company->expenses.count(), (long long)lines,
-                double(QFileInfo(source).size()) / 1e6);
+    // The company in the main window.
+    kestrava::wireApplication();
+    Menu::Menu();
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::databaseFile = source;
+    MainWindow* w = MainWindow::instance();
+    platform::MenuBar::instance().setFrontWindowOverride(w);
+    while (!w->MainWindowHasFinishedOpening)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (!dialogs.messages().isEmpty())
+        fail("the company did not open without a message");
+    std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n",
+                GlobalModule::orders.count(), GlobalModule::products.count(), GlobalModule::expenses.count(),
+                (long long)lines, double(QFileInfo(source).size()) / 1e6);
+    if (!o.screenshot.isEmpty())
+        return takeScreenshots(w, o.screenshot);
 
+    // What the searches must find, worked out on the lists alone.
     search::OrderCriteria orderCriteria;
     orderCriteria.customerFirstName = "ar";
     orderCriteria.customerLastName = "Smith";
+    const int typeRow = 6;   // in the expense find window's popup: the sixth expense type
     search::ExpenseCriteria expenseCriteria;
-    expenseCriteria.expenseType = GlobalModule::defaultExpenseTypes().at(5);
+    expenseCriteria.expenseType = GlobalModule::expenseTypes[typeRow];
+    const std::vector<int> orderHits = search::findOrders(GlobalModule::orders, orderCriteria);
+    const std::vector<int> expenseHits = search::findExpenses(GlobalModule::expenses, expenseCriteria);
+    if (orderHits.size() < 2 || expenseHits.size() < 2)
+        fail("the company is too small for the searches");
 
-    // The find results as the main window keeps them.
-    OneBasedList<std::string> itemsFound;
-    std::string typeOfItemFound;
-    int currentItemFound = 0;
+    auto* ordersList = control<platform::ListBox>(w, "OrdersListBox");
+    auto* expensesList = control<platform::ListBox>(w, "ExpensesListBox");
+    auto* lastName = control<QLineEdit>(w, "CustomerLastNameEditField");
 
-    Timing floor, orderSearch, expenseSearch, xmlExport, xmlBuild;
-    std::size_t orderHits = 0, expenseHits = 0;
-    int firstOrder = 0, firstExpense = 0;
-    for (int run = 0; run < o.repeat; ++run) {
+    Timing floor, orderSearch, expenseSearch, xmlExport, orderLogic, expenseLogic, xmlBuild;
+    for (int run = 0; run < std::max(5, o.repeat); ++run) {
         floor.add(timeMs([&] {
             CompanyFile::FileBytes data;
             if (!CompanyFile::readWholeFile(source, data))
-                std::exit(1);
+                fail("cannot read the company file");
             const QByteArrayView v = data.view();
             if (std::count(v.begin(), v.end(), '\n') != lines)
-                std::exit(1);
+                fail("line count mismatch");
         }));
+    }
+    for (int run = 0; run < o.repeat; ++run) {
+        // Order search: from Search to the first hit shown.
+        ordersList->setListIndex(ordersList->rowCount() - 1);
+        FindOrderWindow* findOrders = openFindWindow<FindOrderWindow>(w, 0);
+        setOrderCriteria(findOrders);
+        orderSearch.add(timeMs([&] { findOrders->SearchButton_Action(); }));
+        discardClosedWindows();
+        if (ordersList->listIndex() != orderHits.front() - 1 || !lastName->text().contains(QLatin1String("Smith"))
+            || w->itemsFound.count() != int(orderHits.size()))
+            fail("the order search did not show its first hit");
 
-        orderSearch.add(timeMs([&] {
-            search::emptyFindResults(itemsFound, currentItemFound);
-            const std::vector<int> hits = search::findOrders(company->orders, orderCriteria);
-            search::recordFindResults(itemsFound, typeOfItemFound, currentItemFound, search::Kind::Order,
-                                      search::orderKeys(company->orders, hits));
-            orderHits = hits.size();
-            firstOrder = hits.empty() ? 0 : hits.front();
+        // Expense search.
+        expensesList->setListIndex(expensesList->rowCount() - 1);
+        FindExpenseWindow* findExpenses = openFindWindow<FindExpenseWindow>(w, 1);
+        control<platform::PopupMenu>(findExpenses, "ExpenseTypePopupMenu")->setListIndex(typeRow);
+        expenseSearch.add(timeMs([&] { findExpenses->SearchButton_Action(); }));
+        discardClosedWindows();
+        if (expensesList->listIndex() != expenseHits.front() - 1
+            || w->itemsFound.count() != int(expenseHits.size()))
+            fail("the expense search did not show its first hit");
+
+        // The XML export.
+        dialogs.chooseFile(exported);
+        xmlExport.add(timeMs([&] { w->FileExportCompanyDataAsXML_Action(); }));
+        if (!dialogs.messages().isEmpty())
+            fail("the export failed");
+
+        // For comparison: the same work without the windows or the file.
+        OneBasedList<std::string> items;
+        std::string kind;
+        int current = 0;
+        orderLogic.add(timeMs([&] {
+            const std::vector<int> hits = search::findOrders(GlobalModule::orders, orderCriteria);
+            search::recordFindResults(items, kind, current, search::Kind::Order,
+                                      search::orderKeys(GlobalModule::orders, hits));
         }));
-
-        expenseSearch.add(timeMs([&] {
-            search::emptyFindResults(itemsFound, currentItemFound);
-            const std::vector<int> hits = search::findExpenses(company->expenses, expenseCriteria);
-            search::recordFindResults(itemsFound, typeOfItemFound, currentItemFound, search::Kind::Expense,
-                                      search::expenseKeys(hits));
-            expenseHits = hits.size();
-            firstExpense = hits.empty() ? 0 : hits.front();
+        expenseLogic.add(timeMs([&] {
+            const std::vector<int> hits = search::findExpenses(GlobalModule::expenses, expenseCriteria);
+            search::recordFindResults(items, kind, current, search::Kind::Expense, search::expenseKeys(hits));
         }));
-
         xmlBuild.add(timeMs([&] {
             NullDevice out;
-            xmlexport::writeCompanyXml(out, "bench.kvd", company->orders, company->expenses, company->products,
-                                       company->expenseTypes);
-        }));
-
-        xmlExport.add(timeMs([&] {
-            const WholeFile::Result written = WholeFile::write(exported, [&](QIODevice& out) {
-                return xmlexport::writeCompanyXml(out, "bench.kvd", company->orders, company->expenses,
-                                                  company->products, company->expenseTypes);
-            });
-            if (!written) {
-                std::fprintf(stderr, "export failed: %s\n", qPrintable(written.error));
-                std::exit(1);
-            }
+            xmlexport::writeCompanyXml(out, "bench.kvd", GlobalModule::orders, GlobalModule::expenses,
+                                       GlobalModule::products, GlobalModule::expenseTypes);
         }));
     }
 
@@ -181,35 +285,38 @@ int main(int argc, char* argv[])
     {
         QFile f(exported);
         if (!f.open(QIODevice::ReadOnly))
-            return 1;
+            fail("the export is missing");
         const QByteArray xml = f.readAll();
-        const long long expected = xmlexport::lineCount(company->orders.count(), company->expenses.count(),
-                                                        company->products.count(), company->expenseTypes.count());
-        if (std::count(xml.begin(), xml.end(), '\n') != expected) {
-            std::fprintf(stderr, "the export has the wrong number of lines\n");
-            return 1;
-        }
+        const long long expected =
+            xmlexport::lineCount(GlobalModule::orders.count(), GlobalModule::expenses.count(),
+                                 GlobalModule::products.count(), GlobalModule::expenseTypes.count());
+        if (std::count(xml.begin(), xml.end(), '\n') != expected)
+            fail("the export has the wrong number of lines");
     }
 
-    const int orders = std::max(1, company->orders.count());
-    const int expenses = std::max(1, company->expenses.count());
+    const double orders = std::max(1, GlobalModule::orders.count());
+    const double expenses = std::max(1, GlobalModule::expenses.count());
     std::printf("best of %d runs (first run in brackets):\n", o.repeat);
     std::printf("read and count lines: %9.2f ms  (%.2f)  the floor\n", floor.best, floor.first);
-    std::printf("order search:         %9.2f ms  (%.2f)  %zu hits (%.2f%%), first hit order %d\n",
-                orderSearch.best, orderSearch.first, orderHits, 100.0 * double(orderHits) / orders, firstOrder);
-    std::printf("expense search:       %9.2f ms  (%.2f)  %zu hits (%.2f%%), first hit expense %d\n",
-                expenseSearch.best, expenseSearch.first, expenseHits, 100.0 * double(expenseHits) / expenses,
-                firstExpense);
-    std::printf("XML export:           %9.2f ms  (%.2f)  %.1f MB\n", xmlExport.best, xmlExport.first,
+    std::printf("order search:         %9.2f ms  (%.2f)  %zu hits (%.2f%%) until the first is shown\n",
+                orderSearch.best, orderSearch.first, orderHits.size(), 100.0 * double(orderHits.size()) / orders);
+    std::printf("expense search:       %9.2f ms  (%.2f)  %zu hits (%.2f%%) until the first is shown\n",
+                expenseSearch.best, expenseSearch.first, expenseHits.size(),
+                100.0 * double(expenseHits.size()) / expenses);
+    std::printf("XML export:           %9.2f ms  (%.2f)  %.1f MB written\n", xmlExport.best, xmlExport.first,
                 double(QFileInfo(exported).size()) / 1e6);
-    std::printf("for comparison: the export's lines built and thrown away %.2f ms (%.2f); the rest of the "
-                "export is writing the file and committing it to disk\n",
-                xmlBuild.best, xmlBuild.first);
+    std::printf("for comparison, without the windows or the file: order search %.2f ms (%.2f), expense search "
+                "%.2f ms (%.2f), the export's lines built and thrown away %.2f ms (%.2f)\n",
+                orderLogic.best, orderLogic.first, expenseLogic.best, expenseLogic.first, xmlBuild.best,
+                xmlBuild.first);
     std::printf("cold (first run) ratios: order search %.2f, expense search %.2f, XML export %.2f\n",
                 orderSearch.first / floor.first, expenseSearch.first / floor.first, xmlExport.first / floor.first);
     std::printf("RESULT order_search_vs_read %.2f\n", orderSearch.best / floor.best);
     std::printf("RESULT expense_search_vs_read %.2f\n", expenseSearch.best / floor.best);
     std::printf("RESULT xml_export_vs_read %.2f\n", xmlExport.best / floor.best);
     std::printf("peak memory: %.0f MB\n", peakRssMb());
+    w->saveMenuItemShouldBeEnabled = false;
+    w->closeWindow();
+    discardClosedWindows();
     return 0;
 }
