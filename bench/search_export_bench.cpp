@@ -134,6 +134,14 @@ void discardClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// What the user sees before pressing Search: the window painted with the
+// criteria typed, nothing pending.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 // Saves the screen with each find window open over the company.
 int takeScreenshots(MainWindow* w, const QString& path)
 {
@@ -223,7 +231,7 @@ int main(int argc, char* argv[])
     auto* expensesList = control<platform::ListBox>(w, "ExpensesListBox");
     auto* lastName = control<QLineEdit>(w, "CustomerLastNameEditField");
 
-    Timing floor, orderSearch, expenseSearch, xmlExport, orderLogic, expenseLogic, xmlBuild;
+    Timing floor, orderSearch, expenseSearch, xmlExport, orderLogic, expenseLogic, xmlBuild, orderSelect;
     for (int run = 0; run < std::max(5, o.repeat); ++run) {
         floor.add(timeMs([&] {
             CompanyFile::FileBytes data;
@@ -239,6 +247,7 @@ int main(int argc, char* argv[])
         ordersList->setListIndex(ordersList->rowCount() - 1);
         FindOrderWindow* findOrders = openFindWindow<FindOrderWindow>(w, 0);
         setOrderCriteria(findOrders);
+        settle();
         orderSearch.add(timeMs([&] { findOrders->SearchButton_Action(); }));
         discardClosedWindows();
         if (ordersList->listIndex() != orderHits.front() - 1 || !lastName->text().contains(QLatin1String("Smith"))
@@ -249,6 +258,7 @@ int main(int argc, char* argv[])
         expensesList->setListIndex(expensesList->rowCount() - 1);
         FindExpenseWindow* findExpenses = openFindWindow<FindExpenseWindow>(w, 1);
         control<platform::PopupMenu>(findExpenses, "ExpenseTypePopupMenu")->setListIndex(typeRow);
+        settle();
         expenseSearch.add(timeMs([&] { findExpenses->SearchButton_Action(); }));
         discardClosedWindows();
         if (expensesList->listIndex() != expenseHits.front() - 1
@@ -257,6 +267,7 @@ int main(int argc, char* argv[])
 
         // The XML export.
         dialogs.chooseFile(exported);
+        settle();
         xmlExport.add(timeMs([&] { w->FileExportCompanyDataAsXML_Action(); }));
         if (!dialogs.messages().isEmpty())
             fail("the export failed");
@@ -274,6 +285,12 @@ int main(int argc, char* argv[])
             const std::vector<int> hits = search::findExpenses(GlobalModule::expenses, expenseCriteria);
             search::recordFindResults(items, kind, current, search::Kind::Expense, search::expenseKeys(hits));
         }));
+        // Selecting the first hit's row by itself: the orders list's change
+        // handler, which loads the order and refreshes the income totals.
+        w->setCurrentTab(0);
+        ordersList->setListIndex(ordersList->rowCount() - 1);
+        settle();
+        orderSelect.add(timeMs([&] { ordersList->setListIndex(orderHits.front() - 1); }));
         xmlBuild.add(timeMs([&] {
             NullDevice out;
             xmlexport::writeCompanyXml(out, "bench.kvd", GlobalModule::orders, GlobalModule::expenses,
@@ -309,6 +326,9 @@ int main(int argc, char* argv[])
                 "%.2f ms (%.2f), the export's lines built and thrown away %.2f ms (%.2f)\n",
                 orderLogic.best, orderLogic.first, expenseLogic.best, expenseLogic.first, xmlBuild.best,
                 xmlBuild.first);
+    std::printf("of the order search, selecting the first hit's row (the orders list's change handler) takes "
+                "%.2f ms (%.2f)\n",
+                orderSelect.best, orderSelect.first);
     std::printf("cold (first run) ratios: order search %.2f, expense search %.2f, XML export %.2f\n",
                 orderSearch.first / floor.first, expenseSearch.first / floor.first, xmlExport.first / floor.first);
     std::printf("RESULT order_search_vs_read %.2f\n", orderSearch.best / floor.best);
