@@ -127,7 +127,7 @@ FindWindow::~FindWindow() = default;
 
 void FindWindow::showWithin(QWidget* parent)
 {
-    if (parent) {
+    if (parent && parentWidget() != parent) {
 #ifdef Q_OS_MACOS
         setParent(parent, Qt::Sheet);
 #else

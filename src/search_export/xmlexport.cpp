@@ -125,13 +125,116 @@ private:
     std::string buffer_;
 };
 
+// One field line of a record: the element and the record field it holds.
 template <typename Record>
-const Record& record(const OneBasedList<std::shared_ptr<Record>>& list, int i)
-{
-    if (!list[i])
-        throw std::runtime_error("missing record " + std::to_string(i));
-    return *list[i];
-}
+struct FieldLine {
+    const char* element;
+    std::string Record::*field;
+};
+
+// The field lines of each kind, in the order written. Five elements differ
+// from their field's name in the case of the first letter, and orders and
+// expenses both write amountPaid.
+constexpr FieldLine<Order> kOrderLines[] = {
+    {"orderNumber", &Order::orderNumber},
+    {"customerFirstName", &Order::customerFirstName},
+    {"customerLastName", &Order::customerLastName},
+    {"customerAddressLine1", &Order::customerAddressLine1},
+    {"customerAddressLine2", &Order::CustomerAddressLine2},
+    {"city", &Order::city},
+    {"state", &Order::state},
+    {"zip", &Order::zip},
+    {"country", &Order::country},
+    {"emailAddress", &Order::emailAddress},
+    {"nameOfProjectOrdered", &Order::nameOfProjectOrdered},
+    {"quantity", &Order::quantity},
+    {"amountPaid", &Order::amountPaid},
+    {"customerComment", &Order::customerComment},
+    {"yearOrdered", &Order::yearOrdered},
+    {"monthOrdered", &Order::monthOrdered},
+    {"dayOrdered", &Order::dayOrdered},
+    {"yearShipped", &Order::yearShipped},
+    {"monthShipped", &Order::monthShipped},
+    {"dayShipped", &Order::dayShipped},
+    {"notes", &Order::notes},
+};
+
+constexpr FieldLine<Expense> kExpenseLines[] = {
+    {"expenseItemPurchased", &Expense::ExpenseItemPurchased},
+    {"expenseType", &Expense::expenseType},
+    {"amountPaid", &Expense::amountPaid},
+    {"ExpenseYear", &Expense::ExpenseYear},
+    {"expenseMonth", &Expense::ExpenseMonth},
+    {"expenseDay", &Expense::ExpenseDay},
+    {"expenseNotes", &Expense::ExpenseNotes},
+};
+
+constexpr FieldLine<Product> kProductLines[] = {
+    {"ItemNumber", &Product::ItemNumber},
+    {"manufacturerItemNumber", &Product::manufacturerItemNumber},
+    {"productName", &Product::productName},
+    {"description", &Product::description},
+    {"price", &Product::price},
+    {"shipping", &Product::shipping},
+    {"discountPrice", &Product::discountPrice},
+    {"discountShipping", &Product::discountShipping},
+    {"discontinued", &Product::discontinued},
+};
+
+// Writes the records of one kind, counting them: 1 at the start, one more
+// after each record. False as soon as a write fails.
+class KindWriter {
+public:
+    KindWriter(QIODevice& out, int& counter, const std::function<void()>& afterRecord)
+        : out_(out), counter_(counter), afterRecord_(afterRecord)
+    {
+    }
+
+    template <typename Record, std::size_t N>
+    bool records(const char* element, const OneBasedList<std::shared_ptr<Record>>& list,
+                 const FieldLine<Record> (&fields)[N])
+    {
+        return each(list.count(), [&](int i) {
+            const Record* record = list[i].get();
+            if (!record)
+                throw std::runtime_error("missing record " + std::to_string(i));
+            lines_.start(element);
+            for (const FieldLine<Record>& f : fields)
+                lines_.field(f.element, record->*(f.field));
+            lines_.end(element);
+        });
+    }
+
+    bool expenseTypes(const OneBasedList<std::string>& types)
+    {
+        return each(types.count(), [&](int i) {
+            lines_.start("ExpenseType");
+            lines_.field("expenseTypeName", types[i]);
+            lines_.end("ExpenseType");
+        });
+    }
+
+private:
+    template <typename Build>
+    bool each(int count, Build&& build)
+    {
+        counter_ = 1;
+        for (int i = 1; i <= count; ++i) {
+            build(i);
+            if (!lines_.writeTo(out_))
+                return false;
+            ++counter_;
+            if (afterRecord_)
+                afterRecord_();
+        }
+        return true;
+    }
+
+    QIODevice& out_;
+    int& counter_;
+    const std::function<void()>& afterRecord_;
+    RecordLines lines_;
+};
 
 } // namespace
 
@@ -150,83 +253,10 @@ bool writeCompanyXml(QIODevice& out, std::string_view name, const OneBasedList<O
     if (!RecordLines::writeAll(out, head))
         return false;
 
-    RecordLines lines;
-    // Writes every record of one kind, counting them.
-    auto writeKind = [&](int count, auto&& build) {
-        counter = 1;
-        for (int i = 1; i <= count; ++i) {
-            build(i);
-            if (!lines.writeTo(out))
-                return false;
-            ++counter;
-            if (afterRecord)
-                afterRecord();
-        }
-        return true;
-    };
-
-    const bool written =
-        writeKind(orders.count(),
-                  [&](int i) {
-                      const Order& o = record(orders, i);
-                      lines.start("Order");
-                      lines.field("orderNumber", o.orderNumber);
-                      lines.field("customerFirstName", o.customerFirstName);
-                      lines.field("customerLastName", o.customerLastName);
-                      lines.field("customerAddressLine1", o.customerAddressLine1);
-                      lines.field("customerAddressLine2", o.CustomerAddressLine2);
-                      lines.field("city", o.city);
-                      lines.field("state", o.state);
-                      lines.field("zip", o.zip);
-                      lines.field("country", o.country);
-                      lines.field("emailAddress", o.emailAddress);
-                      lines.field("nameOfProjectOrdered", o.nameOfProjectOrdered);
-                      lines.field("quantity", o.quantity);
-                      lines.field("amountPaid", o.amountPaid);
-                      lines.field("customerComment", o.customerComment);
-                      lines.field("yearOrdered", o.yearOrdered);
-                      lines.field("monthOrdered", o.monthOrdered);
-                      lines.field("dayOrdered", o.dayOrdered);
-                      lines.field("yearShipped", o.yearShipped);
-                      lines.field("monthShipped", o.monthShipped);
-                      lines.field("dayShipped", o.dayShipped);
-                      lines.field("notes", o.notes);
-                      lines.end("Order");
-                  })
-        && writeKind(expenses.count(),
-                     [&](int i) {
-                         const Expense& e = record(expenses, i);
-                         lines.start("Expense");
-                         lines.field("expenseItemPurchased", e.ExpenseItemPurchased);
-                         lines.field("expenseType", e.expenseType);
-                         lines.field("amountPaid", e.amountPaid);
-                         lines.field("ExpenseYear", e.ExpenseYear);
-                         lines.field("expenseMonth", e.ExpenseMonth);
-                         lines.field("expenseDay", e.ExpenseDay);
-                         lines.field("expenseNotes", e.ExpenseNotes);
-                         lines.end("Expense");
-                     })
-        && writeKind(products.count(),
-                     [&](int i) {
-                         const Product& p = record(products, i);
-                         lines.start("Product");
-                         lines.field("ItemNumber", p.ItemNumber);
-                         lines.field("manufacturerItemNumber", p.manufacturerItemNumber);
-                         lines.field("productName", p.productName);
-                         lines.field("description", p.description);
-                         lines.field("price", p.price);
-                         lines.field("shipping", p.shipping);
-                         lines.field("discountPrice", p.discountPrice);
-                         lines.field("discountShipping", p.discountShipping);
-                         lines.field("discontinued", p.discontinued);
-                         lines.end("Product");
-                     })
-        && writeKind(expenseTypes.count(), [&](int i) {
-               lines.start("ExpenseType");
-               lines.field("expenseTypeName", expenseTypes[i]);
-               lines.end("ExpenseType");
-           });
-    if (!written)
+    // Every order, then every expense, product and expense type.
+    KindWriter kinds(out, counter, afterRecord);
+    if (!kinds.records("Order", orders, kOrderLines) || !kinds.records("Expense", expenses, kExpenseLines)
+        || !kinds.records("Product", products, kProductLines) || !kinds.expenseTypes(expenseTypes))
         return false;
     return RecordLines::writeAll(out, std::string("</Kestrava-Company>\n"));
 }
