@@ -88,10 +88,12 @@ namespace {
 
 template <typename Record>
 std::optional<int> firstRowWithKey(const OneBasedList<std::shared_ptr<Record>>& list, const std::string& key,
-                                   int rowCount, std::string Record::*field)
+                                   int rowCount, std::string Record::*field, int* examined)
 {
     const int rows = std::min(rowCount, list.count());
     for (int r = 0; r < rows; ++r) {
+        if (examined)
+            *examined = r;
         const Record* record = list[r + 1].get();
         if (record && GlobalModule::textEquals(record->*field, key))
             return r;
@@ -101,14 +103,16 @@ std::optional<int> firstRowWithKey(const OneBasedList<std::shared_ptr<Record>>& 
 
 } // namespace
 
-std::optional<int> rowOfOrderKey(const OneBasedList<OrderPtr>& orders, const std::string& key, int rowCount)
+std::optional<int> rowOfOrderKey(const OneBasedList<OrderPtr>& orders, const std::string& key, int rowCount,
+                                 int* examined)
 {
-    return firstRowWithKey(orders, key, rowCount, &Order::orderNumber);
+    return firstRowWithKey(orders, key, rowCount, &Order::orderNumber, examined);
 }
 
-std::optional<int> rowOfProductKey(const OneBasedList<ProductPtr>& products, const std::string& key, int rowCount)
+std::optional<int> rowOfProductKey(const OneBasedList<ProductPtr>& products, const std::string& key, int rowCount,
+                                   int* examined)
 {
-    return firstRowWithKey(products, key, rowCount, &Product::ItemNumber);
+    return firstRowWithKey(products, key, rowCount, &Product::ItemNumber, examined);
 }
 
 std::optional<int> rowOfExpenseKey(const std::string& key, int rowCount)

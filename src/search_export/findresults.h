@@ -53,10 +53,12 @@ NextHit advanceFindNext(const OneBasedList<std::string>& itemsFound, int& curren
 // The row (0-based) that Find Next selects for a key, checked against the
 // list's current row count; none when no row shows a record with that key.
 // Orders and products: the first row whose record's key equals it (letter
-// case ignored). Expenses: the row before the index the key names.
-std::optional<int> rowOfOrderKey(const OneBasedList<OrderPtr>& orders, const std::string& key, int rowCount);
+// case ignored); examined (when given) follows the row being looked at, for
+// a failure message. Expenses: the row before the index the key names.
+std::optional<int> rowOfOrderKey(const OneBasedList<OrderPtr>& orders, const std::string& key, int rowCount,
+                                 int* examined = nullptr);
 std::optional<int> rowOfProductKey(const OneBasedList<ProductPtr>& products, const std::string& key,
-                                   int rowCount);
+                                   int rowCount, int* examined = nullptr);
 std::optional<int> rowOfExpenseKey(const std::string& key, int rowCount);
 
 } // namespace search

@@ -113,6 +113,7 @@ bool MainWindow::EditFind_Action()
 
 bool MainWindow::EditFindNext_Action()
 {
+    int examined = 0;   // the row the lookup was at, for the failure message
     try {
         const search::NextHit next = search::advanceFindNext(itemsFound, currentItemFound);
         if (next.wrapped)
@@ -124,10 +125,10 @@ bool MainWindow::EditFindNext_Action()
         RecordPage* page = nullptr;
         if (GlobalModule::textEquals(typeOfItemFound, "order")) {
             page = &orders();
-            row = search::rowOfOrderKey(GlobalModule::orders, key, page->rowCount());
+            row = search::rowOfOrderKey(GlobalModule::orders, key, page->rowCount(), &examined);
         } else if (GlobalModule::textEquals(typeOfItemFound, "product")) {
             page = &products();
-            row = search::rowOfProductKey(GlobalModule::products, key, page->rowCount());
+            row = search::rowOfProductKey(GlobalModule::products, key, page->rowCount(), &examined);
         } else if (GlobalModule::textEquals(typeOfItemFound, "expense")) {
             page = &expenses();
             row = search::rowOfExpenseKey(key, page->rowCount());
@@ -139,7 +140,7 @@ bool MainWindow::EditFindNext_Action()
         if (row)
             page->setListIndex(*row);
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at MainWindow.EditFindNext i =0"));
+        platform::showMessage(QStringLiteral("Exception at MainWindow.EditFindNext i =") + QString::number(examined));
     }
     return false;
 }
