@@ -104,6 +104,11 @@ public:
     void OpenTimer_Action();
     void showProgressBar();
     void hideProgressBar() override;
+    // The progress display with a caption alone: the caption centred under
+    // the bar (as wide as it), no count; the bar's maximum.
+    void showProgressCaptionAlone(const QString& caption, int maximum);
+    // Sets the bar's value and repaints the bar at once.
+    void setProgressValueNow(int value);
     void TabPanel1_Change();
     // The off-screen focus sink.
     void DummyEditField_Open();

@@ -88,6 +88,23 @@ void MainWindow::hideProgressBar()
     repaintNow();
 }
 
+void MainWindow::showProgressCaptionAlone(const QString& caption, int maximum)
+{
+    LoadingProgressBar->setMaximum(maximum);
+    CountText->hide();
+    LoadingText->setText(caption);
+    LoadingText->move(LoadingProgressBar->x(), LoadingText->y());
+    LoadingText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    repaintNow();
+}
+
+void MainWindow::setProgressValueNow(int value)
+{
+    LoadingProgressBar->setValue(value);
+    if (LoadingProgressBar->isVisible())
+        LoadingProgressBar->repaint();
+}
+
 void MainWindow::TabPanel1_Change()
 {
     requestMenuUpdate();

@@ -4,18 +4,17 @@
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
+#include "reports/printing.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QStringList>
 
-#include <algorithm>
-#include <stdexcept>
+#include <vector>
 
 namespace GlobalModule {
 
@@ -82,78 +81,24 @@ void completePageSetupAction()
         if (platform::dialogs().pageSetup(printer, nullptr))
             usersPageSetupSettings = pageSetupSettingsText(printer);
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at GlobalModule.completePageSetupAction."));
+        platform::showMessage(QStringLiteral("Exception at MainWindow.FilePageSetup menu handler"));
     }
 }
-
-namespace {
-
-// The lines of one customer address label.
-QStringList addressLines(const Order& o)
-{
-    QStringList lines;
-    lines << (toQString(o.customerFirstName) + QLatin1Char(' ') + toQString(o.customerLastName)).trimmed();
-    lines << toQString(o.customerAddressLine1);
-    if (!o.CustomerAddressLine2.empty())
-        lines << toQString(o.CustomerAddressLine2);
-    lines << (toQString(o.city) + QStringLiteral(", ") + toQString(o.state) + QLatin1Char(' ')
-              + toQString(o.zip)).trimmed();
-    if (!o.country.empty())
-        lines << toQString(o.country);
-    return lines;
-}
-
-} // namespace
 
 void printAddresses()
 {
-    platform::AutomaticBusyCursorOff cursorOff;
+    MainWindow* main = MainWindow::existing();
+    if (!mainWindowIsOpen || !main)
+        return;
+    std::vector<OrderPtr> selected;
     try {
-        MainWindow* main = MainWindow::existing();
-        if (!mainWindowIsOpen || !main)
-            return;
-        QPrinter& printer = ensureUsersPageSetup();
-        if (!platform::dialogs().print(printer, main))
-            return;
-
-        // The label preferences are read from a file the user may have
-        // edited: counts below 1 print one label per row or column.
-        const int perRow = std::max(1, numberOfLabelsPerRow);
-        const int perColumn = std::max(1, numberOfLabelsPerColumn);
-        const int perSheet = perRow * perColumn;
-        int position = std::clamp(startPrintingFromLabelNumber, 1, perSheet) - 1;
-
-        QPainter painter;
-        if (!painter.begin(&printer))
-            throw std::runtime_error("the printer cannot be opened");
-        const double dpi = printer.resolution();
-        QFont font = painter.font();
-        font.setPointSize(10);
-        painter.setFont(font);
-        const double lineHeight = painter.fontMetrics().lineSpacing();
-
-        const QList<int> rows = main->orders().selectedRows();
-        bool first = true;
-        for (int row : rows) {
-            if (row + 1 < 1 || row + 1 > orders.count())
-                continue;
-            if (!first && position == 0)
-                printer.newPage();
-            first = false;
-            const int column = position % perRow;
-            const int line = position / perRow;
-            const double x = (horizontalPositionOfFirstLabel + column * horizontalSpecingBetweenlabels) * dpi;
-            double y = (verticalPositionOfFirstLabel + line * verticalSpacingBetweenLabels) * dpi;
-            for (const QString& text : addressLines(*orders.at(row + 1))) {
-                painter.drawText(QPointF(x, y), text);
-                y += lineHeight;
-            }
-            position = (position + 1) % perSheet;
-        }
-        painter.end();
+        for (int row : main->orders().selectedRows())
+            selected.push_back(orders.at(row + 1));
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at GlobalModule.printAddresses."));
+        return;
     }
+    reports::printCustomerLabels(selected);
 }
 
 } // namespace GlobalModule

@@ -26,8 +26,8 @@ bool restorePageSetupSettings(QPrinter& printer, const QString& text);
 void completePageSetupAction();
 // Prints one customer address label for each selected row of the orders
 // list of the open main window, from label number startPrintingFromLabelNumber
-// of the first sheet, laid out by the label preferences. Does nothing while
-// no main window is open.
+// of the first sheet, laid out by the label preferences (reports/printing.h).
+// Does nothing while no main window is open.
 void printAddresses();
 
 } // namespace GlobalModule

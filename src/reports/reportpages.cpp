@@ -1,16 +1,29 @@
 // The Report and Graph tabs: their rows of the layout table, the binding of
-// their control events, and the least the main window relies on of them.
+// their control events, the report and the chart built by the reports logic
+// (reportlines.h, graph.h), and the printing commands the main window hands
+// over.
 
 #include "reports/reportpages.h"
 
 #include "mainwindow/mainwindow.h"
+#include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "reports/graph.h"
+#include "reports/labeldialogs.h"
 #include "reports/pagesetup.h"
+#include "reports/printing.h"
+#include "reports/qtpainter.h"
+#include "reports/reportlines.h"
+#include "store/globalmodule.h"
+#include "store/textfunctions.h"
 
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -72,11 +85,50 @@ void ReportPage::bindEvents()
     KV_ON(ReportStartingYearUpDownArrows, &platform::UpDownArrows::down, ReportStartingYearUpDownArrows_Down);
 }
 
+namespace {
+
+// The main window's progress display while a large report is built.
+class WindowReportProgress final : public reports::ReportProgress {
+public:
+    explicit WindowReportProgress(MainWindow& window) : window_(window) {}
+    std::int64_t microseconds() override { return platform::Clock::microseconds(); }
+    void show(int maximum) override
+    {
+        window_.showProgressBar();
+        window_.showProgressCaptionAlone(QStringLiteral("Displaying Report..."), maximum);
+    }
+    void setValue(int value) override { window_.setProgressValueNow(value); }
+
+private:
+    MainWindow& window_;
+};
+
+} // namespace
+
 void ReportPage::refreshExpenseReport()
 {
+    platform::AutomaticBusyCursorOff cursorOff;
     finalizedLines_.clear();
-    finalizedLines_.append(QStringLiteral("Report:"));
-    ReportText->setPlainText(QStringLiteral("Report:"));
+    try {
+        WindowReportProgress progress(mainWindow());
+        const reports::ReportResult report =
+            reports::buildReport(GlobalModule::orders, GlobalModule::products, GlobalModule::expenses,
+                                 GlobalModule::expenseTypes, ReportStartingYearEditField->text(),
+                                 ReportEndingYearEditField->text(), &progress);
+        for (const QString& line : report.lines)
+            finalizedLines_.append(line);
+        // The report's lines end in carriage returns; the text field breaks
+        // lines at line feeds.
+        QString shown = report.text;
+        shown.replace(QChar(13), QChar(10));
+        if (shown.endsWith(QChar(10)))
+            shown.chop(1);
+        ReportText->setPlainText(shown);
+        mainWindow().hideProgressBar();
+    } catch (...) {
+        mainWindow().hideProgressBar();
+        platform::showMessage(QStringLiteral("Exception at MainWindow.refreshExpenseReport. n = 0"));
+    }
 }
 
 void ReportPage::setYears(const QString& year)
@@ -87,7 +139,12 @@ void ReportPage::setYears(const QString& year)
 
 QString ReportPage::assembleSpace(int count)
 {
-    return QString(std::max(0, count), QLatin1Char(' '));
+    return reports::assembleSpace(count);
+}
+
+QStringList ReportPage::reportLines() const
+{
+    return QStringList(finalizedLines_.begin(), finalizedLines_.end());
 }
 
 void ReportPage::pageSetup()
@@ -95,14 +152,23 @@ void ReportPage::pageSetup()
     GlobalModule::completePageSetupAction();
 }
 
-// Print Report: rebuilds the report (its lines are printed once printing is built).
+// Print Report: the report rebuilt for the year fields as they stand,
+// whichever tab is in front, and its lines printed.
 void ReportPage::printReport()
 {
     refreshExpenseReport();
+    reports::printReportLines(reportLines());
 }
 
-void ReportPage::printCustomerAddressLabels() {}
-void ReportPage::printReturnAddresses() {}
+void ReportPage::printCustomerAddressLabels()
+{
+    PrintCustomerAddressLabelsWindow::instance();
+}
+
+void ReportPage::printReturnAddresses()
+{
+    ReturnAddressWindow::instance();
+}
 
 void ReportPage::ReportStartingYearEditField_TextChange()
 {
@@ -116,10 +182,34 @@ void ReportPage::ReportEndingYearEditField_TextChange()
         refreshExpenseReport();
 }
 
-void ReportPage::ReportEndingYearUpDownArrows_Up() {}
-void ReportPage::ReportEndingYearUpDownArrows_Down() {}
-void ReportPage::ReportStartingYearUpDownArrows_Up() {}
-void ReportPage::ReportStartingYearUpDownArrows_Down() {}
+// The arrows write the stepped year into their field, which rebuilds the
+// report through the field's own text change; the starting year never
+// passes the ending year, nor the ending year the starting one.
+void ReportPage::ReportStartingYearUpDownArrows_Up()
+{
+    ReportStartingYearEditField->setText(reports::steppedYearText(ReportStartingYearEditField->text(), 1));
+    if (GlobalModule::textToNumber(ReportEndingYearEditField->text())
+        < GlobalModule::textToNumber(ReportStartingYearEditField->text()))
+        ReportEndingYearEditField->setText(ReportStartingYearEditField->text());
+}
+
+void ReportPage::ReportStartingYearUpDownArrows_Down()
+{
+    ReportStartingYearEditField->setText(reports::steppedYearText(ReportStartingYearEditField->text(), -1));
+}
+
+void ReportPage::ReportEndingYearUpDownArrows_Up()
+{
+    ReportEndingYearEditField->setText(reports::steppedYearText(ReportEndingYearEditField->text(), 1));
+}
+
+void ReportPage::ReportEndingYearUpDownArrows_Down()
+{
+    ReportEndingYearEditField->setText(reports::steppedYearText(ReportEndingYearEditField->text(), -1));
+    if (GlobalModule::textToNumber(ReportEndingYearEditField->text())
+        < GlobalModule::textToNumber(ReportStartingYearEditField->text()))
+        ReportStartingYearEditField->setText(ReportEndingYearEditField->text());
+}
 
 // ---- Graph ----
 
@@ -155,19 +245,39 @@ std::span<const controltable::Row> GraphPage::layoutTable() const
 void GraphPage::bindEvents()
 {
     KV_ON(GraphYearEditField, &QLineEdit::textChanged, GraphYearEditField_TextChange);
-    connect(BarGraphRadioButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            guarded(this, "BarGraphRadioButton_Action", [this] { BarGraphRadioButton_Action(); });
-    });
-    connect(LineGraphRadioButton, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            guarded(this, "LineGraphRadioButton_Action", [this] { LineGraphRadioButton_Action(); });
-    });
+    // A click redraws, also on the button that is already on.
+    KV_ON(BarGraphRadioButton, &QRadioButton::clicked, BarGraphRadioButton_Action);
+    KV_ON(LineGraphRadioButton, &QRadioButton::clicked, LineGraphRadioButton_Action);
     KV_ON(GraphYearUpDownArrows, &platform::UpDownArrows::up, GraphYearUpDownArrows_Up);
     KV_ON(GraphYearUpDownArrows, &platform::UpDownArrows::down, GraphYearUpDownArrows_Down);
 }
 
-void GraphPage::refreshGraph() {}
+// The chart is drawn on a new picture of the canvas's size and shown in one
+// step; on a failure the canvas keeps the chart it had.
+void GraphPage::refreshGraph()
+{
+    platform::AutomaticBusyCursorOff cursorOff;
+    try {
+        const QSize size = GraphCanvas->size();
+        QImage picture(size, QImage::Format_RGB32);
+        if (picture.isNull())
+            throw std::runtime_error("no picture of that size");
+        picture.fill(Qt::white);
+        const reports::GraphKind kind = LineGraphRadioButton->isChecked() ? reports::GraphKind::Lines
+                                        : BarGraphRadioButton->isChecked() ? reports::GraphKind::Bars
+                                                                           : reports::GraphKind::None;
+        {
+            reports::QtPainter painter(picture);
+            reports::drawGraph(painter, size.width(), size.height(),
+                               reports::graphSeries(GlobalModule::orders, GlobalModule::expenses,
+                                                    reports::graphYear(GraphYearEditField->text())),
+                               kind);
+        }
+        GraphCanvas->setBackdrop(picture);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.refreshGraph"));
+    }
+}
 
 void GraphPage::setYear(const QString& year)
 {
@@ -180,7 +290,22 @@ void GraphPage::GraphYearEditField_TextChange()
         refreshGraph();
 }
 
-void GraphPage::BarGraphRadioButton_Action() {}
-void GraphPage::LineGraphRadioButton_Action() {}
-void GraphPage::GraphYearUpDownArrows_Up() {}
-void GraphPage::GraphYearUpDownArrows_Down() {}
+void GraphPage::BarGraphRadioButton_Action()
+{
+    refreshGraph();
+}
+
+void GraphPage::LineGraphRadioButton_Action()
+{
+    refreshGraph();
+}
+
+void GraphPage::GraphYearUpDownArrows_Up()
+{
+    GraphYearEditField->setText(reports::steppedYearText(GraphYearEditField->text(), 1));
+}
+
+void GraphPage::GraphYearUpDownArrows_Down()
+{
+    GraphYearEditField->setText(reports::steppedYearText(GraphYearEditField->text(), -1));
+}

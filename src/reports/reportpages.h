@@ -1,12 +1,13 @@
 #pragma once
 // ReportPage: the "Report" tab of the main window (the year range, the report
-// text), and GraphPage: the "Graph" tab (the year, the chart, bar or line).
-// For now they do the least the main window relies on: the report and the
-// graph are rebuilt only when asked, and the year fields do nothing while an
-// expense is being loaded. The reports area builds them out.
+// text, the progress display over large data), and GraphPage: the "Graph" tab
+// (the year, the chart, bar or line, redrawn with the canvas's size). The
+// year fields do nothing while an expense is being loaded.
 
 #include "mainwindow/mainwindowpage.h"
 #include "store/onebasedlist.h"
+
+#include <QStringList>
 
 class QPlainTextEdit;
 class QRadioButton;
@@ -33,6 +34,7 @@ public:
 
     // The lines of the last built report, from index 1.
     const OneBasedList<QString>& finalizedLines() const { return finalizedLines_; }
+    QStringList reportLines() const;
     QString assembleSpace(int count);
 
     // ---- Handlers ----

@@ -1,0 +1,194 @@
+#include "reports/graph.h"
+
+#include "reports/painter.h"
+#include "reports/prefetch.h"
+#include "reports/reportlines.h"
+#include "store/qtext.h"
+#include "store/textfunctions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace reports {
+
+int graphYear(const QString& yearText)
+{
+    return GlobalModule::textToWholeNumber(toBytes(yearText));
+}
+
+namespace {
+
+// 0..11 for the exact texts "01" to "12", -1 for any other text.
+int monthIndex(const std::string& text)
+{
+    if (text.size() != 2 || text[0] < '0' || text[0] > '1' || text[1] < '0' || text[1] > '9')
+        return -1;
+    const int month = (text[0] - '0') * 10 + (text[1] - '0');
+    return month >= 1 && month <= 12 ? month - 1 : -1;
+}
+
+double held(double sum)
+{
+    if (std::isnan(sum))
+        return 0;
+    return std::clamp(sum, -kLargestGraphValue, kLargestGraphValue);
+}
+
+} // namespace
+
+MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList<ExpensePtr>& expenses, int year)
+{
+    using GlobalModule::textToNumber;
+    MonthlySums sums;
+    const double wanted = year;
+    const int orderCount = orders.count();
+    const int expenseCount = expenses.count();
+    for (int i = 1; i <= orderCount; ++i) {
+        prefetchAhead(orders, i, orderCount, &Order::yearOrdered);
+        const Order& order = *orders.at(i);
+        if (textToNumber(order.yearOrdered) != wanted)
+            continue;
+        if (const int m = monthIndex(order.monthOrdered); m >= 0)
+            sums.income[std::size_t(m)] = held(sums.income[std::size_t(m)] + amountValue(order.amountPaid));
+    }
+    for (int i = 1; i <= expenseCount; ++i) {
+        prefetchAhead(expenses, i, expenseCount, &Expense::ExpenseYear);
+        const Expense& expense = *expenses.at(i);
+        if (textToNumber(expense.ExpenseYear) != wanted)
+            continue;
+        if (const int m = monthIndex(expense.ExpenseMonth); m >= 0)
+            sums.expenses[std::size_t(m)] = held(sums.expenses[std::size_t(m)] + amountValue(expense.amountPaid));
+    }
+    return sums;
+}
+
+double largestMonthlyValue(const MonthlySums& sums)
+{
+    double top = 0;
+    for (std::size_t m = 0; m < 12; ++m) {
+        top = std::max(top, sums.income[m]);
+        top = std::max(top, sums.expenses[m]);
+    }
+    return top;
+}
+
+std::int64_t axisTop(double largest)
+{
+    if (!(largest > 10))
+        return 10;
+    largest = std::min(largest, kLargestGraphValue);
+    std::int64_t step = 10;
+    while (step < 1000000000 && largest >= double(step) * 10)
+        step *= 10;
+    return std::int64_t(largest / double(step)) * step + step;
+}
+
+int GraphGeometry::monthX(int m) const
+{
+    return toDrawingUnits((left + halfColumn) + m * columnWidth);
+}
+
+int GraphGeometry::valueY(double value) const
+{
+    return toDrawingUnits(bottom - value * scale);
+}
+
+GraphGeometry graphGeometry(int width, int height, std::int64_t top)
+{
+    GraphGeometry g;
+    g.width = width;
+    g.height = height;
+    g.axisTop = std::max<std::int64_t>(1, top);
+    g.labelWidth = 6 * int(QString::number(g.axisTop).size());
+    g.left = g.labelWidth + 24;
+    g.plotWidth = width - 2 * g.left;
+    g.plotHeight = height - 64;
+    g.bottom = 32 + g.plotHeight;
+    g.columnWidth = g.plotWidth / 12.0;
+    g.halfColumn = g.plotWidth / 24.0;
+    g.scale = g.plotHeight / double(g.axisTop);
+    return g;
+}
+
+void drawGraph(Painter& p, int width, int height, const MonthlySums& sums, GraphKind kind)
+{
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const GraphGeometry g = graphGeometry(width, height, axisTop(largestMonthlyValue(sums)));
+    const QString courier = QStringLiteral("Courier");
+
+    // Frame, plot outline and grid.
+    p.setColour(kBlack);
+    p.drawRect(0, 0, width, height);
+    p.setColour(kGrey);
+    p.drawRect(g.left, 32, g.plotWidth, g.plotHeight);
+    for (int m = 0; m < 12; ++m) {
+        const int x = toDrawingUnits(g.left + m * g.columnWidth);
+        p.drawLine(x, 32, x, g.bottom);
+    }
+    for (double f : {0.25, 0.5, 0.75}) {
+        const int y = toDrawingUnits(32 + g.plotHeight * f);
+        p.drawLine(g.left, y, g.left + g.plotWidth, y);
+    }
+
+    // Month names and the value scale.
+    p.setColour(kBlack);
+    for (int m = 0; m < 12; ++m) {
+        p.setFont(courier, 12);
+        p.drawText(toDrawingUnits((g.left + g.halfColumn - 11) + m * g.columnWidth), g.bottom + 12,
+                   QLatin1String(kMonths[m]));
+    }
+    const QString topText = QString::number(g.axisTop);
+    p.drawText(g.left - 9 - 7 * int(topText.size()), 37, QLatin1Char('$') + topText);
+    const struct {
+        double f;
+        std::int64_t value;
+    } scaleMarks[] = {{0.75, g.axisTop * 3 / 4}, {0.5, g.axisTop / 2}, {0.25, g.axisTop / 4}};
+    for (const auto& mark : scaleMarks) {
+        const QString label = QString::number(mark.value);
+        p.drawText(g.left - 2 - 7 * int(label.size()), toDrawingUnits(32 + g.plotHeight * (1 - mark.f) + 5), label);
+    }
+
+    // The two series.
+    if (kind == GraphKind::Lines) {
+        for (int m = 0; m < 12; ++m) {
+            const int x = g.monthX(m);
+            p.setColour(kBlack);
+            p.fillOval(x - 1, g.valueY(sums.income[std::size_t(m)]) - 1, 3, 3);
+            p.setColour(kRed);
+            p.fillOval(x - 1, g.valueY(sums.expenses[std::size_t(m)]) - 1, 3, 3);
+        }
+        for (int m = 0; m < 11; ++m) {
+            const std::size_t a = std::size_t(m), b = std::size_t(m + 1);
+            p.setColour(kBlack);
+            p.drawLine(g.monthX(m), g.valueY(sums.income[a]), g.monthX(m + 1), g.valueY(sums.income[b]));
+            p.setColour(kRed);
+            p.drawLine(g.monthX(m), g.valueY(sums.expenses[a]), g.monthX(m + 1), g.valueY(sums.expenses[b]));
+        }
+    } else if (kind == GraphKind::Bars) {
+        for (int m = 0; m < 12; ++m) {
+            const int x = g.monthX(m);
+            const double income = sums.income[std::size_t(m)];
+            const double expenses = sums.expenses[std::size_t(m)];
+            p.setColour(kBlack);
+            p.fillRect(x - 20, g.valueY(income), 20, toDrawingUnits(income * g.scale));
+            p.setColour(kRed);
+            p.fillRect(x, g.valueY(expenses), 20, toDrawingUnits(expenses * g.scale));
+        }
+    }
+
+    // The legend, over whatever lies in the top right corner.
+    p.setColour(kWhite);
+    p.fillRect(width - 108, 8, 100, 37);
+    p.setColour(kBlack);
+    p.drawRect(width - 108, 8, 100, 37);
+    p.fillRect(width - 104, 12, 12, 12);
+    p.setColour(kRed);
+    p.fillRect(width - 104, 28, 12, 12);
+    p.setColour(kBlack);
+    p.drawRect(width - 104, 28, 12, 12);
+    p.drawText(width - 88, 21, QStringLiteral("Income"));
+    p.drawText(width - 88, 38, QStringLiteral("Expenses"));
+}
+
+} // namespace reports

@@ -1,0 +1,326 @@
+#include "reports/reportlines.h"
+
+#include "reports/painter.h"
+#include "store/qtext.h"
+#include "store/textfunctions.h"
+
+#include <QByteArrayView>
+#include <QChar>
+
+#include <cmath>
+#include <cstdio>
+
+namespace reports {
+
+double amountValue(std::string_view text)
+{
+    // Up to 15 digits in all: the cents are an exact integer, and one
+    // correctly rounded division gives the double nearest to the decimal
+    // text, as reading the text does.
+    const std::size_t n = text.size();
+    if (n >= 4 && n <= 16 && text[n - 3] == '.') {
+        std::uint64_t cents = 0;
+        bool digits = true;
+        for (std::size_t i = 0; i < n && digits; ++i) {
+            if (i == n - 3)
+                continue;
+            const char c = text[i];
+            digits = c >= '0' && c <= '9';
+            cents = cents * 10 + std::uint64_t(c - '0');
+        }
+        if (digits)
+            return double(cents) / 100.0;
+    }
+    return GlobalModule::textToNumber(text);
+}
+
+QString assembleSpace(int n)
+{
+    return n < 1 ? QString() : QString(n, QLatin1Char(' '));
+}
+
+QString reportAmountText(double amount)
+{
+    const double cents = std::round(amount * 100.0);
+    if (!std::isfinite(cents))
+        return QString::number(amount);
+    if (cents == 0)
+        return QStringLiteral(".00");
+    const bool negative = cents < 0;
+    const double magnitude = std::fabs(cents);
+    QString text;
+    if (negative)
+        text += QLatin1Char('-');
+    if (magnitude < 9007199254740992.0) { // 2^53: every cent exact
+        const auto c = static_cast<long long>(magnitude);
+        const long long whole = c / 100;
+        const int fraction = int(c % 100);
+        if (whole != 0)
+            text += QString::number(whole);
+        text += QLatin1Char('.');
+        if (fraction < 10)
+            text += QLatin1Char('0');
+        text += QString::number(fraction);
+        return text;
+    }
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(amount));
+    return text + QLatin1String(buffer);
+}
+
+int characterCount(const QString& text)
+{
+    int count = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+            ++i;
+        ++count;
+    }
+    return count;
+}
+
+QString reportItemLine(const QString& label, double amount)
+{
+    const QString amountText = reportAmountText(amount);
+    const long long spaces =
+        (long long)kReportLineWidth - characterCount(label) - characterCount(amountText);
+    return label + assembleSpace(spaces < 1 ? 0 : int(spaces)) + amountText;
+}
+
+// ---------------------------------------------------------------------------
+// Finding a name in a list
+
+namespace {
+
+bool isAscii(std::string_view s)
+{
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+std::string asciiLowered(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
+} // namespace
+
+std::string nameKey(std::string_view name)
+{
+    // The text equality compares ASCII texts ignoring ASCII letter case,
+    // valid UTF-8 texts code point by code point after case folding, and
+    // texts that are not valid UTF-8 byte for byte ignoring ASCII letter
+    // case; a text of one kind never equals one of the other.
+    if (isAscii(name))
+        return 'V' + asciiLowered(name);
+    const QByteArrayView bytes(name.data(), qsizetype(name.size()));
+    if (!bytes.isValidUtf8())
+        return 'I' + asciiLowered(name);
+    const QList<uint> codePoints = QString::fromUtf8(bytes).toUcs4();
+    QString folded;
+    folded.reserve(codePoints.size());
+    for (uint c : codePoints) {
+        const char32_t f = QChar::toCaseFolded(char32_t(c));
+        if (QChar::requiresSurrogates(f)) {
+            folded += QChar(QChar::highSurrogate(f));
+            folded += QChar(QChar::lowSurrogate(f));
+        } else {
+            folded += QChar(char16_t(f));
+        }
+    }
+    return 'V' + toBytes(folded);
+}
+
+NameLookup::NameLookup(std::vector<std::string_view> names) : names_(std::move(names))
+{
+    for (int i = 1; i < int(names_.size()); ++i)
+        byKey_[nameKey(names_[std::size_t(i)])].push_back(i);
+}
+
+int NameLookup::find(std::string_view name)
+{
+    if (const auto known = answers_.find(name); known != answers_.end())
+        return known->second;
+    int found = 0;
+    if (const auto candidates = byKey_.find(nameKey(name)); candidates != byKey_.end()) {
+        for (int i : candidates->second) {
+            if (GlobalModule::textEquals(names_[std::size_t(i)], name)) {
+                found = i;
+                break;
+            }
+        }
+    }
+    answers_.emplace(std::string(name), found);
+    return found;
+}
+
+// ---------------------------------------------------------------------------
+// The report
+
+ReportProgress::~ReportProgress() = default;
+
+bool reportShowsProgress(int expenses, int products)
+{
+    return (long long)expenses + products > 10000 || products > 1000;
+}
+
+namespace {
+
+// Updates the bar at most once per interval, as the build goes on.
+class ProgressTicker {
+public:
+    ProgressTicker(ReportProgress* progress, bool shown) : progress_(shown ? progress : nullptr)
+    {
+        if (progress_)
+            last_ = progress_->microseconds();
+    }
+    bool shown() const { return progress_ != nullptr; }
+    void start(int maximum) const
+    {
+        if (progress_)
+            progress_->show(maximum);
+    }
+    void tick(double value)
+    {
+        if (!progress_)
+            return;
+        if (progress_->microseconds() - last_ > kReportProgressInterval) {
+            progress_->setValue(int(value));
+            last_ = progress_->microseconds();
+        }
+    }
+
+private:
+    ReportProgress* progress_;
+    std::int64_t last_ = 0;
+};
+
+} // namespace
+
+ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedList<ProductPtr>& products,
+                         const OneBasedList<ExpensePtr>& expenses, const OneBasedList<std::string>& expenseTypes,
+                         const QString& startingYearText, const QString& endingYearText,
+                         ReportProgress* progress)
+{
+    using GlobalModule::textToNumber;
+    const int productCount = products.count();
+    const int typeCount = expenseTypes.count();
+    std::vector<double> productTotals(std::size_t(productCount) + 1, 0.0);
+    std::vector<double> typeTotals(std::size_t(typeCount) + 1, 0.0);
+
+    const double startingYear = GlobalModule::textToWholeNumber(toBytes(startingYearText));
+    const double endingYear = GlobalModule::textToWholeNumber(toBytes(endingYearText));
+    auto inRange = [&](const std::string& yearText) {
+        const double year = textToNumber(yearText);
+        return startingYear <= year && year <= endingYear;
+    };
+
+    // Income per product and the total income, in one walk over the orders:
+    // each order in range adds to the first product of its name, and to the
+    // total whether it names a product or not.
+    std::vector<std::string_view> productNames(std::size_t(productCount) + 1);
+    for (int j = 1; j <= productCount; ++j)
+        productNames[std::size_t(j)] = products.at(j)->productName;
+    NameLookup productLookup(std::move(productNames));
+    double totalIncome = 0;
+    const int orderCount = orders.count();
+    for (int i = 1; i <= orderCount; ++i) {
+        const Order& order = *orders.at(i);
+        if (!inRange(order.yearOrdered))
+            continue;
+        const double amount = amountValue(order.amountPaid);
+        if (const int j = productLookup.find(order.nameOfProjectOrdered))
+            productTotals[std::size_t(j)] += amount;
+        totalIncome += amount;
+    }
+
+    // The progress display, over many expenses and products.
+    const int expenseCount = expenses.count();
+    ProgressTicker ticker(progress, reportShowsProgress(expenseCount, productCount));
+    ticker.start(int(expenseCount / 100.0 + productCount / 10.0));
+
+    // Expenses per type; an expense whose type is not in the list counts
+    // nowhere.
+    std::vector<std::string_view> typeNames(std::size_t(typeCount) + 1);
+    for (int j = 1; j <= typeCount; ++j)
+        typeNames[std::size_t(j)] = expenseTypes.at(j);
+    NameLookup typeLookup(std::move(typeNames));
+    for (int i = 1; i <= expenseCount; ++i) {
+        const Expense& expense = *expenses.at(i);
+        if (inRange(expense.ExpenseYear)) {
+            if (const int j = typeLookup.find(expense.expenseType))
+                typeTotals[std::size_t(j)] += amountValue(expense.amountPaid);
+        }
+        ticker.tick(i / 100.0);
+    }
+    double totalExpenses = 0;
+    for (int j = 1; j <= typeCount; ++j)
+        totalExpenses += typeTotals[std::size_t(j)];
+
+    const bool sameTexts = GlobalModule::textEquals(toBytes(startingYearText), toBytes(endingYearText));
+    const QString range = sameTexts ? startingYearText : startingYearText + QStringLiteral(" through ") + endingYearText;
+
+    ReportResult result;
+    if (totalIncome == 0 && totalExpenses == 0) {
+        result.text = QStringLiteral("No reported income or expenses for ") + range + QLatin1Char('.');
+        return result;
+    }
+
+    QStringList& lines = result.lines;
+    lines.reserve(13 + productCount + typeCount);
+    lines << QString() << QStringLiteral("Income:") << QString();
+    for (int j = 1; j <= productCount; ++j)
+        lines << reportItemLine(toQString(products.at(j)->productName), productTotals[std::size_t(j)]);
+    lines << QString();
+    lines << reportItemLine(QStringLiteral("Total Income for ") + range + QLatin1Char(':'), totalIncome);
+    lines << QString() << QString() << QStringLiteral("Expenses:") << QString();
+    for (int j = 1; j <= typeCount; ++j)
+        lines << reportItemLine(toQString(expenseTypes.at(j)), typeTotals[std::size_t(j)]);
+    lines << QString();
+    lines << reportItemLine(QStringLiteral("Total Expenses for ") + range + QLatin1Char(':'), totalExpenses);
+    lines << QString();
+    lines << reportItemLine(QStringLiteral("Total Profit for ") + range + QLatin1Char(':'),
+                            totalIncome - totalExpenses);
+
+    qsizetype length = 0;
+    for (const QString& line : lines)
+        length += line.size() + 1;
+    result.text.reserve(length);
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        result.text += lines[j];
+        result.text += QChar(13);
+        ticker.tick((expenseCount + 1) / 100.0 + double(j + 1) / 10.0);
+    }
+    return result;
+}
+
+QString steppedYearText(const QString& text, int delta)
+{
+    const double value = GlobalModule::textToNumber(text) + delta;
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 15);
+}
+
+void drawReportPages(Painter& painter, const QStringList& lines)
+{
+    painter.setFont(QStringLiteral("Courier"), 12);
+    int k = 0;
+    for (qsizetype i = 1; i <= lines.size(); ++i) {
+        ++k;
+        painter.drawText(72, 13 * k + 59, lines[i - 1]);
+        if (i % kReportLinesPerPage == 0 && i < lines.size()) {
+            painter.newPage();
+            k = 0;
+        }
+    }
+}
+
+} // namespace reports

@@ -1,0 +1,251 @@
+// Printing to a real PDF file through QPrinter: the report and the label
+// sheets, read back with pdftotext (poppler-utils) page by page; a cancelled
+// print dialog and a printer that cannot be opened.
+
+#include "labeltestsupport.h"
+#include "platform/cursor.h"
+#include "platform/scripteddialogs.h"
+#include "reports/pagesetup.h"
+#include "reports/printing.h"
+#include "reports/reportlines.h"
+#include "reportstestdata.h"
+#include "store/globalmodule.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace GM = GlobalModule;
+using namespace reportstest;
+
+namespace {
+
+// The text of each page of a PDF file.
+QStringList pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+} // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void reportToPdf();
+    void customerLabelsToPdf();
+    void returnLabelsToPdf();
+    void cancelledPrintMakesNothing();
+    void printerThatCannotOpen_data();
+    void printerThatCannotOpen();
+    void pageSetupKeptForTheRun();
+
+private:
+    QString pdf(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+void TestPrinting::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed; scripts/setup.sh installs it");
+}
+
+void TestPrinting::init()
+{
+    labeltest::useDefaultLabelSheet();
+}
+
+void TestPrinting::reportToPdf()
+{
+    // 80 products and 23 types: 116 lines, printed 50, 50 and 16 a page.
+    OneBasedList<OrderPtr> orders;
+    OneBasedList<ProductPtr> products;
+    OneBasedList<ExpensePtr> expenses;
+    OneBasedList<std::string> types;
+    for (int i = 1; i <= 80; ++i) {
+        products.append(product("Product" + std::to_string(i)));
+        orders.append(order("2005", "03", "Product" + std::to_string(i), std::to_string(i) + ".25"));
+    }
+    for (int i = 1; i <= 23; ++i)
+        types.append("Type" + std::to_string(i));
+    expenses.append(expense("2005", "04", "Type2", "7.10"));
+    const reports::ReportResult report = reports::buildReport(orders, products, expenses, types, "2005", "2005");
+    QCOMPARE(report.lines.size(), 116);
+
+    const QString path = pdf("report.pdf");
+    GM::ensureUsersPageSetup().setOutputFileName(path);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    reports::printReportLines(report.lines);
+    QCOMPARE(dialogs.messages(), QStringList());
+    QVERIFY(platform::Cursor::automaticBusyCursor());
+
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 3);
+    // Line 4 is the first product; line 50 (Product47) ends page 1.
+    QVERIFY(pages[0].contains("Income:"));
+    QVERIFY(pages[0].contains(QRegularExpression("Product1 +1\\.25")));
+    QVERIFY(pages[0].contains(QRegularExpression("Product47 +47\\.25")));
+    QVERIFY(!pages[0].contains("Product48 "));
+    QVERIFY(pages[1].contains(QRegularExpression("Product48 +48\\.25")));
+    QVERIFY(pages[1].contains("Expenses:"));
+    QVERIFY(pages[1].contains(QRegularExpression("Type2 +7\\.10")));
+    QVERIFY(pages[1].contains("Type11 "));
+    QVERIFY(pages[2].contains(QRegularExpression("Type12 +\\.00")));
+    QVERIFY(pages[2].contains(QRegularExpression("Total Profit for 2005: +3252\\.90")));
+}
+
+void TestPrinting::customerLabelsToPdf()
+{
+    std::vector<OrderPtr> selected;
+    for (int i = 1; i <= 15; ++i) {
+        auto o = std::make_shared<Order>();
+        o->customerFirstName = "Customer";
+        o->customerLastName = "No" + std::to_string(i);
+        o->customerAddressLine1 = std::to_string(i) + " Elm Street";
+        o->city = "Salem";
+        o->state = "OR";
+        o->zip = "97301";
+        o->country = "USA";
+        selected.push_back(o);
+    }
+    const QString path = pdf("labels.pdf");
+    GM::ensureUsersPageSetup().setOutputFileName(path);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    reports::printCustomerLabels(selected);
+    QCOMPARE(dialogs.messages(), QStringList());
+
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 2);
+    for (int i = 1; i <= 14; ++i) {
+        QVERIFY2(pages[0].contains(QStringLiteral("Customer No%1 ").arg(i)) || pages[0].contains(QStringLiteral("Customer No%1\n").arg(i)),
+                 qPrintable(QString::number(i)));
+        QVERIFY(pages[0].contains(QStringLiteral("%1 Elm Street").arg(i)));
+    }
+    QCOMPARE(pages[0].count("Salem, OR 97301"), 14);
+    QVERIFY(pages[1].contains("Customer No15"));
+    QVERIFY(pages[1].contains("15 Elm Street"));
+    QCOMPARE(pages[1].count("USA"), 1);
+}
+
+void TestPrinting::returnLabelsToPdf()
+{
+    GM::returnAddressLine1 = "Kestrava Supply";
+    GM::returnAddressLine2.clear();   // keeps its place
+    GM::returnAddressLine3 = "Salem";
+    GM::returnAddressLine4 = "OR 97301";
+    GM::startPrintingFromLabelNumber = 5;
+    GM::numberOfPagesOfLabelsToPrint = 2;
+    const QString path = pdf("return.pdf");
+    GM::ensureUsersPageSetup().setOutputFileName(path);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    GM::printReturnAddress();
+    QCOMPARE(dialogs.messages(), QStringList());
+
+    const QStringList pages = pdfPages(path);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0].count("Kestrava Supply"), 10);   // positions 5 to 14
+    QCOMPARE(pages[1].count("Kestrava Supply"), 14);
+    QCOMPARE(pages[1].count("OR 97301"), 14);
+    QVERIFY(!pages.join("").contains("Return Address Line"));
+}
+
+void TestPrinting::cancelledPrintMakesNothing()
+{
+    const QString path = pdf("cancelled.pdf");
+    GM::ensureUsersPageSetup().setOutputFileName(path);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(false);
+    dialogs.confirmPrint(false);
+    reports::printReportLines({"a line"});
+    GM::printReturnAddress();
+    QCOMPARE(dialogs.records().size(), 2);
+    QCOMPARE(dialogs.messages(), QStringList());
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(GM::startPrintingFromLabelNumber, 1);
+    QVERIFY(platform::Cursor::automaticBusyCursor());
+}
+
+void TestPrinting::printerThatCannotOpen_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("report") << "report" << "Exception at GlobalModule.printExpenseReport";
+    QTest::newRow("customer labels") << "customer" << "Exception at GlobalModule.printAddresses.";
+    QTest::newRow("return labels") << "return" << "Exception at MainWindow.FilePrint menu handler.";
+}
+
+void TestPrinting::printerThatCannotOpen()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, message);
+    GM::ensureUsersPageSetup().setOutputFileName(dir_.filePath("no such folder/out.pdf"));
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    GM::startPrintingFromLabelNumber = 4;
+    GM::numberOfPagesOfLabelsToPrint = 2;
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    if (job == "report")
+        reports::printReportLines({"a line"});
+    else if (job == "customer")
+        reports::printCustomerLabels({std::make_shared<Order>()});
+    else
+        GM::printReturnAddress();
+    QCOMPARE(dialogs.messages(), QStringList{message});
+    // The failure changes nothing else, and the cursor is back.
+    QCOMPARE(GM::startPrintingFromLabelNumber, 4);
+    QCOMPARE(GM::numberOfPagesOfLabelsToPrint, 2);
+    QVERIFY(platform::Cursor::automaticBusyCursor());
+}
+
+void TestPrinting::pageSetupKeptForTheRun()
+{
+    GM::usersPageSetup.reset();
+    GM::usersPageSetupSettings.clear();
+    platform::ScriptedDialogs dialogs;
+
+    // Printing before any page setup makes one with the defaults; the
+    // settings text stays empty until a page setup is confirmed.
+    dialogs.confirmPrint(false);
+    reports::printReportLines({"a line"});
+    QVERIFY(GM::usersPageSetup);
+    QPrinter* const made = GM::usersPageSetup.get();
+    QVERIFY(GM::usersPageSetupSettings.isEmpty());
+
+    // Confirmed: the same object, its settings kept as text.
+    GM::usersPageSetup->setPageOrientation(QPageLayout::Landscape);
+    dialogs.confirmPrint(true);
+    GM::completePageSetupAction();
+    QCOMPARE(GM::usersPageSetup.get(), made);
+    const QString confirmed = GM::usersPageSetupSettings;
+    QVERIFY(confirmed.contains("landscape"));
+
+    // Changed behind its back and then cancelled: the dialog opened on the
+    // last confirmed settings, and the text keeps them.
+    GM::usersPageSetup->setPageOrientation(QPageLayout::Portrait);
+    dialogs.confirmPrint(false);
+    GM::completePageSetupAction();
+    QCOMPARE(GM::usersPageSetupSettings, confirmed);
+    QCOMPARE(GM::usersPageSetup->pageLayout().orientation(), QPageLayout::Landscape);
+    QCOMPARE(dialogs.messages(), QStringList());
+    QVERIFY(platform::Cursor::automaticBusyCursor());
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_reports_printing.moc"
