@@ -88,7 +88,7 @@ long long lineCount(int orders, int expenses, int products, int expenseTypes)
 namespace {
 
 // The lines of one record, built in a buffer that is reused from record to
-// record and written in one piece.
+// record and written with a single write.
 class RecordLines {
 public:
     void start(const char* element)
