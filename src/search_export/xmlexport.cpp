@@ -6,6 +6,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 namespace xmlexport {
 
@@ -87,6 +88,17 @@ long long lineCount(int orders, int expenses, int products, int expenseTypes)
 
 namespace {
 
+// The tags of one element's line, made once per kind: "    <name>" and
+// "</name>" with the line end.
+struct FieldTags {
+    std::string open;
+    std::string close;
+    explicit FieldTags(const char* element)
+        : open(std::string("    <") + element + ">"), close(std::string("</") + element + ">\n")
+    {
+    }
+};
+
 // The lines of one record, built in a buffer that is reused from record to
 // record and written with a single write.
 class RecordLines {
@@ -98,15 +110,11 @@ public:
         buffer_ += element;
         buffer_ += ">\n";
     }
-    void field(const char* element, const std::string& value)
+    void field(const FieldTags& tags, const std::string& value)
     {
-        buffer_ += "    <";
-        buffer_ += element;
-        buffer_ += '>';
+        buffer_ += tags.open;
         appendCleaned(buffer_, value);
-        buffer_ += "</";
-        buffer_ += element;
-        buffer_ += ">\n";
+        buffer_ += tags.close;
     }
     void end(const char* element)
     {
@@ -194,22 +202,26 @@ public:
     bool records(const char* element, const OneBasedList<std::shared_ptr<Record>>& list,
                  const FieldLine<Record> (&fields)[N])
     {
+        std::vector<FieldTags> tags;
+        for (const FieldLine<Record>& f : fields)
+            tags.emplace_back(f.element);
         return each(list.count(), [&](int i) {
             const Record* record = list[i].get();
             if (!record)
                 throw std::runtime_error("missing record " + std::to_string(i));
             lines_.start(element);
-            for (const FieldLine<Record>& f : fields)
-                lines_.field(f.element, record->*(f.field));
+            for (std::size_t k = 0; k < N; ++k)
+                lines_.field(tags[k], record->*(fields[k].field));
             lines_.end(element);
         });
     }
 
     bool expenseTypes(const OneBasedList<std::string>& types)
     {
+        const FieldTags tags("expenseTypeName");
         return each(types.count(), [&](int i) {
             lines_.start("ExpenseType");
-            lines_.field("expenseTypeName", types[i]);
+            lines_.field(tags, types[i]);
             lines_.end("ExpenseType");
         });
     }
