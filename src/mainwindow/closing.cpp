@@ -103,8 +103,11 @@ bool MainWindow::FileRevert_Action()
             orders().refreshList();
             products().refreshList();
             expenses().refreshList();
-            if (reverted)
+            if (reverted) {
                 saveMenuItemShouldBeEnabled = false;
+                // The records were read anew: earlier hits name records that are gone.
+                clearFindResults();
+            }
             requestMenuUpdate();
         }
     } catch (...) {

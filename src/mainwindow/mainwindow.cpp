@@ -125,6 +125,11 @@ int MainWindow::currentTab() const
     return TabPanel1->value();
 }
 
+void MainWindow::setCurrentTab(int tab)
+{
+    TabPanel1->setValue(tab);
+}
+
 void MainWindow::showTabPanel()
 {
     TabPanel1->setVisible(true);

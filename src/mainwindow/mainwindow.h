@@ -70,6 +70,8 @@ public:
     bool liveResize() const { return liveResize_; }
     // The tab in front: 0 Orders, 1 Expenses, 2 Products, 3 Report, 4 Graph.
     int currentTab() const;
+    // Brings a tab to the front (its change handler runs).
+    void setCurrentTab(int tab);
     // Shows the tab panel (and with it the tab in front).
     void showTabPanel();
 

@@ -1,0 +1,93 @@
+#include "search_export/exportcommands.h"
+
+#include "platform/cursor.h"
+#include "platform/desktop.h"
+#include "platform/dialogs.h"
+#include "platform/eventpump.h"
+#include "search_export/emaillist.h"
+#include "search_export/xmlexport.h"
+#include "store/filetypes.h"
+#include "store/globalmodule.h"
+#include "store/qtext.h"
+#include "store/wholefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QUrl>
+
+namespace exportcommands {
+
+namespace GM = GlobalModule;
+
+QString companyName(const QString& databaseFile, const QString& windowTitle)
+{
+    if (databaseFile.isEmpty())
+        return windowTitle;
+    return QFileInfo(databaseFile).fileName();
+}
+
+void exportCompanyDataAsXML(const QString& databaseFile, const QString& windowTitle, int releaseStage)
+{
+    const QString name = companyName(databaseFile, windowTitle);
+    platform::FileRequest request;
+    request.actionButton = QString::fromLatin1(kXmlActionButton);
+    request.prompt = QString::fromLatin1(kXmlPrompt);
+    request.suggestedName = name + QStringLiteral(".xml");
+    const QString path = platform::dialogs().saveFile(request);
+    if (path.isEmpty())
+        return;
+
+    int recordCounter = 0;
+    bool written = false;
+    {
+        // The busy cursor goes back on every path, failures included.
+        const long long records =
+            (long long)GM::orders.count() + GM::expenses.count() + GM::products.count();
+        platform::BusyCursor busy(records > 1000);
+        const auto writeXml = [&](QIODevice& out) {
+            return xmlexport::writeCompanyXml(out, toBytes(name), GM::orders, GM::expenses, GM::products,
+                                              GM::expenseTypes, &recordCounter,
+                                              [] { platform::EventPump::pumpIfDue(); });
+        };
+        written = WholeFile::write(path, writeXml).ok;
+    }
+    if (written)
+        return;
+    platform::showMessage(QStringLiteral("Sorry, but the XML file could not be created."));
+    if (releaseStage < 3)
+        platform::showMessage(QStringLiteral("i = ") + QString::number(recordCounter));
+}
+
+void exportEMailList(const std::vector<int>& selectedRows)
+{
+    try {
+        platform::FileRequest request;
+        request.suggestedName = QStringLiteral("E-Mail List");
+        request.nameFilters = FileTypes::nameFilters(QStringLiteral("text/TextEdit"));
+        const QString path = platform::dialogs().saveFile(request);
+        if (path.isEmpty())
+            return;
+        const std::string text = emaillist::emailListText(GM::orders, selectedRows);
+        const auto writeText = [&text](QIODevice& out) {
+            return out.write(text.data(), qint64(text.size())) == qint64(text.size());
+        };
+        if (!WholeFile::write(path, writeText))
+            throw std::runtime_error("the e-mail list could not be written");
+        FileTypes::setCreatorAndTypeCodes(path, QStringLiteral("ttxt"), QStringLiteral("TEXT"));
+        platform::desktop().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.FileExportEMail List"));
+    }
+}
+
+void emailCustomers(const std::vector<int>& selectedRows)
+{
+    try {
+        platform::desktop().openUrl(emaillist::mailtoUrl(GM::orders, selectedRows));
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.OrderEMailCustomer menu handler"));
+    }
+}
+
+} // namespace exportcommands

@@ -1,0 +1,164 @@
+// The main window's find and export commands: Edit > Find and Find Next,
+// File > Export Company Data As XML..., File > Export Customer E-Mail
+// List... and Order > E-Mail Customer. Each reports the command as not
+// handled. The find windows reach the main window through the find host
+// below; the exports are in exportcommands.
+
+#include "mainwindow/mainwindow.h"
+
+#include "platform/dialogs.h"
+#include "search_export/exportcommands.h"
+#include "search_export/findhost.h"
+#include "search_export/findresults.h"
+#include "search_export/findwindows.h"
+#include "search_export/xmlexport.h"
+#include "shell/app.h"
+#include "store/globalmodule.h"
+#include "store/qtext.h"
+#include "store/textfunctions.h"
+
+namespace {
+
+// The tab of each kind of hit.
+int tabOf(search::Kind kind)
+{
+    switch (kind) {
+    case search::Kind::Order:
+        return 0;
+    case search::Kind::Expense:
+        return 1;
+    case search::Kind::Product:
+        return 2;
+    }
+    return 0;
+}
+
+// The open main window as the find windows see it.
+class MainWindowFindHost final : public search::FindHost {
+public:
+    int productPopupRowCount() const override
+    {
+        const MainWindow* w = MainWindow::existing();
+        return w ? w->orders().productPopupRowCount() : 0;
+    }
+    std::string productPopupRowText(int row) const override
+    {
+        const MainWindow* w = MainWindow::existing();
+        return w ? toBytes(w->orders().productPopupRowText(row)) : std::string();
+    }
+    // The expense type popup holds the expense types in their order.
+    int expenseTypePopupRowCount() const override { return GlobalModule::expenseTypes.count(); }
+    std::string expenseTypePopupRowText(int row) const override { return GlobalModule::expenseTypes[row + 1]; }
+
+    void emptyFindResults() override
+    {
+        if (MainWindow* w = MainWindow::existing())
+            search::emptyFindResults(w->itemsFound, w->currentItemFound);
+    }
+    void recordFindResults(search::Kind kind, const std::vector<std::string>& keys) override
+    {
+        if (MainWindow* w = MainWindow::existing())
+            search::recordFindResults(w->itemsFound, w->typeOfItemFound, w->currentItemFound, kind, keys);
+    }
+    void showFirstHit(search::Kind kind, int index) override
+    {
+        MainWindow* w = MainWindow::existing();
+        if (!w)
+            return;
+        w->setCurrentTab(tabOf(kind));
+        RecordPage& page = kind == search::Kind::Order     ? static_cast<RecordPage&>(w->orders())
+                           : kind == search::Kind::Expense ? static_cast<RecordPage&>(w->expenses())
+                                                           : w->products();
+        if (index - 1 < page.rowCount())
+            page.setListIndex(index - 1);
+    }
+};
+
+MainWindowFindHost g_findHost;
+
+std::vector<int> selectedOrderRows(const MainWindow& w)
+{
+    const QList<int> rows = w.orders().selectedRows();
+    return std::vector<int>(rows.begin(), rows.end());
+}
+
+} // namespace
+
+QString MainWindow::removeUnsupportedXMLcharacters(const QString& text)
+{
+    return toQString(xmlexport::removeUnsupportedXMLcharacters(toBytes(text)));
+}
+
+bool MainWindow::EditFind_Action()
+{
+    search::setFindHost(&g_findHost);
+    FindWindow* window = nullptr;
+    switch (currentTab()) {
+    case 0:
+        window = FindOrderWindow::instance();
+        break;
+    case 2:
+        window = FindProductWindow::instance();
+        break;
+    case 1:
+        window = FindExpenseWindow::instance();
+        break;
+    default:
+        break;
+    }
+    if (window)
+        window->showWithin(this);
+    return false;
+}
+
+bool MainWindow::EditFindNext_Action()
+{
+    int examined = 0;   // the row the lookup was at, for the failure message
+    try {
+        const search::NextHit next = search::advanceFindNext(itemsFound, currentItemFound);
+        if (next.wrapped)
+            requestMenuUpdate();
+        if (!next.key)
+            return false;
+        const std::string& key = *next.key;
+        std::optional<int> row;
+        RecordPage* page = nullptr;
+        if (GlobalModule::textEquals(typeOfItemFound, "order")) {
+            page = &orders();
+            row = search::rowOfOrderKey(GlobalModule::orders, key, page->rowCount(), &examined);
+        } else if (GlobalModule::textEquals(typeOfItemFound, "product")) {
+            page = &products();
+            row = search::rowOfProductKey(GlobalModule::products, key, page->rowCount(), &examined);
+        } else if (GlobalModule::textEquals(typeOfItemFound, "expense")) {
+            page = &expenses();
+            row = search::rowOfExpenseKey(key, page->rowCount());
+        } else {
+            platform::showMessage(QStringLiteral("error at mainWindow.editFindNext"));
+            return false;
+        }
+        // A key that no row shows any more leaves the selection as it is.
+        if (row)
+            page->setListIndex(*row);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.EditFindNext i =") + QString::number(examined));
+    }
+    return false;
+}
+
+bool MainWindow::FileExportEMailList_Action()
+{
+    exportcommands::exportEMailList(selectedOrderRows(*this));
+    return false;
+}
+
+bool MainWindow::OrderEMailCustomer_Action()
+{
+    exportcommands::emailCustomers(selectedOrderRows(*this));
+    return false;
+}
+
+bool MainWindow::FileExportCompanyDataAsXML_Action()
+{
+    exportcommands::exportCompanyDataAsXML(GlobalModule::databaseFile, title(), App::releaseStage());
+    return false;
+}
