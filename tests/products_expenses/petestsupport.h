@@ -39,14 +39,14 @@ inline ProductPtr makeProduct(const std::string& number, const std::string& name
     return p;
 }
 
-struct ExpenseSpec {
+struct ExpenseFields {
     std::string item;
     std::string amount = "10.00";
     std::string month = "03", day = "14", year = "2026";
     std::string type = "Advertising";
 };
 
-inline ExpensePtr makeExpense(const ExpenseSpec& s)
+inline ExpensePtr makeExpense(const ExpenseFields& s)
 {
     auto e = std::make_shared<Expense>();
     e->ExpenseItemPurchased = s.item;
