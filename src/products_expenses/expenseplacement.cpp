@@ -1,6 +1,6 @@
 #include "products_expenses/expenseplacement.h"
 
-#include "products_expenses/dateplacement.h"
+#include "store/dateplacement.h"
 
 namespace expenses {
 
@@ -10,17 +10,17 @@ const auto kExpenseKey = [](const Expense& e) { return e.expenseDateInSeconds; }
 
 bool expenseIsInPlace(const OneBasedList<ExpensePtr>& list, int n)
 {
-    return products_expenses::isInDatePlace(list, n, kExpenseKey);
+    return store::isInDatePlace(list, n, kExpenseKey);
 }
 
 int placeExpenseByDate(OneBasedList<ExpensePtr>& list, int n)
 {
-    return products_expenses::placeByDate(list, n, kExpenseKey);
+    return store::placeByDate(list, n, kExpenseKey);
 }
 
 int indexOfExpense(const OneBasedList<ExpensePtr>& list, const Expense* expense)
 {
-    return products_expenses::indexOfRecord(list, expense);
+    return store::indexOfRecord(list, expense);
 }
 
 } // namespace expenses

@@ -1,6 +1,6 @@
 #pragma once
 // Keeping GlobalModule::expenses in ascending order of the expense date key,
-// one expense at a time (see dateplacement.h).
+// one expense at a time (see store/dateplacement.h).
 
 #include "store/onebasedlist.h"
 #include "store/records.h"

@@ -2,7 +2,7 @@
 // texts, matching types after cleaning, the bold rows, re-placing one
 // expense by its date key, and the six totals.
 
-#include "products_expenses/dateplacement.h"
+#include "store/dateplacement.h"
 #include "products_expenses/expenseplacement.h"
 #include "products_expenses/expenserows.h"
 #include "products_expenses/expensetotals.h"
@@ -244,7 +244,7 @@ void TestExpensesLogic::placementFailurePutsTheExpenseBack()
 {
     FailingList failing{expensesWithKeys({1, 5, 7, 2}), 1};
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             products_expenses::placeByDate(failing, 4, [](const Expense& e) {
+                             store::placeByDate(failing, 4, [](const Expense& e) {
                                  return e.expenseDateInSeconds;
                              }));
     QCOMPARE(items(failing.list), QStringLiteral("1 2 3 4"));

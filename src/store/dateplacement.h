@@ -14,7 +14,7 @@
 #include <string>
 #include <utility>
 
-namespace products_expenses {
+namespace store {
 
 template <typename List, typename Key>
 double dateKeyAt(const List& list, int i, const Key& key)
@@ -91,4 +91,4 @@ int indexOfRecord(const List& list, const T* record)
     return 0;
 }
 
-} // namespace products_expenses
+} // namespace store
