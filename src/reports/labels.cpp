@@ -41,15 +41,27 @@ LabelPlace labelPlace(const LabelSheet& sheet, std::int64_t n)
             toDrawingUnits(double(sheet.firstY) * 72 + double(row) * double(sheet.spacingY) * 72)};
 }
 
-std::int64_t firstLabelPosition(const LabelSheet& sheet, std::int64_t startLabel)
+namespace {
+
+// Labels per sheet for the arithmetic of a job: at most kMostLabelsPerJob.
+std::int64_t jobLabelsPerSheet(const LabelSheet& sheet)
 {
-    return std::clamp<std::int64_t>(startLabel, 1, labelsPerSheet(sheet)) - 1;
+    return std::min(labelsPerSheet(sheet), kMostLabelsPerJob);
+}
+
+} // namespace
+
+std::int64_t blankPositions(const LabelSheet& sheet, std::int64_t startLabel)
+{
+    const std::int64_t most = std::min(kMostLabelsPerJob, jobLabelsPerSheet(sheet) * kMostSheetsPerJob);
+    return std::clamp<std::int64_t>(startLabel - 1, 0, most);
 }
 
 std::int64_t returnLabelCount(const LabelSheet& sheet, std::int64_t startLabel, std::int64_t sheets)
 {
-    return labelsPerSheet(sheet) * std::clamp<std::int64_t>(sheets, 1, kMostSheetsPerJob)
-           - firstLabelPosition(sheet, startLabel);
+    const std::int64_t positions = std::min(
+        kMostLabelsPerJob, jobLabelsPerSheet(sheet) * std::clamp<std::int64_t>(sheets, 1, kMostSheetsPerJob));
+    return std::max<std::int64_t>(0, positions - blankPositions(sheet, startLabel));
 }
 
 namespace {
@@ -66,8 +78,14 @@ template <typename TextOf>
 void drawRun(Painter& painter, const LabelSheet& sheet, std::int64_t startLabel, std::int64_t count,
              TextOf&& text)
 {
-    const std::int64_t perSheet = labelsPerSheet(sheet);
-    std::int64_t n = firstLabelPosition(sheet, startLabel);
+    if (count <= 0)
+        return;
+    const std::int64_t perSheet = jobLabelsPerSheet(sheet);
+    const std::int64_t blanks = blankPositions(sheet, startLabel);
+    // The sheets that the blank positions fill go out empty.
+    for (std::int64_t s = blanks / perSheet; s > 0; --s)
+        painter.newPage();
+    std::int64_t n = blanks % perSheet;
     for (std::int64_t i = 0; i < count; ++i) {
         if (n == perSheet) {
             painter.newPage();

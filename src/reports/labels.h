@@ -46,15 +46,23 @@ struct LabelPlace {
 };
 LabelPlace labelPlace(const LabelSheet& sheet, std::int64_t n);
 
-// The position (from 0) of the first label printed: the start label, held
-// between 1 and the labels per sheet, minus 1.
-std::int64_t firstLabelPosition(const LabelSheet& sheet, std::int64_t startLabel);
+// The most positions one print job places, blank positions included: far
+// more than any printer run, so that a damaged label layout or a stale start
+// label can never make a job that does not end.
+inline constexpr std::int64_t kMostLabelsPerJob = 1000000;
 
 // The most sheets of return labels one print job makes.
 inline constexpr std::int64_t kMostSheetsPerJob = 10000;
 
+// The blank positions before the first label: the start label minus 1 (none
+// for a start label of 1 or less). A start label beyond the sheet (the layout
+// was made smaller after it was set) runs on over further sheets; the count
+// is held to kMostLabelsPerJob and to kMostSheetsPerJob sheets.
+std::int64_t blankPositions(const LabelSheet& sheet, std::int64_t startLabel);
+
 // How many return labels fill `sheets` sheets (held between 1 and
-// kMostSheetsPerJob) from the start label on.
+// kMostSheetsPerJob, and to kMostLabelsPerJob positions) after the blank
+// positions; 0 when the blank positions fill them already.
 std::int64_t returnLabelCount(const LabelSheet& sheet, std::int64_t startLabel, std::int64_t sheets);
 
 // A customer's address label: the name line, the address lines that are not
@@ -66,8 +74,9 @@ QString customerLabelText(const Order& order);
 QString returnLabelText(const std::string& line1, const std::string& line2, const std::string& line3,
                         const std::string& line4);
 
-// Draws one label per order, from the start label on, starting a new page
-// before a label that begins a new sheet.
+// Draws one label per order after the blank positions, starting a new page
+// before a label that begins a new sheet (blank positions count like printed
+// ones, so blank sheets before the first label are ejected empty).
 void drawCustomerLabels(Painter& painter, const LabelSheet& sheet, std::int64_t startLabel,
                         const std::vector<OrderPtr>& orders);
 // Draws `count` copies of one label text the same way.

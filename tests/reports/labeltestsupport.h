@@ -1,6 +1,6 @@
 #pragma once
 // Set-up shared by the reports tests that print labels or show the label
-// dialogs: the default label sheet, and dialogs that cancel the print dialog
+// dialogs: reading a printed PDF back, the default label sheet, and dialogs that cancel the print dialog
 // and note whether a label dialog was still open when it came up.
 
 #include "platform/dialogs.h"
@@ -8,9 +8,24 @@
 #include "store/globalmodule.h"
 
 #include <QList>
+#include <QProcess>
 #include <QStringList>
 
 namespace labeltest {
+
+// The text of each page of a PDF file, as pdftotext lays it out; empty when
+// pdftotext could not read it.
+inline QStringList pdfPages(const QString& path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
 
 // Two labels a row, seven rows, from (1, 1.2) inches, 4 and 1.33 apart;
 // printing starts at the first label, one sheet.

@@ -55,6 +55,8 @@ private Q_SLOTS:
     void customerLabelPlaces();
     void returnLabels_data();
     void returnLabels();
+    void damagedLayoutJobIsBounded_data();
+    void damagedLayoutJobIsBounded();
     void customerLabelText_data();
     void customerLabelText();
     void returnLabelText();
@@ -93,8 +95,9 @@ void TestLabels::customerLabelPlaces_data()
         << 2 << 7 << 3 << 3 << QList<QList<int>>{{1, 72, 182}, {1, 360, 182}, {1, 72, 277}};
     QTest::newRow("start 14: the last position, then a new sheet")
         << 2 << 7 << 14 << 2 << QList<QList<int>>{{1, 360, 660}, {2, 72, 86}};
-    QTest::newRow("start beyond the sheet is held to its last position")
-        << 2 << 7 << 20 << 2 << QList<QList<int>>{{1, 360, 660}, {2, 72, 86}};
+    QTest::newRow("start beyond the sheet runs on over the next sheet")
+        << 2 << 7 << 20 << 2 << QList<QList<int>>{{2, 360, 277}, {2, 72, 373}};
+    QTest::newRow("start 15: the first sheet goes out empty") << 2 << 7 << 15 << 1 << QList<QList<int>>{{2, 72, 86}};
     QTest::newRow("start 0 is the first position") << 2 << 7 << 0 << 1 << QList<QList<int>>{{1, 72, 86}};
     QTest::newRow("no order: nothing drawn") << 2 << 7 << 5 << 0 << QList<QList<int>>{};
 
@@ -107,10 +110,10 @@ void TestLabels::customerLabelPlaces_data()
                                    << QList<QList<int>>{{1, 72, 86}, {1, 360, 86}, {1, 648, 86}, {1, 72, 182}};
     QTest::newRow("0 per row (damaged): one label a sheet")
         << 0 << 7 << 1 << 3 << QList<QList<int>>{{1, 72, 86}, {2, 72, 86}, {3, 72, 86}};
-    QTest::newRow("negative per column (damaged): one label a sheet")
-        << 2 << -7 << 3 << 2 << QList<QList<int>>{{1, 72, 86}, {2, 72, 86}};
-    QTest::newRow("largest layout: counted in 64 bits, no overflow")
-        << INT_MAX << INT_MAX << INT_MAX << 3 << QList<QList<int>>{{1, 10000000, 86}, {1, 72, 182}, {1, 360, 182}};
+    QTest::newRow("negative per column (damaged): one label a sheet, two blank sheets before start 3")
+        << 2 << -7 << 3 << 2 << QList<QList<int>>{{3, 72, 86}, {4, 72, 86}};
+    QTest::newRow("largest layout: a job's positions are capped, no overflow")
+        << INT_MAX << INT_MAX << INT_MAX << 3 << QList<QList<int>>{{2, 72, 86}, {2, 360, 86}, {2, 648, 86}};
 }
 
 void TestLabels::customerLabelPlaces()
@@ -140,7 +143,8 @@ void TestLabels::returnLabels_data()
     QTest::addColumn<int>("pages");
     QTest::newRow("two sheets from position 5: 4 blank, 24 labels") << 5 << 2 << qint64(24) << 2;
     QTest::newRow("one sheet") << 1 << 1 << qint64(14) << 1;
-    QTest::newRow("start beyond the sheet held to its last position") << 40 << 2 << qint64(15) << 2;
+    QTest::newRow("start on the second sheet") << 20 << 2 << qint64(9) << 2;
+    QTest::newRow("blank positions fill the sheets asked for: nothing printed") << 40 << 2 << qint64(0) << 1;
     QTest::newRow("0 sheets print one") << 1 << 0 << qint64(14) << 1;
     QTest::newRow("sheets beyond a job are capped") << 1 << INT_MAX << qint64(14 * kMostSheetsPerJob)
                                                     << int(kMostSheetsPerJob);
@@ -160,10 +164,41 @@ void TestLabels::returnLabels()
     QCOMPARE(p.pages(), pages);
     const auto drawn = p.ops(Kind::Text);
     QCOMPARE(drawn.size(), count);
+    if (count == 0)
+        return;
     // The last label fills the last position of the last sheet.
     QCOMPARE(QList<int>({drawn.last().page, drawn.last().x, drawn.last().y}), defaultPlace(pages, 13));
     if (startLabel == 5)
         QCOMPARE(QList<int>({drawn.first().page, drawn.first().x, drawn.first().y}), defaultPlace(1, 4));
+}
+
+// A damaged preferences file can hold any layout: a job still has a bounded
+// number of positions, counted without overflow.
+void TestLabels::damagedLayoutJobIsBounded_data()
+{
+    QTest::addColumn<int>("perRow");
+    QTest::addColumn<int>("perColumn");
+    QTest::addColumn<int>("startLabel");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<qint64>("count");
+    QTest::newRow("largest layout, one sheet") << INT_MAX << INT_MAX << 1 << 1 << qint64(kMostLabelsPerJob);
+    QTest::newRow("largest layout, three sheets") << INT_MAX << INT_MAX << 1 << 3 << qint64(kMostLabelsPerJob);
+    QTest::newRow("largest layout and start label") << INT_MAX << INT_MAX << INT_MAX << INT_MAX << qint64(0);
+    QTest::newRow("100,000 by 100,000") << 100000 << 100000 << 5 << 2 << qint64(kMostLabelsPerJob - 4);
+}
+
+void TestLabels::damagedLayoutJobIsBounded()
+{
+    QFETCH(int, perRow);
+    QFETCH(int, perColumn);
+    QFETCH(int, startLabel);
+    QFETCH(int, sheets);
+    QFETCH(qint64, count);
+    LabelSheet sheet;
+    sheet.perRow = perRow;
+    sheet.perColumn = perColumn;
+    QCOMPARE(returnLabelCount(sheet, startLabel, sheets), count);
+    QVERIFY(blankPositions(sheet, startLabel) <= kMostLabelsPerJob);
 }
 
 void TestLabels::customerLabelText_data()

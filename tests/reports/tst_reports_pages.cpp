@@ -351,7 +351,14 @@ void TestReportPages::customerLabelsForTheSelectedOrders()
     dialogs.confirmPrint(true);
     GM::printAddresses();
     QCOMPARE(dialogs.messages(), QStringList());
-    QVERIFY(QFileInfo(pdf).size() > 0);
+    // Row i prints order i + 1: orders 1 and 3, in row order, on one sheet.
+    const QStringList pages = labeltest::pdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    const QString text = pages.first();
+    QVERIFY(text.contains(QLatin1String("Customer 1\n")) || text.contains(QLatin1String("Customer 1 ")));
+    QVERIFY(text.contains(QLatin1String("Customer 3")));
+    QVERIFY(!text.contains(QLatin1String("Customer 2")));
+    QVERIFY(text.indexOf(QLatin1String("Customer 1")) < text.indexOf(QLatin1String("Customer 3")));
 }
 
 QTEST_MAIN(TestReportPages)

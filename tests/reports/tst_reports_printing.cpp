@@ -21,23 +21,8 @@
 
 namespace GM = GlobalModule;
 using namespace reportstest;
+using labeltest::pdfPages;
 
-namespace {
-
-// The text of each page of a PDF file.
-QStringList pdfPages(const QString& path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-} // namespace
 
 class TestPrinting : public QObject {
     Q_OBJECT
