@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace expenses {
 
@@ -81,8 +82,11 @@ int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedL
     // A type name stored byte for byte as in the list needs no search: the
     // names are looked up among the few types that begin with the same byte.
     // Any other stored name is searched once and the answer kept.
+    // The views point into a copy of the names: `between` lets pending work
+    // run, which must not leave them pointing at text that is gone.
+    const std::vector<std::string> names(types.begin(), types.end());
     std::array<std::vector<std::string_view>, 257> byFirstByte;
-    for (const std::string& name : types)
+    for (const std::string& name : names)
         byFirstByte[name.empty() ? 256 : static_cast<unsigned char>(name.front())].push_back(name);
     auto isExact = [&](std::string_view stored) {
         for (std::string_view name : byFirstByte[stored.empty() ? 256 : static_cast<unsigned char>(stored.front())])

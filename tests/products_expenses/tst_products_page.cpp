@@ -419,10 +419,10 @@ void TestProductsPage::renamePendingAtSave()
     retype(field(w, "ProductNameEditField"), QStringLiteral("Sprocket"));
     QVERIFY(field(w, "ProductNameEditField")->hasFocus());
     if (how == "save") {
-        QVERIFY(!w->FileSave_Action() || true);
+        QVERIFY(!w->FileSave_Action());
     } else if (how == "saveas") {
         dialogs.chooseFile(target);
-        QVERIFY(!w->FileSaveAs_Action() || true);
+        QVERIFY(!w->FileSaveAs_Action());
     } else {
         dialogs.answer(QStringLiteral("Save"));
         QVERIFY(w->closeWindow());
