@@ -625,7 +625,7 @@ void TestApp::printFromPreferencesWindow_data()
     QTest::newRow("two labels from the first position") << QList<int>{0, 2} << 1 << true << 1;
     QTest::newRow("two labels from the second position") << QList<int>{0, 2} << 2 << true << 2;
     QTest::newRow("three labels") << QList<int>{0, 1, 2} << 1 << true << 2;
-    QTest::newRow("start beyond the sheet is held to its last label") << QList<int>{1} << 9 << true << 1;
+    QTest::newRow("start beyond the sheet: four empty sheets, then the label") << QList<int>{1} << 9 << true << 5;
 }
 
 void TestApp::printFromPreferencesWindow()
