@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     std::printf("company: %d orders, %d products, %d expenses, %d expense types; %lld lines\n", orders.count(),
                 products.count(), expenses.count(), expenseTypes.count(), (long long)lines);
 
-    const int year = orders.isEmpty() ? 2015 : GlobalModule::textToWholeNumber(orders.at(1)->yearOrdered);
+    const int year = orders.isEmpty() ? 2015 : GlobalModule::textToWholeNumber(orders.at(1)->yearOrdered());
     BenchFloor::Timing floor, report, graph, labels;
     qsizetype reportLines = 0, graphOps = 0, labelOps = 0;
     QElapsedTimer t;

@@ -20,9 +20,9 @@ namespace {
 
 QStringList expenseRow(const Expense& e)
 {
-    const QString item = e.ExpenseItemPurchased.empty() ? QStringLiteral("Unnamed Expense")
-                                                        : toQString(e.ExpenseItemPurchased);
-    return {item, toQString(e.amountPaid)};
+    const QString item = e.ExpenseItemPurchased().empty() ? QStringLiteral("Unnamed Expense")
+                                                        : toQString(e.ExpenseItemPurchased());
+    return {item, toQString(e.amountPaid())};
 }
 
 } // namespace
@@ -210,8 +210,8 @@ void ExpensesPage::ExpensesListBox_Change()
     if (ExpensesListBox->selCount() == 1) {
         expenseIsLoading_ = true;
         const Expense& e = *GlobalModule::expenses[ExpensesListBox->listIndex() + 1];
-        ExpenseItemPurchasedEditField->setText(toQString(e.ExpenseItemPurchased));
-        ExpenseAmtPaidEditField->setText(toQString(e.amountPaid));
+        ExpenseItemPurchasedEditField->setText(toQString(e.ExpenseItemPurchased()));
+        ExpenseAmtPaidEditField->setText(toQString(e.amountPaid()));
         expenseIsLoading_ = false;
         requestMenuUpdate();
     }

@@ -20,7 +20,7 @@ namespace {
 
 QStringList productRow(const Product& p)
 {
-    return {toQString(p.ItemNumber), toQString(p.productName)};
+    return {toQString(p.ItemNumber()), toQString(p.productName())};
 }
 
 } // namespace
@@ -114,7 +114,7 @@ void ProductsPage::createNewProduct()
 {
     try {
         auto product = std::make_shared<Product>(std::to_string(GlobalModule::products.count() + 1));
-        product->productName = "Untitled Product";
+        product->setProductName("Untitled Product");
         GlobalModule::products.append(product);
         ProductsListBox->addRow(productRow(*product));
         ProductsListBox->setListIndex(ProductsListBox->rowCount() - 1);
@@ -172,9 +172,9 @@ void ProductsPage::ProductsListBox_Change()
     if (ProductsListBox->selCount() == 1) {
         productIsLoading_ = true;
         const Product& p = *GlobalModule::products[ProductsListBox->listIndex() + 1];
-        ProductNumberEditField->setText(toQString(p.ItemNumber));
-        ProductNameEditField->setText(toQString(p.productName));
-        ProductPriceEditField->setText(toQString(p.price));
+        ProductNumberEditField->setText(toQString(p.ItemNumber()));
+        ProductNameEditField->setText(toQString(p.productName()));
+        ProductPriceEditField->setText(toQString(p.price()));
         productIsLoading_ = false;
         requestMenuUpdate();
     }

@@ -57,11 +57,11 @@ void repairExpenseTypes()
         exact.insert(name);
     for (int i = 1; i <= expenses.count(); ++i) {
         Expense& expense = *expenses.at(i);
-        if (exact.count(expense.expenseType) || isThisTheNameOfAnExpenseType(expense.expenseType))
+        if (exact.count(expense.expenseType()) || isThisTheNameOfAnExpenseType(expense.expenseType()))
             continue;
         // Recognised once cleaned: the expense keeps its bytes, so that open
         // and save change nothing the user did not change.
-        const std::string cleaned = cleanExpenseTypeName(expense.expenseType);
+        const std::string cleaned = cleanExpenseTypeName(expense.expenseType());
         bool known = false;
         for (const std::string& name : expenseTypes) {
             if (textEquals(cleaned, name)) {
@@ -70,7 +70,7 @@ void repairExpenseTypes()
             }
         }
         if (!known)
-            expense.expenseType = expenseTypes.at(1);
+            expense.setExpenseType(expenseTypes.at(1));
     }
 }
 
