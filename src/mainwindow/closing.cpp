@@ -23,10 +23,17 @@ enum CloseAnswer { kSave = 0, kDontSave = 1, kCancel = 2 };
 
 } // namespace
 
+void MainWindow::finishPendingEdits()
+{
+    for (MainWindowPage* page : pageList())
+        guarded(this, "finishPendingEdits", [page] { page->finishPendingEdits(); });
+}
+
 bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 {
     platform::AutomaticBusyCursorOff cursorOff;
     try {
+        finishPendingEdits();
         // The document-changed flag itself decides, not whether File > Save
         // happens to be enabled: with another window in front the item is
         // off, and the changes would be lost without a question.
@@ -60,6 +67,7 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 
 bool MainWindow::FileSave_Action()
 {
+    finishPendingEdits();
     GlobalModule::saveAllOrdersToDisk(false);
     requestMenuUpdate();
     return false;
@@ -67,6 +75,7 @@ bool MainWindow::FileSave_Action()
 
 bool MainWindow::FileSaveAs_Action()
 {
+    finishPendingEdits();
     GlobalModule::saveAllOrdersToDisk(true);
     requestMenuUpdate();
     return false;

@@ -118,6 +118,8 @@ public:
     void enableSaveMenuItem();
     // The find results are forgotten (a deletion makes them stale).
     void clearFindResults();
+    // Before the company is written: the pages end edits still pending.
+    void finishPendingEdits();
     // Menu handlers (each returns true when it handled the command).
     bool AppleAbout_Action();
     bool EditSelectAll_Action();

@@ -60,6 +60,9 @@ public:
     void followContentSize(const QSize& size);
     // The window closes: the page lets go of what it shows.
     virtual void windowClosing() {}
+    // The company is about to be written (Save, Save As, the close
+    // question): an edit that only ends when its field is left ends now.
+    virtual void finishPendingEdits() {}
 
 protected:
     // The page's rows of the main window's layout table.

@@ -1,11 +1,17 @@
 #pragma once
-// ExpensesPage: the "Expenses" tab of the main window. For now it does the
-// least the main window relies on: the list and its refill, creating and
-// deleting expenses, the expense type popup's rows, the list's focus and
-// change handlers and the editor fields' got-focus handlers. The expenses
-// workspace builds the editor and the totals on it.
+// ExpensesPage: the "Expenses" tab of the main window. The expenses list
+// (rows of the selected expense's type in bold), the expense editor (six
+// fields and the type popup), New and Delete, the re-placing of an expense
+// by its date, the six expense totals, and the button that opens the
+// expense type editor. Its handlers are named after their control and event.
 
 #include "mainwindow/mainwindowpage.h"
+#include "products_expenses/expensetotals.h"
+#include "products_expenses/expensetypeeditingwindow.h"
+#include "store/records.h"
+
+#include <string>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -16,7 +22,7 @@ class ListBox;
 class PopupMenu;
 } // namespace platform
 
-class ExpensesPage final : public ExpensesPageInterface {
+class ExpensesPage final : public ExpensesPageInterface, private ExpenseTypeEditingWindow::Host {
     Q_OBJECT
 public:
     ExpensesPage(MainWindow& window, QWidget* content);
@@ -41,6 +47,7 @@ public:
     void enableExpenseEditFields();
     void refreshExpensesListBox();
     void updateTotalExpensesText();
+    // Re-places expense n (1 .. count) by its date and selects it again.
     void sortExpenses(int n);
     void makeAppropriateExpensesBold();
 
@@ -79,7 +86,58 @@ protected:
     QPushButton* deleteButton() const override { return DeleteExpenseButton; }
 
 private:
+    // ---- What the expense type editor's "Done" asks of the tab ----
+    int expensesListIndex() const override;
+    int expensesScrollPosition() const override;
+    void refillExpenseTypePopup() override;
+    // The refill, followed at once by selectExpenseRow.
+    void refillExpensesList() override;
+    void selectExpenseRow(int row) override;
+    void setExpensesScrollPosition(int position) override;
+    void markDocumentChanged() override;
+
+    // Step 1 of every field handler: a row is selected and no expense is
+    // being loaded into the editor.
+    bool editorMayStore() const;
+    Expense& selectedExpense() const;
+    // Steps 1 to 4 of the text-change protocol: clean, cap a month or day,
+    // store. False when the handler stops at step 1.
+    bool storeField(platform::EditField* field, Expense::Field value, const char* cap = nullptr);
+    // Month and day: clean, cap, store, the date key, the advance, marked.
+    void datePartChanged(platform::EditField* field, Expense::Field value, const char* cap,
+                         platform::EditField* next, int selection);
+    // Month and day: the next date part gets the focus with its text selected.
+    void advanceDate(platform::EditField* field, platform::EditField* next, int selection);
+    // A date field left: the selected expense goes to its date place.
+    void dateFieldLeft();
+    // The type name the popup shows, as the type list holds it ("" for none).
+    std::string currentType() const;
+    // Writes the totals text (its carriage returns as line breaks).
+    void showTotals(QString text);
+    // The bold rows (makeAppropriateExpensesBold) and the totals
+    // (updateTotalExpensesText) of the selected expense, in one pass.
+    void showBoldRowsAndTotals();
+    void applyBoldRows(const std::vector<bool>& bold);
+    // sortExpenses: true when the expense moved (and was selected again).
+    bool replaceExpense(int n);
+    // Selects a row right after a refill made with selectionFollows_ up.
+    void selectAfterRefill(int row);
+
     bool expenseIsLoading_ = false;
+    // Above 0 while the program itself chooses the popup's row (loading an
+    // expense, refilling the popup): only the user's pick stores a type.
+    int popupProgramSelection_ = 0;
+    // Set while a re-placing refills the list: the selection of row 0 that
+    // the refill makes is followed at once by the moved expense's, so the
+    // bold rows and totals are made for that one only.
+    bool selectionFollows_ = false;
+    // Set while a re-placing rebuilds the list for one moved row: no
+    // progress window.
+    bool refillWithoutProgress_ = false;
+    // Counts the rewrites of the totals (a refill skips its own when the
+    // change handler has just made one).
+    int totalsRefreshes_ = 0;
+    expenses::ExpenseTotalsKeeper totals_;
 
     // ---- Controls ----
     platform::ListBox* ExpensesListBox = nullptr;

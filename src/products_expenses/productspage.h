@@ -1,10 +1,16 @@
 #pragma once
-// ProductsPage: the "Products" tab of the main window. For now it does the
-// least the main window relies on: the list and its refill, creating and
-// deleting products, the list's focus and change handlers and the editor
-// fields' got-focus handlers. The products workspace builds the editor on it.
+// ProductsPage: the "Products" tab of the main window. The products list,
+// the product editor (seven fields and the Discontinued box), New and
+// Delete. Every keystroke in a field is stored in the product of the
+// selected row; leaving a price or shipping field turns it into money text;
+// leaving the name field carries the new name into the list row, the
+// product-ordered popup and every order that named the previous name.
+// Its handlers are named after their control and event.
 
 #include "mainwindow/mainwindowpage.h"
+#include "store/records.h"
+
+#include <string>
 
 class QCheckBox;
 class QPushButton;
@@ -25,6 +31,11 @@ public:
     void deleteSelectedRecords() override { deleteProduct(); }
     void refreshList() override { refreshProductsListBox(); }
     void openControls() override { ProductsListBox_Open(); }
+    // A new name typed into the name field that has not been left yet is
+    // carried into the orders now, as leaving the field does, so that the
+    // company is never written with a renamed product whose orders still
+    // name its old name.
+    void finishPendingEdits() override;
 
     // ---- Flags ----
     bool productIsLoading() const { return productIsLoading_; }
@@ -74,7 +85,25 @@ protected:
     QPushButton* deleteButton() const override { return DeleteProductButton; }
 
 private:
+    // Step 1 of every field handler: a row is selected and no product is
+    // being loaded into the editor.
+    bool editorMayStore() const;
+    // The product of the selected row (element list index + 1).
+    Product& selectedProduct() const;
+    // The text-change protocol of the seven fields: clean, store, mark.
+    void fieldChanged(platform::EditField* field, Product::Field value);
+    // A money field left: its text becomes money text (nothing for an empty
+    // discount), stored through the field's own text change.
+    void moneyFieldLeft(platform::EditField* field, bool emptyStaysEmpty);
+    // The rename that leaving the name field runs.
+    void renameProduct();
+    void markDocumentChanged();
+
     bool productIsLoading_ = false;
+    // The edited product's name before the user's first change in the name
+    // field: taken when the field gets the focus, or when another product
+    // is loaded while it has the focus.
+    std::string previousName_;
 
     // ---- Controls ----
     platform::ListBox* ProductsListBox = nullptr;

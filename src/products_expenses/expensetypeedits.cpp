@@ -1,0 +1,116 @@
+#include "products_expenses/expensetypeedits.h"
+
+#include "products_expenses/expenserows.h"
+#include "store/expensetypes.h"
+#include "store/textfunctions.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+namespace expenses {
+
+namespace {
+Expense& expenseAt(OneBasedList<ExpensePtr>& list, int i)
+{
+    const ExpensePtr& e = list.at(i);
+    if (!e)
+        throw std::runtime_error("empty expense slot " + std::to_string(i));
+    return *e;
+}
+} // namespace
+
+std::string untitledExpenseTypeName()
+{
+    return "Untitled Expense";
+}
+
+std::string endedEditName(std::string_view typed, std::string_view previous)
+{
+    std::string name = GlobalModule::cleanExpenseTypeName(typed);
+    if (name.empty())
+        return std::string(previous);
+    return name;
+}
+
+int carryTypeRename(OneBasedList<ExpensePtr>& list, std::string_view from, const std::string& to,
+                    const std::function<void()>& between)
+{
+    // An edit that ends with the name it began with is no rename: the
+    // expenses keep their stored bytes.
+    const bool renaming = from != to;
+    const TypeMatcher matcher(from);
+    int changed = 0;
+    for (int i = 1; i <= list.count(); ++i) {
+        Expense& e = expenseAt(list, i);
+        if (renaming && matcher.matches(e.expenseType()) && e.expenseType() != to) {
+            e.setExpenseType(to);
+            ++changed;
+        }
+        if (between)
+            between();
+    }
+    return changed;
+}
+
+int rowAfterRemoving(int k, int rowsNow)
+{
+    if (rowsNow <= 0)
+        return -1;
+    return std::min(rowsNow - 1, std::max(0, k - 1));
+}
+
+bool replaceExpenseTypes(OneBasedList<std::string>& types, const std::vector<std::string>& rows)
+{
+    bool differs = types.count() != int(rows.size());
+    for (int i = 1; !differs && i <= types.count(); ++i)
+        differs = types.at(i) != rows[std::size_t(i - 1)];
+    OneBasedList<std::string> fresh;
+    fresh.reserve(int(rows.size()));
+    for (const std::string& name : rows)
+        fresh.append(name);
+    types.swapEntries(fresh);
+    return differs;
+}
+
+int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedList<std::string>& types,
+                                 const std::function<void()>& between)
+{
+    // A type name stored byte for byte as in the list needs no search: the
+    // names are looked up among the few types that begin with the same byte.
+    // Any other stored name is searched once and the answer kept.
+    std::array<std::vector<std::string_view>, 257> byFirstByte;
+    for (const std::string& name : types)
+        byFirstByte[name.empty() ? 256 : static_cast<unsigned char>(name.front())].push_back(name);
+    auto isExact = [&](std::string_view stored) {
+        for (std::string_view name : byFirstByte[stored.empty() ? 256 : static_cast<unsigned char>(stored.front())])
+            if (name == stored)
+                return true;
+        return false;
+    };
+    std::unordered_map<std::string, bool> named;
+    int retyped = 0;
+    constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
+    for (int i = 1; i <= list.count(); ++i) {
+        if (i + kAhead <= list.count())
+            if (const Expense* next = list.at(i + kAhead).get())
+                __builtin_prefetch(next->storage.address());
+        Expense& e = expenseAt(list, i);
+        if (!isExact(e.expenseType())) {
+            auto it = named.find(std::string(e.expenseType()));
+            if (it == named.end())
+                it = named.emplace(e.expenseType(), indexOfExpenseType(types, e.expenseType()) > 0).first;
+            if (!it->second) {
+                e.setExpenseType(types.at(1));
+                ++retyped;
+            }
+        }
+        if (between)
+            between();
+    }
+    return retyped;
+}
+
+} // namespace expenses

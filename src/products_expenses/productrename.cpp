@@ -1,0 +1,35 @@
+#include "products_expenses/productrename.h"
+
+#include "store/textfunctions.h"
+
+#include <stdexcept>
+
+namespace products {
+
+int renameProductInOrders(OneBasedList<OrderPtr>& orders, std::string_view oldName, const std::string& newName,
+                          const std::function<void()>& between)
+{
+    if (oldName == newName)
+        return 0;
+    // The old name may be a view of a field that a rename rewrites: keep a copy.
+    const std::string old(oldName);
+    int renamed = 0;
+    constexpr int kAhead = 16;   // the name of an order a few places ahead is read meanwhile
+    for (int i = 1; i <= orders.count(); ++i) {
+        if (i + kAhead <= orders.count())
+            if (const Order* next = orders.at(i + kAhead).get())
+                __builtin_prefetch(next->storage.address());
+        Order* order = orders.at(i).get();
+        if (!order)
+            throw std::runtime_error("empty order slot " + std::to_string(i));
+        if (GlobalModule::textEquals(order->nameOfProjectOrdered(), old)) {
+            order->setNameOfProjectOrdered(newName);
+            ++renamed;
+        }
+        if (between)
+            between();
+    }
+    return renamed;
+}
+
+} // namespace products

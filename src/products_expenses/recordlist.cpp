@@ -1,0 +1,147 @@
+#include "products_expenses/recordlist.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/reallydeleteitemdialog.h"
+#include "platform/clock.h"
+#include "platform/cursor.h"
+#include "platform/eventpump.h"
+#include "products_expenses/looppacing.h"
+#include "shell/loadingwindow.h"
+#include "store/globalmodule.h"
+
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+namespace products_expenses {
+
+namespace {
+constexpr int kRowsPerClockReading = 64;
+} // namespace
+
+bool showsRefillProgress(int count, bool tabInFront)
+{
+    return count > 1000 && tabInFront;
+}
+
+void refillRows(platform::ListBox* list, const std::function<int()>& count,
+                const std::function<void(int)>& checkRecord, const RefillProgress& progress)
+{
+    // Rows are added in batches, one per progress update; a refill makes no
+    // text until a row is shown.
+    int pending = 0;
+    try {
+        list->deleteAllRows();
+        const int total = count();
+        if (progress.show) {
+            LoadingWindow* w = LoadingWindow::instance();
+            w->showWindow();
+            w->setCount(total);
+            w->setMaximum(total);
+            w->setCaption(progress.caption);
+            w->setWindowTitle(progress.title);
+            w->repaintNow();
+        }
+        std::int64_t lastUpdate = platform::Clock::microseconds();
+        for (int i = 1; i <= count(); ++i) {
+            checkRecord(i);
+            ++pending;
+            // The clock is read every so many rows: reading it costs more
+            // than adding a row.
+            if (GlobalModule::LoadingWindowIsVisible && i % kRowsPerClockReading == 0
+                && platform::Clock::microseconds() - lastUpdate > 75000) {
+                list->addSourcedRows(pending);
+                pending = 0;
+                if (LoadingWindow* w = LoadingWindow::existing()) {
+                    w->setValue(i);
+                    w->setCount(count() - i);
+                    w->repaintNow();
+                }
+                lastUpdate = platform::Clock::microseconds();
+            }
+        }
+        list->addSourcedRows(pending);
+        pending = 0;
+        if (GlobalModule::LoadingWindowIsVisible)
+            LoadingWindow::closeIfOpen();
+    } catch (...) {
+        // The rows made so far stay in the list.
+        list->addSourcedRows(pending);
+        throw;
+    }
+}
+
+void scrollRowToTop(platform::ListBox* list, int row)
+{
+    if (row < 0 || row >= list->rowCount())
+        return;
+    list->scrollTo(list->model()->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+int scrollPosition(const platform::ListBox* list)
+{
+    const int row = list->rowAt(0);
+    return row < 0 ? 0 : row;
+}
+
+std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count)
+{
+    std::vector<int> indexes;
+    for (int row : list->selectedRows())
+        if (row + 1 <= count)
+            indexes.push_back(row + 1);
+    return indexes;
+}
+
+int rowToLoad(platform::ListBox* list, const std::function<void()>& disableEditor)
+{
+    if (list->listIndex() == -1)
+        list->setListIndex(list->rowCount() - 1);
+    if (list->selCount() != 1) {
+        disableEditor();
+        return -1;
+    }
+    const int row = list->listIndex();
+    list->keepRowTexts(row);
+    return row;
+}
+
+void setControlsEnabled(const QList<QWidget*>& controls, bool enabled)
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Deletion& deletion)
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    const int remembered = list->listIndex();
+    if (deletion.count() == 0)
+        return false;
+    ReallyDeleteItemDialog::showModalWithin(&window);
+    const platform::BusyCursor busy;
+    if (!GlobalModule::reallyDeleteItem)
+        return false;
+    GlobalModule::reallyDeleteItem = false;
+    {
+        // One pass over the list, with nothing let in meanwhile.
+        platform::EventPump::Hold hold;
+        deletion.remove(selectedRecordIndexes(list, deletion.count()));
+    }
+    deletion.refill();
+    if (list->rowCount() > 0)
+        list->setListIndex(std::min(remembered, list->rowCount() - 1));
+    window.clearFindResults();
+    window.enableSaveMenuItem();
+    return true;
+}
+
+std::function<void()> pacedPump()
+{
+    return onceEvery(kEntriesPerTurn, &platform::EventPump::pumpIfDue);
+}
+
+} // namespace products_expenses

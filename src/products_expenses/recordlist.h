@@ -1,0 +1,119 @@
+#pragma once
+// What the Products and Expenses tabs share of their lists: the refill that
+// adds one row per record (the rows take their texts from the records when
+// they are shown) with the progress window for long lists, keeping a
+// selection while the list has rows, scrolling, and removing the selected
+// records after the confirmation question.
+
+#include "platform/listbox.h"
+
+#include "store/onebasedlist.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class MainWindow;
+class QWidget;
+
+namespace products_expenses {
+
+// What the progress window shows while a long list is refilled.
+struct RefillProgress {
+    bool show = false;        // more than 1,000 records and the list's tab in front
+    QString caption;          // "... Remaining to be displayed:"
+    QString title;
+};
+
+// Empties list and adds one row per record, 1 .. count() (read anew on each
+// pass), each taking its texts from the list's cell source. checkRecord(i)
+// throws for a record that cannot be shown. With progress.show, the
+// progress window is shown and its bar moved at most every 75 ms, and it is
+// closed at the end; without, an open progress window is still moved and
+// closed. A failure leaves the rows added so far.
+void refillRows(platform::ListBox* list, const std::function<int()>& count,
+                const std::function<void(int)>& checkRecord, const RefillProgress& progress);
+
+// Whether refilling count records with the list's tab in front shows the
+// progress window.
+bool showsRefillProgress(int count, bool tabInFront);
+
+// Scrolls the list so that row is its first visible row, as far as it can.
+void scrollRowToTop(platform::ListBox* list, int row);
+// The first visible row (0 for an empty list), and the same set back.
+int scrollPosition(const platform::ListBox* list);
+
+// The list's selected rows as record indexes (row + 1), ascending, for the
+// records 1 .. count.
+std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count);
+
+// Element i of a record list; throws std::out_of_range for an index outside
+// the list or an empty slot.
+template <typename T>
+T& recordAt(const OneBasedList<std::shared_ptr<T>>& records, int i)
+{
+    const std::shared_ptr<T>& r = records.at(i);
+    if (!r)
+        throw std::out_of_range("no record at index " + std::to_string(i));
+    return *r;
+}
+
+// The first steps of a list's change handler: an emptied selection becomes
+// the last row (the handler then runs once more, nested); with no row or
+// several rows selected the editor is switched off (keeping its texts) and
+// -1 comes back. Otherwise the selected row, which from now on keeps the
+// texts it shows (only the editor's own cell writes change them).
+int rowToLoad(platform::ListBox* list, const std::function<void()>& disableEditor);
+
+// Switches an editor's group of controls on or off together.
+void setControlsEnabled(const QList<QWidget*>& controls, bool enabled);
+
+// Deleting the records of the selected rows, as both tabs do it: with
+// records (count() > 0) the confirmation question is asked as a sheet of the
+// main window; from the answer to the end the busy cursor shows (whatever
+// the answer, failures included). Confirmed: remove() takes the record
+// indexes of the selected rows (ascending) and removes them in one pass,
+// nothing let in meanwhile; refill() rebuilds the list; the row nearest the
+// one selected before is selected; the find results are emptied and the
+// document is marked changed. True when the user confirmed.
+struct Deletion {
+    std::function<int()> count;
+    std::function<void(std::vector<int>)> remove;
+    std::function<void()> refill;
+};
+bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Deletion& deletion);
+
+// Raises a loading flag for its lifetime: the flag is down again on every
+// way out of a change handler, failures included.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~RaisedFlag() { flag_ = false; }
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+private:
+    bool& flag_;
+};
+
+// Counts a nested stretch in which the program itself makes a selection
+// (a popup's row) that its change handler must not take for the user's.
+class ProgramSelection {
+public:
+    explicit ProgramSelection(int& depth) : depth_(depth) { ++depth_; }
+    ~ProgramSelection() { --depth_; }
+    ProgramSelection(const ProgramSelection&) = delete;
+    ProgramSelection& operator=(const ProgramSelection&) = delete;
+private:
+    int& depth_;
+};
+
+// Lets the desktop run its pending work now and then from a long loop (a
+// rename carried into many records).
+std::function<void()> pacedPump();
+
+} // namespace products_expenses
