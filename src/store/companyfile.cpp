@@ -63,20 +63,47 @@ const char* findLineEnd(const char* p, const char* end, bool crToo)
 //   not split the name into two lines; the loader removes it from the name.
 // - a lone CR (older files): a line ends at CR, LF or CRLF.
 // The last line may lack its line end.
+//
+// The bytes are either all in memory, or read from a device a piece at a
+// time into one buffer that is used again and again: the file is then never
+// held whole, which saves its size in memory and the cost of mapping that
+// much fresh memory. A line handed out stays valid until the next one is
+// asked for; the lines since mark() stay together in the buffer, at the same
+// distances from markData(), so that a record's lines can be read one after
+// the other and then used together.
 class LineReader {
 public:
-    explicit LineReader(QByteArrayView bytes)
-        : p_(bytes.data()), end_(bytes.data() + bytes.size()), crEndsLines_(firstLineEndsWithLoneCr(p_, end_))
+    explicit LineReader(QByteArrayView bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size())
     {
+        start();
+    }
+
+    LineReader(QIODevice& device, qint64 size) : device_(&device), deviceLeft_(std::max<qint64>(0, size))
+    {
+        buffer_.reset(new char[kPiece]);
+        capacity_ = kPiece;
+        p_ = end_ = mark_ = buffer_.get();
+        start();
     }
 
     // The next line, or false when the file has no more.
     bool next(std::string_view& line)
     {
+        const char* q = findLineEnd(p_, end_, crEndsLines_);
+        while (q == end_ && !deviceDone_) {
+            const std::ptrdiff_t scanned = q - p_;
+            readMore();
+            q = findLineEnd(p_ + scanned, end_, crEndsLines_);
+        }
+        // A CR at the end of the buffer may be the first half of a CRLF.
+        if (crEndsLines_ && q != end_ && *q == '\r' && q + 1 == end_ && !deviceDone_) {
+            const std::ptrdiff_t at = q - p_;
+            readMore();
+            q = p_ + at;
+        }
         if (p_ == end_)
             return false;
         ++lineNumber_;
-        const char* q = findLineEnd(p_, end_, crEndsLines_);
         line = std::string_view(p_, std::size_t(q - p_));
         if (q == end_)
             p_ = end_;
@@ -89,20 +116,99 @@ public:
         return true;
     }
 
+    // Keeps the lines from here on together (see above), until unmark().
+    void mark() { mark_ = p_; }
+    void unmark() { mark_ = nullptr; }
+    const char* markData() const { return mark_; }
+
     // At most how many lines remain: every line but the last needs its end.
-    long long linesRemainingAtMost() const { return (long long)(end_ - p_); }
+    long long linesRemainingAtMost() const { return (long long)(end_ - p_) + deviceLeft_; }
     int lineNumber() const { return lineNumber_; }
 
 private:
-    static bool firstLineEndsWithLoneCr(const char* p, const char* end)
+    static constexpr std::size_t kPiece = std::size_t(1) << 20;
+
+    void start()
     {
-        const char* q = findLineEnd(p, end, true);
-        return q != end && *q == '\r' && (q + 1 == end || q[1] != '\n');
+        mark_ = p_;
+        // A leading UTF-8 byte-order mark (added by some editors) is not
+        // part of the first count line.
+        while (end_ - p_ < 3 && !deviceDone_ && device_)
+            readMore();
+        if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
+            p_ += 3;
+        mark_ = nullptr;
+        const char* q = findLineEnd(p_, end_, true);
+        while (q == end_ && !deviceDone_ && device_) {
+            const std::ptrdiff_t scanned = q - p_;
+            readMore();
+            q = findLineEnd(p_ + scanned, end_, true);
+        }
+        if (q + 1 == end_ && *q == '\r' && !deviceDone_ && device_) {
+            const std::ptrdiff_t at = q - p_;
+            readMore();
+            q = p_ + at;
+        }
+        crEndsLines_ = q != end_ && *q == '\r' && (q + 1 == end_ || q[1] != '\n');
+        if (!device_)
+            deviceDone_ = true;
     }
 
-    const char* p_;
-    const char* end_;
-    bool crEndsLines_;
+    // Reads the next piece of the device behind what is still needed (from
+    // the mark, or the current line when that comes first), moving that to
+    // the front of the buffer, which grows when it is full of it.
+    void readMore()
+    {
+        if (!device_ || deviceDone_) {
+            deviceDone_ = true;
+            return;
+        }
+        char* base = buffer_.get();
+        const char* keep = mark_ ? std::min(mark_, p_) : p_;
+        const std::size_t kept = std::size_t(end_ - keep);
+        if (kept + kPiece / 2 > capacity_) {
+            const std::size_t bigger = std::max(capacity_ * 2, kept + kPiece);
+            std::unique_ptr<char[]> grown(new char[bigger]);
+            std::memcpy(grown.get(), keep, kept);
+            rebase(grown.get(), keep);
+            buffer_ = std::move(grown);
+            capacity_ = bigger;
+        } else if (keep != base) {
+            std::memmove(base, keep, kept);
+            rebase(base, keep);
+        }
+        char* out = buffer_.get() + kept;
+        const qint64 room = qint64(capacity_ - kept);
+        const qint64 n = device_->read(out, room);
+        if (n < 0)
+            throw std::runtime_error("read failed");
+        if (n == 0) {
+            deviceDone_ = true;
+            deviceLeft_ = 0;
+            return;
+        }
+        end_ = out + n;
+        deviceLeft_ = std::max<qint64>(0, deviceLeft_ - n);
+    }
+
+    void rebase(char* to, const char* from)
+    {
+        const char* fromEnd = end_;
+        p_ = to + (p_ - from);
+        if (mark_)
+            mark_ = to + (mark_ - from);
+        end_ = to + (fromEnd - from);
+    }
+
+    QIODevice* device_ = nullptr;
+    qint64 deviceLeft_ = 0;
+    bool deviceDone_ = false;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    const char* p_ = nullptr;
+    const char* end_ = nullptr;
+    const char* mark_ = nullptr;
+    bool crEndsLines_ = false;
     int lineNumber_ = 0;
 };
 
@@ -286,15 +392,24 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
     if (observer)
         observer->progress(section, 0, count);
     std::string_view values[N];
+    std::size_t at[N];
     RecordBlocks<Record> blocks;
     for (int i = 1; i <= count; ++i) {
+        // The record's lines, as places from its first line: reading a line
+        // may move the lines before it.
+        lines.mark();
         for (int k = 0; k < N; ++k) {
             if (!lines.next(values[k]))
                 fail(QStringLiteral("the file ends in the middle of its %1 (record %2 of %3)")
                          .arg(QLatin1String(what))
                          .arg(i)
                          .arg(count));
+            at[k] = std::size_t(values[k].data() - lines.markData());
         }
+        const char* first = lines.markData();
+        for (int k = 0; k < N; ++k)
+            values[k] = std::string_view(first + at[k], values[k].size());
+        lines.unmark();
         auto record = blocks.make(count - i + 1);
         // The field block, straight from the file's bytes: the rest of the
         // file bounds what this and the later records of the section need.
@@ -394,17 +509,14 @@ bool readWholeFile(const QString& path, FileBytes& into)
     return true;
 }
 
-std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreObserver* observer,
-                                   double secondsOfDay)
+namespace {
+
+std::optional<Company> readCompanyFrom(LineReader& lines, QString* error, StoreObserver* observer,
+                                       double secondsOfDay)
 {
     try {
         if (secondsOfDay < 0)
             secondsOfDay = currentSecondsOfDay();
-        // A leading UTF-8 byte-order mark (added by some editors) is not
-        // part of the first count line.
-        if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF"))
-            bytes = bytes.sliced(3);
-        LineReader lines(bytes);
         Company company;
         readRecords(lines, company.orders, "orders", observer, StoreObserver::Section::Orders, secondsOfDay);
         readRecords(lines, company.products, "products", observer, StoreObserver::Section::Products,
@@ -434,6 +546,37 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreOb
     } catch (const ReadFailure& f) {
         if (error)
             *error = f.reason;
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = QStringLiteral("it is too large for the memory available");
+    } catch (...) {
+        if (error)
+            *error = QStringLiteral("it could not be read");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreObserver* observer,
+                                   double secondsOfDay)
+{
+    try {
+        LineReader lines(bytes);
+        return readCompanyFrom(lines, error, observer, secondsOfDay);
+    } catch (...) {
+        if (error)
+            *error = QStringLiteral("it could not be read");
+    }
+    return std::nullopt;
+}
+
+std::optional<Company> readCompany(QIODevice& device, QString* error, StoreObserver* observer,
+                                   double secondsOfDay)
+{
+    try {
+        LineReader lines(device, device.isSequential() ? 0 : device.size() - device.pos());
+        return readCompanyFrom(lines, error, observer, secondsOfDay);
     } catch (const std::bad_alloc&) {
         if (error)
             *error = QStringLiteral("it is too large for the memory available");

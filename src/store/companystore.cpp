@@ -5,6 +5,7 @@
 #include "store/globalmodule.h"
 #include "store/textfunctions.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -21,18 +22,16 @@ FileReadResult readCompanyFile(const QString& path, StoreObserver* observer)
     // read: only a regular file is opened.
     if (!QFileInfo(path).isFile())
         return {Status::NotARegularFile, QStringLiteral("it is not a regular file")};
-    CompanyFile::FileBytes bytes;
-    try {
-        if (!CompanyFile::readWholeFile(path, bytes))
-            return {Status::CannotRead, {}};
-    } catch (const std::bad_alloc&) {
-        return {Status::TooLarge, QStringLiteral("it is too large for the memory available")};
-    }
-
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {Status::CannotRead, {}};
     QString why;
     // readCompany catches every failure itself, the observer's included.
-    auto company = CompanyFile::readCompany(bytes.view(), &why, observer);
-    bytes = CompanyFile::FileBytes();
+    auto company = CompanyFile::readCompany(file, &why, observer);
+    if (file.error() != QFileDevice::NoError)
+        return {Status::CannotRead, {}};
+    if (!company && why == QLatin1String("it is too large for the memory available"))
+        return {Status::TooLarge, why};
     if (!company)
         return {Status::Damaged, why};
 

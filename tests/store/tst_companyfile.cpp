@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
 using CompanyFile::Company;
 
 namespace {
@@ -167,6 +170,35 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 };
 
+// A file that hands out at most `piece` bytes per read (all it has with 0),
+// so that lines, CRLF pairs and records fall across the reader's pieces.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 piece) : bytes_(std::move(bytes)), piece_(piece)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        qint64 n = std::min(max, qint64(bytes_.size()) - at_);
+        if (piece_ > 0)
+            n = std::min(n, piece_);
+        std::memcpy(out, bytes_.constData() + at_, std::size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 piece_;
+    qint64 at_ = 0;
+};
+
 } // namespace
 
 class TestCompanyFile : public QObject {
@@ -195,6 +227,8 @@ private Q_SLOTS:
     void missingRecordGivesStepAndIndex();
     void failedWriteThrows();
     void dateKeysFollowTheDates();
+    void readFromADevicePieceByPiece_data();
+    void readFromADevicePieceByPiece();
     void recordsOutliveTheCompanyTheyWereReadWith();
 };
 
@@ -290,6 +324,62 @@ void TestCompanyFile::bytesComeBackUnchanged()
     QCOMPARE(read->orders[1]->notes(), std::string("a\0b", 3));
     QCOMPARE(read->orders[1]->unused7(), std::string("  reserved\tvalue  "));
     QCOMPARE(CompanyFile::writeCompany(*read), bytes);
+}
+
+void TestCompanyFile::readFromADevicePieceByPiece_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("piece");
+    Company c = companyOf(3, 2, 3);
+    c.orders[2]->setNotes("");
+    c.expenseTypes.append(std::string("Off\rice"));   // a CR inside a line
+    const QByteArray lf = CompanyFile::writeCompany(c);
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    QByteArray cr = lf;
+    cr.replace("\n", "\r");
+    cr.replace("Off\rice\r", "Office\r");
+    QByteArray crThenCrlf = crlf;   // lines end at CR; a CRLF is still one line end
+    crThenCrlf.replace(crlf.indexOf("\r\n"), 2, "\r");
+    crThenCrlf.replace("Off\rice\r\n", "Office\r\n");
+    const QByteArray truncated = lf.left(lf.size() / 2);
+    QByteArray extra = lf + "extra\n";
+    Company large = companyOf(2, 1, 1);
+    large.orders[1]->setNotes(std::string(std::size_t(5) << 19, 'n')); // longer than a piece of the reader
+    const QByteArray longRecord = CompanyFile::writeCompany(large);
+    for (const qint64 piece : {1, 2, 5, 64, 0}) {
+        const QByteArray at = " in pieces of " + QByteArray::number(piece);
+        QTest::newRow("LF" + at) << lf << piece;
+        QTest::newRow("CRLF" + at) << crlf << piece;
+        QTest::newRow("CR" + at) << cr << piece;
+        QTest::newRow("CR, then CRLF" + at) << crThenCrlf << piece;
+        QTest::newRow("CRLF, byte-order mark, no final line end" + at) << "\xEF\xBB\xBF" + crlf.chopped(2) << piece;
+        QTest::newRow("ends inside a record" + at) << truncated << piece;
+        QTest::newRow("text after the last type" + at) << extra << piece;
+    }
+    QTest::newRow("a record longer than a piece") << longRecord << qint64(0);
+    QTest::newRow("a record longer than a piece, CRLF")
+        << QByteArray(longRecord).replace("\n", "\r\n") << qint64(100000);
+}
+
+void TestCompanyFile::readFromADevicePieceByPiece()
+{
+    // Read from a device, a piece at a time, a file gives what the same
+    // bytes in memory give: the same company, or the same reason.
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, piece);
+    QString inMemoryError, deviceError;
+    const auto inMemory = CompanyFile::readCompany(bytes, &inMemoryError, nullptr, 0);
+    TrickleDevice device(bytes, piece);
+    const auto fromDevice = CompanyFile::readCompany(device, &deviceError, nullptr, 0);
+    QCOMPARE(fromDevice.has_value(), inMemory.has_value());
+    QCOMPARE(deviceError, inMemoryError);
+    if (inMemory) {
+        QCOMPARE(CompanyFile::writeCompany(*fromDevice), CompanyFile::writeCompany(*inMemory));
+        QCOMPARE(fromDevice->orders.count(), inMemory->orders.count());
+        for (int i = 1; i <= inMemory->orders.count(); ++i)
+            QCOMPARE(fromDevice->orders[i]->orderDateInSeconds, inMemory->orders[i]->orderDateInSeconds);
+    }
 }
 
 void TestCompanyFile::lineEnds_data()
