@@ -63,7 +63,7 @@ void Timing::add(double ms)
         first = ms;
 }
 
-double readAndFindLineEnds(const QString& path, qint64 expectedLines)
+double readAndFindLineEnds(const QString& path, qint64 expectedLines, QByteArray& data)
 {
     QElapsedTimer t;
     t.start();
@@ -72,7 +72,7 @@ double readAndFindLineEnds(const QString& path, qint64 expectedLines)
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             return -1;
-        QByteArray data(f.size(), Qt::Uninitialized);
+        data.resize(f.size());
         if (f.read(data.data(), data.size()) != data.size())
             return -1;
         const char* p = data.constData();
@@ -92,8 +92,11 @@ double readAndFindLineEnds(const QString& path, qint64 expectedLines)
 Timing measureFloor(const QString& path, qint64 expectedLines, int runs)
 {
     Timing floor;
+    // One buffer for every run: the best run then measures reading and
+    // finding line ends, not mapping fresh memory, whatever the file's size.
+    QByteArray data;
     for (int run = 0; run < std::max(5, runs); ++run) {
-        const double ms = readAndFindLineEnds(path, expectedLines);
+        const double ms = readAndFindLineEnds(path, expectedLines, data);
         if (ms < 0) {
             std::fprintf(stderr, "the floor cannot read %s, or its lines differ\n", qPrintable(path));
             std::exit(1);
@@ -105,7 +108,7 @@ Timing measureFloor(const QString& path, qint64 expectedLines, int runs)
 
 void printFloor(const Timing& floor)
 {
-    std::printf("read and find line ends: %9.2f ms  (%.2f)  the floor: QFile read into a new buffer, memchr\n",
+    std::printf("read and find line ends: %9.2f ms  (%.2f)  the floor: QFile read into a buffer, memchr\n",
                 floor.best, floor.first);
 }
 

@@ -4,7 +4,7 @@
 // ratios are printed.
 //
 // The floor is the time to read the company data file into memory (a plain
-// QFile read into a new buffer) and find every line end with memchr,
+// QFile read into a buffer) and find every line end with memchr,
 // measured in the same run as the operations it is compared with.
 //
 // Each operation is reported twice:
@@ -17,6 +17,7 @@
 
 #include "generatedcompany.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <QtGlobal>
@@ -39,13 +40,17 @@ struct Timing {
     void add(double ms);
 };
 
-// One floor run: the file read into a new buffer and its line ends found.
-// Returns the milliseconds it took, or a negative number when the file cannot
-// be read or its number of lines differs from expectedLines.
-double readAndFindLineEnds(const QString& path, qint64 expectedLines);
+// One floor run: the file read into data (resized to the file's size) and
+// its line ends found. Returns the milliseconds it took, or a negative number
+// when the file cannot be read or its number of lines differs from
+// expectedLines.
+double readAndFindLineEnds(const QString& path, qint64 expectedLines, QByteArray& data);
 
 // The floor over runs (at least five: it is short, and a busy machine shows
-// most there). Exits the process when the file cannot be read.
+// most there), all reading into one buffer: the best run is the floor, with
+// no cost of mapping fresh memory in it at any size of file (the first run,
+// printed beside it, has that cost). Exits the process when the file cannot
+// be read.
 Timing measureFloor(const QString& path, qint64 expectedLines, int runs);
 
 // "read and find line ends: <best> ms (<first>)  the floor".

@@ -58,7 +58,7 @@ public:
     {
         check(i);
         if (!block_)
-            return {};
+            return std::string_view("", 0); // never a null pointer, even when empty
         const int w = width();
         const std::size_t start = i == 0 ? 0 : entry(w, i - 1);
         const std::size_t end = entry(w, i);
