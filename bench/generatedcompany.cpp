@@ -167,18 +167,33 @@ QByteArray generateFile(const Shape& shape)
     Lines out(std::size_t(std::max(0, shape.orders)) * 260 + std::size_t(std::max(0, shape.expenses)) * 90
               + std::size_t(std::max(0, shape.products)) * 120);
     out.line(std::to_string(shape.orders) + " Orders:");
-    for (int i = 1; i <= shape.orders; ++i)
-        writeOrder(out, r, shape, i);
+    for (int i = 1; i <= shape.orders; ++i) {
+        if (shape.emptyRecords)
+            out.empty(CompanyFile::kOrderLines);
+        else
+            writeOrder(out, r, shape, i);
+    }
     out.line(std::to_string(shape.products) + " Products:");
-    for (int i = 1; i <= shape.products; ++i)
-        writeProduct(out, r, i);
+    for (int i = 1; i <= shape.products; ++i) {
+        if (shape.emptyRecords)
+            out.empty(CompanyFile::kProductLines);
+        else
+            writeProduct(out, r, i);
+    }
     out.line(std::to_string(shape.expenses) + " Expenses:");
-    for (int i = 1; i <= shape.expenses; ++i)
-        writeExpense(out, r, shape, i);
+    for (int i = 1; i <= shape.expenses; ++i) {
+        if (shape.emptyRecords)
+            out.empty(CompanyFile::kExpenseLines);
+        else
+            writeExpense(out, r, shape, i);
+    }
+    // A file of empty records has no expense types either: its expenses then
+    // keep their empty types, and the file reads back to the same bytes.
     const auto& types = GlobalModule::defaultExpenseTypes();
-    out.line(std::to_string(types.size()) + " Expense Types:");
-    for (const std::string& t : types)
-        out.line(t);
+    const std::size_t typeCount = shape.emptyRecords ? 0 : types.size();
+    out.line(std::to_string(typeCount) + " Expense Types:");
+    for (std::size_t k = 0; k < typeCount; ++k)
+        out.line(types[k]);
     return out.take();
 }
 
@@ -204,12 +219,16 @@ bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot)
             o.screenshot = QString::fromLocal8Bit(argv[++k]);
             continue;
         }
+        if (a == "--empty-records") {
+            o.emptyRecords = true;
+            continue;
+        }
         int* target = a == "--orders" ? &o.orders
                     : a == "--products" ? &o.products
                     : a == "--expenses" ? &o.expenses
                     : a == "--repeat" ? &o.repeat : nullptr;
         if (!target || k + 1 >= argc || !parseCount(argv[k + 1], *target)) {
-            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N]%s\n", argv[0],
+            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N] [--empty-records]%s\n", argv[0],
                          allowScreenshot ? " [--screenshot PATH]" : "");
             return false;
         }

@@ -19,6 +19,9 @@ struct Shape {
     // writer must keep them as they are). true: the dates rise with the
     // order numbers, as the application keeps its orders.
     bool ordersInDateOrder = false;
+    // true: every record's lines are empty and there are no expense types:
+    // the smallest file that holds these records.
+    bool emptyRecords = false;
 };
 
 // The company as a company data file, byte for byte as the application
@@ -32,10 +35,11 @@ struct Options {
     int products = 1000;
     int expenses = 100000;
     int repeat = 3;
+    bool emptyRecords = false; // --empty-records
     QString screenshot;   // --screenshot PATH
 };
 
-// Reads --orders N, --products N, --expenses N, --repeat N and, with
+// Reads --orders N, --products N, --expenses N, --repeat N, --empty-records and, with
 // allowScreenshot, --screenshot PATH. Prints the usage and returns false on
 // anything else.
 bool parseOptions(int argc, char* argv[], Options& out, bool allowScreenshot);

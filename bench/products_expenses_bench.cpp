@@ -4,8 +4,8 @@
 // Generates a deterministic company (bench/generatedcompany.h; by default
 // 100,000 orders, 1,000 products and 100,000 expenses) as a file, opens a
 // main window on it, and times on the Products and Expenses tabs, against
-// the floor that every benchmark shares (the file read whole into memory
-// and its line ends counted, in the same run):
+// the floor that every benchmark shares (bench/benchfloor.h: the file read
+// into memory and its line ends found, in the same run):
 //   refill     the expenses list refilled on the Expenses tab: rows, the
 //              first expense loaded, its bold rows and the totals,
 //   keystroke  one keystroke in the expense amount field (stored, the row
@@ -18,15 +18,17 @@
 //   types      "Done" in the expense type editor after a rename: the type
 //              list, the popup, every expense checked, the list refilled
 //              and the selection put back.
-// Each figure is reported cold (the first run in the process) and warm (the
-// best of --repeat runs). Prints machine-readable lines:
+// Each figure is reported cold (the first run in the process, which has never
+// held the file: a child process generates it) and warm (the best of
+// --repeat runs). Prints machine-readable lines, each also as
+// <name>_cold_vs_read:
 //   RESULT expenses_refill_vs_read <ratio>
 //   RESULT expense_keystroke_vs_read <ratio>
 //   RESULT expense_replace_vs_read <ratio>
 //   RESULT product_rename_vs_read <ratio>
 //   RESULT types_done_vs_read <ratio>
-// (the warm figures; the cold ones are printed beside them).
 
+#include "benchfloor.h"
 #include "generatedcompany.h"
 #include "app/wiring.h"
 #include "mainwindow/mainwindow.h"
@@ -38,7 +40,6 @@
 #include "products_expenses/expensetypeeditingwindow.h"
 #include "products_expenses/productspage.h"
 #include "shell/menu.h"
-#include "store/companyfile.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
@@ -62,28 +63,7 @@ double ms(const QElapsedTimer& t)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// One measured operation: the first run and the best run.
-struct Figure {
-    double first = -1;
-    double best = 1e300;
-    void add(double v)
-    {
-        if (first < 0)
-            first = v;
-        best = std::min(best, v);
-    }
-};
-
-// The floor: the file read whole into memory, as the loader reads it, and
-// its line ends counted.
-bool readFloor(const QString& path, qint64 lines)
-{
-    CompanyFile::FileBytes data;
-    if (!CompanyFile::readWholeFile(path, data))
-        return false;
-    const QByteArrayView v = data.view();
-    return std::count(v.begin(), v.end(), '\n') == lines;
-}
+using Figure = BenchFloor::Timing;
 
 template <typename T>
 T* control(const MainWindow* w, const char* name)
@@ -97,7 +77,7 @@ T* control(const MainWindow* w, const char* name)
 void print(const char* what, const Figure& f, const Figure& floor)
 {
     std::printf("%-46s %9.2f ms cold, %9.2f ms warm  (%.3f, %.3f of the read)\n", what, f.first, f.best,
-                f.first / floor.first, f.best / floor.best);
+                f.first / floor.best, f.best / floor.best);
 }
 
 // The progress window and the type editor take the activation while they
@@ -118,9 +98,6 @@ int fail(const char* what)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, true))
         return 2;
@@ -130,18 +107,20 @@ int main(int argc, char* argv[])
     o.expenses = std::max(o.expenses, 10);
 
     QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
     const QString path = dir.filePath(QStringLiteral("products-expenses-bench.kvd"));
-    qint64 lines = 0;
-    {
-        const QByteArray bytes = GeneratedCompany::generateFile(
-            {.orders = o.orders, .products = o.products, .expenses = o.expenses, .ordersInDateOrder = true});
-        lines = std::count(bytes.begin(), bytes.end(), '\n');
-        QFile f(path);
-        if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-            return fail("cannot write the company file");
-        std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n", o.orders, o.products,
-                    o.expenses, (long long)lines, double(bytes.size()) / 1e6);
-    }
+    BenchFloor::GeneratedFile file;
+    if (!BenchFloor::writeGeneratedFile(
+            {.orders = o.orders, .products = o.products, .expenses = o.expenses, .ordersInDateOrder = true}, path,
+            file))
+        return 1;
+    const qint64 lines = file.lines;
+    std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n", o.orders, o.products,
+                o.expenses, (long long)lines, double(file.bytes) / 1e6);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
 
     kestrava::wireApplication();
     Menu::Menu();
@@ -187,10 +166,9 @@ int main(int argc, char* argv[])
     QElapsedTimer t;
     Figure floor, refill, keystroke, replace, rename, types;
     for (int run = 0; run < o.repeat; ++run) {
-        t.start();
-        if (!readFloor(path, lines))
-            return fail("the floor read failed");
-        floor.add(ms(t));
+        // The floor after the first run, which must be cold.
+        if (run == 1)
+            floor = BenchFloor::measureFloor(path, lines, o.repeat);
 
         // The expenses list refilled on the Expenses tab.
         tabs->setValue(1);
@@ -242,7 +220,7 @@ int main(int argc, char* argv[])
         rename.add(ms(t));
         int named = 0;
         for (const OrderPtr& order : GlobalModule::orders)
-            named += toQString(order->nameOfProjectOrdered) == newName;
+            named += toQString(order->nameOfProjectOrdered()) == newName;
         if (named == 0 && o.orders >= 20 * o.products)
             return fail("the rename did not reach the orders");
 
@@ -276,17 +254,18 @@ int main(int argc, char* argv[])
         return fail("messages were shown");
     }
 
-    std::printf("%-46s %9.2f ms cold, %9.2f ms warm\n", "read and count line ends (the floor)", floor.first,
-                floor.best);
+    if (o.repeat == 1)
+        floor = BenchFloor::measureFloor(path, lines, o.repeat);
+    BenchFloor::printFloor(floor);
     print("expenses list refill (bold rows, totals)", refill, floor);
     print("keystroke in the expense amount", keystroke, floor);
     print("re-place an expense after a year edit", replace, floor);
     print("product rename carried into the orders", rename, floor);
     print("types Done after a rename", types, floor);
-    std::printf("RESULT expenses_refill_vs_read %.3f\n", refill.best / floor.best);
-    std::printf("RESULT expense_keystroke_vs_read %.3f\n", keystroke.best / floor.best);
-    std::printf("RESULT expense_replace_vs_read %.3f\n", replace.best / floor.best);
-    std::printf("RESULT product_rename_vs_read %.3f\n", rename.best / floor.best);
-    std::printf("RESULT types_done_vs_read %.3f\n", types.best / floor.best);
+    BenchFloor::printRatios("expenses_refill", refill, floor);
+    BenchFloor::printRatios("expense_keystroke", keystroke, floor);
+    BenchFloor::printRatios("expense_replace", replace, floor);
+    BenchFloor::printRatios("product_rename", rename, floor);
+    BenchFloor::printRatios("types_done", types, floor);
     return 0;
 }

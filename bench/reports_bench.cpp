@@ -1,8 +1,8 @@
 // Benchmark of the report, the graph and the customer labels on a generated
 // company (by default 100,000 orders, 1,000 products and 100,000 expenses),
-// on the logic alone, each against the floor every benchmark shares: the
-// company data file read whole into memory and its lines counted, in the
-// same run.
+// on the logic alone, each against the floor every benchmark shares
+// (bench/benchfloor.h: the company data file read into memory and its line
+// ends found, in the same run).
 //   report  the year-range report over all years (every order and expense
 //           in range, every product and expense type a line);
 //   graph   the monthly sums of one year and the chart drawn to a recording
@@ -10,17 +10,17 @@
 //   labels  customer address labels for every order, as if all were
 //           selected, laid out on a recording painter.
 // Each is the best of --repeat runs, with the first run (a fresh process)
-// beside it. Prints:
+// beside it. Prints, each also as <name>_cold_vs_read:
 //   RESULT report_vs_read <ratio>
 //   RESULT graph_vs_read <ratio>
 //   RESULT labels_vs_read <ratio>
 
+#include "benchfloor.h"
 #include "generatedcompany.h"
 #include "reports/graph.h"
 #include "reports/labels.h"
 #include "reports/painter.h"
 #include "reports/reportlines.h"
-#include "store/companyfile.h"
 #include "store/companystore.h"
 #include "store/globalmodule.h"
 
@@ -49,17 +49,6 @@ public:
     void setValue(int) override {}
 };
 
-struct Timing {
-    double best = 1e300;
-    double first = 0;
-    void add(int run, double ms)
-    {
-        best = std::min(best, ms);
-        if (run == 0)
-            first = ms;
-    }
-};
-
 double msSince(const QElapsedTimer& t)
 {
     return double(t.nsecsElapsed()) / 1e6;
@@ -69,7 +58,6 @@ double msSince(const QElapsedTimer& t)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, false))
         return 2;
@@ -79,15 +67,12 @@ int main(int argc, char* argv[])
     if (!dir.isValid())
         return 1;
     const QString source = dir.filePath(QStringLiteral("bench.kvd"));
-    qint64 lines = 0;
-    {
-        const QByteArray generated =
-            GeneratedCompany::generateFile({.orders = o.orders, .products = o.products, .expenses = o.expenses});
-        lines = std::count(generated.begin(), generated.end(), '\n');
-        QFile f(source);
-        if (!f.open(QIODevice::WriteOnly) || f.write(generated) != generated.size())
-            return 1;
-    }
+    BenchFloor::GeneratedFile file;
+    if (!BenchFloor::writeGeneratedFile({.orders = o.orders, .products = o.products, .expenses = o.expenses},
+                                        source, file))
+        return 1;
+    const qint64 lines = file.lines;
+    QCoreApplication app(argc, argv);
     if (GlobalModule::readCompanyFile(source).ok())
         GlobalModule::repairExpenseTypes();
     using GlobalModule::expenses;
@@ -101,21 +86,14 @@ int main(int argc, char* argv[])
     std::printf("company: %d orders, %d products, %d expenses, %d expense types; %lld lines\n", orders.count(),
                 products.count(), expenses.count(), expenseTypes.count(), (long long)lines);
 
-    const int year = orders.isEmpty() ? 2015 : GlobalModule::textToWholeNumber(orders.at(1)->yearOrdered);
-    Timing floor, report, graph, labels;
+    const int year = orders.isEmpty() ? 2015 : GlobalModule::textToWholeNumber(orders.at(1)->yearOrdered());
+    BenchFloor::Timing floor, report, graph, labels;
     qsizetype reportLines = 0, graphOps = 0, labelOps = 0;
     QElapsedTimer t;
     for (int run = 0; run < o.repeat; ++run) {
-        t.start();
-        {
-            CompanyFile::FileBytes data;
-            if (!CompanyFile::readWholeFile(source, data))
-                return 1;
-            const QByteArrayView v = data.view();
-            if (std::count(v.begin(), v.end(), '\n') != lines)
-                return 1;
-        }
-        floor.add(run, msSince(t));
+        // The floor after the first run, which must be cold.
+        if (run == 1)
+            floor = BenchFloor::measureFloor(source, lines, o.repeat);
 
         t.start();
         {
@@ -124,7 +102,7 @@ int main(int argc, char* argv[])
                                                                  QStringLiteral("0"), QStringLiteral("9999"), &progress);
             reportLines = r.lines.size();
         }
-        report.add(run, msSince(t));
+        report.add(msSince(t));
 
         t.start();
         {
@@ -133,7 +111,7 @@ int main(int argc, char* argv[])
             reports::drawGraph(painter, 719, 540, sums, reports::GraphKind::Bars);
             graphOps = painter.count();
         }
-        graph.add(run, msSince(t));
+        graph.add(msSince(t));
 
         t.start();
         {
@@ -143,8 +121,10 @@ int main(int argc, char* argv[])
             reports::drawCustomerLabels(painter, reports::LabelSheet{}, 1, selected);
             labelOps = painter.count();
         }
-        labels.add(run, msSince(t));
+        labels.add(msSince(t));
     }
+    if (o.repeat == 1)
+        floor = BenchFloor::measureFloor(source, lines, o.repeat);
     if (reportLines != 13 + products.count() + expenseTypes.count() || labelOps != orders.count()) {
         std::fprintf(stderr, "unexpected output: %lld report lines, %lld labels\n", (long long)reportLines,
                      (long long)labelOps);
@@ -152,17 +132,15 @@ int main(int argc, char* argv[])
     }
 
     std::printf("best of %d runs (first run in brackets):\n", o.repeat);
-    std::printf("read and count lines: %9.1f ms  (%.1f)  the floor\n", floor.best, floor.first);
+    BenchFloor::printFloor(floor);
     std::printf("report, all years:    %9.1f ms  (%.1f)  %lld lines\n", report.best, report.first,
                 (long long)reportLines);
     std::printf("graph of %d:        %9.1f ms  (%.1f)  %lld drawing calls\n", year, graph.best, graph.first,
                 (long long)graphOps);
     std::printf("labels, all orders:   %9.1f ms  (%.1f)  %lld labels\n", labels.best, labels.first,
                 (long long)labelOps);
-    std::printf("cold (first run) ratios: report %.2f, graph %.3f, labels %.2f\n", report.first / floor.first,
-                graph.first / floor.first, labels.first / floor.first);
-    std::printf("RESULT report_vs_read %.2f\n", report.best / floor.best);
-    std::printf("RESULT graph_vs_read %.3f\n", graph.best / floor.best);
-    std::printf("RESULT labels_vs_read %.2f\n", labels.best / floor.best);
+    BenchFloor::printRatios("report", report, floor);
+    BenchFloor::printRatios("graph", graph, floor);
+    BenchFloor::printRatios("labels", labels, floor);
     return 0;
 }

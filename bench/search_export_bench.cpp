@@ -3,8 +3,8 @@
 //
 // Generates a deterministic company (bench/generatedcompany.h; by default
 // 100,000 orders, 1,000 products and 100,000 expenses), opens it in the main
-// window once, and times against the floor (the file read whole into memory
-// and its line ends counted, as bench_companyfile measures it):
+// window once, and times against the floor every benchmark shares
+// (bench/benchfloor.h: the file read into memory and its line ends found):
 //   order search    Search pressed in the order find window with the customer
 //                   name criteria first name "ar" and last name "Smith",
 //                   which hit about 1% of the orders, until the first hit is
@@ -16,7 +16,8 @@
 //                   as it is built.
 // Each is the best of --repeat runs, with the first run (cold, what a user
 // waits for) beside it; the searches and the export's lines on their own,
-// without the windows or the file, are printed for comparison. Prints:
+// without the windows or the file, are printed for comparison. Prints, each
+// also as <name>_cold_vs_read:
 //   RESULT order_search_vs_read <ratio>
 //   RESULT expense_search_vs_read <ratio>
 //   RESULT xml_export_vs_read <ratio>
@@ -25,6 +26,7 @@
 // PATH-products.png, and measures nothing.
 
 #include "app/wiring.h"
+#include "benchfloor.h"
 #include "generatedcompany.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
@@ -36,7 +38,6 @@
 #include "search_export/recordsearch.h"
 #include "search_export/xmlexport.h"
 #include "shell/menu.h"
-#include "store/companyfile.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
 
@@ -51,32 +52,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-double peakRssMb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-// Best and first of the runs of one operation, in milliseconds.
-struct Timing {
-    double best = 1e300;
-    double first = -1;
-    void add(double ms)
-    {
-        best = std::min(best, ms);
-        if (first < 0)
-            first = ms;
-    }
-};
 
 double timeMs(const std::function<void()>& f)
 {
@@ -175,9 +155,6 @@ int takeScreenshots(MainWindow* w, const QString& path)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, true))
         return 2;
@@ -188,15 +165,14 @@ int main(int argc, char* argv[])
         fail("cannot create a temporary folder");
     const QString source = dir.filePath(QStringLiteral("bench.kvd"));
     const QString exported = dir.filePath(QStringLiteral("bench.kvd.xml"));
-    qint64 lines = 0;
-    {
-        const QByteArray generated =
-            GeneratedCompany::generateFile({.orders = o.orders, .products = o.products, .expenses = o.expenses});
-        lines = std::count(generated.begin(), generated.end(), '\n');
-        QFile f(source);
-        if (!f.open(QIODevice::WriteOnly) || f.write(generated) != generated.size())
-            fail("cannot write the company file");
-    }
+    BenchFloor::GeneratedFile file;
+    if (!BenchFloor::writeGeneratedFile({.orders = o.orders, .products = o.products, .expenses = o.expenses},
+                                        source, file))
+        return 1;
+    const qint64 lines = file.lines;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
 
     // The company in the main window.
     kestrava::wireApplication();
@@ -231,18 +207,12 @@ int main(int argc, char* argv[])
     auto* expensesList = control<platform::ListBox>(w, "ExpensesListBox");
     auto* lastName = control<QLineEdit>(w, "CustomerLastNameEditField");
 
-    Timing floor, orderSearch, expenseSearch, xmlExport, orderLogic, expenseLogic, xmlBuild, orderSelect;
-    for (int run = 0; run < std::max(5, o.repeat); ++run) {
-        floor.add(timeMs([&] {
-            CompanyFile::FileBytes data;
-            if (!CompanyFile::readWholeFile(source, data))
-                fail("cannot read the company file");
-            const QByteArrayView v = data.view();
-            if (std::count(v.begin(), v.end(), '\n') != lines)
-                fail("line count mismatch");
-        }));
-    }
+    BenchFloor::Timing floor;
+    BenchFloor::Timing orderSearch, expenseSearch, xmlExport, orderLogic, expenseLogic, xmlBuild, orderSelect;
     for (int run = 0; run < o.repeat; ++run) {
+        // The floor after the first run, which must be cold.
+        if (run == 1)
+            floor = BenchFloor::measureFloor(source, lines, o.repeat);
         // Order search: from Search to the first hit shown.
         ordersList->setListIndex(ordersList->rowCount() - 1);
         FindOrderWindow* findOrders = openFindWindow<FindOrderWindow>(w, 0);
@@ -298,6 +268,9 @@ int main(int argc, char* argv[])
         }));
     }
 
+    if (o.repeat == 1)
+        floor = BenchFloor::measureFloor(source, lines, o.repeat);
+
     // The export holds exactly its lines.
     {
         QFile f(exported);
@@ -314,7 +287,7 @@ int main(int argc, char* argv[])
     const double orders = std::max(1, GlobalModule::orders.count());
     const double expenses = std::max(1, GlobalModule::expenses.count());
     std::printf("best of %d runs (first run in brackets):\n", o.repeat);
-    std::printf("read and count lines: %9.2f ms  (%.2f)  the floor\n", floor.best, floor.first);
+    BenchFloor::printFloor(floor);
     std::printf("order search:         %9.2f ms  (%.2f)  %zu hits (%.2f%%) until the first is shown\n",
                 orderSearch.best, orderSearch.first, orderHits.size(), 100.0 * double(orderHits.size()) / orders);
     std::printf("expense search:       %9.2f ms  (%.2f)  %zu hits (%.2f%%) until the first is shown\n",
@@ -329,12 +302,10 @@ int main(int argc, char* argv[])
     std::printf("of the order search, selecting the first hit's row (the orders list's change handler) takes "
                 "%.2f ms (%.2f)\n",
                 orderSelect.best, orderSelect.first);
-    std::printf("cold (first run) ratios: order search %.2f, expense search %.2f, XML export %.2f\n",
-                orderSearch.first / floor.first, expenseSearch.first / floor.first, xmlExport.first / floor.first);
-    std::printf("RESULT order_search_vs_read %.2f\n", orderSearch.best / floor.best);
-    std::printf("RESULT expense_search_vs_read %.2f\n", expenseSearch.best / floor.best);
-    std::printf("RESULT xml_export_vs_read %.2f\n", xmlExport.best / floor.best);
-    std::printf("peak memory: %.0f MB\n", peakRssMb());
+    BenchFloor::printRatios("order_search", orderSearch, floor);
+    BenchFloor::printRatios("expense_search", expenseSearch, floor);
+    BenchFloor::printRatios("xml_export", xmlExport, floor);
+    std::printf("peak memory: %.0f MB\n", BenchFloor::peakRssBytes() / 1048576.0);
     w->saveMenuItemShouldBeEnabled = false;
     w->closeWindow();
     discardClosedWindows();

@@ -2,13 +2,15 @@
 //
 // Any bytes must give either a company or a reason, never a crash, a hang or
 // unbounded memory. A company that was read must survive being written and
-// read again unchanged: the same records, the same bytes.
+// read again unchanged: the same records, the same bytes. Read from a device,
+// piece by piece, the same bytes give the same result.
 // The text functions that read file text (numbers, money, cleaning) are run
 // over the input's first line as well.
 
 #include "store/companyfile.h"
 #include "store/textfunctions.h"
 
+#include <QBuffer>
 #include <QByteArrayView>
 
 #include <cstdint>
@@ -50,11 +52,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QString error;
     const auto company = CompanyFile::readCompany(bytes, &error, nullptr, 0);
+
+    // Read from a device a piece at a time, as a file is read, the bytes give
+    // the same company or the same reason.
+    QByteArray copy(bytes.data(), bytes.size());
+    QBuffer device(&copy);
+    device.open(QIODevice::ReadOnly);
+    QString deviceError;
+    const auto fromDevice = CompanyFile::readCompany(device, &deviceError, nullptr, 0);
+    check(fromDevice.has_value() == company.has_value());
+    check(deviceError == (company ? QString() : error));
+
     if (!company) {
         check(!error.isEmpty());
         return 0;
     }
     const QByteArray written = CompanyFile::writeCompany(*company);
+    check(CompanyFile::writeCompany(*fromDevice) == written);
     const auto again = CompanyFile::readCompany(written, &error, nullptr, 0);
     check(again.has_value());
     check(again->orders.count() == company->orders.count());

@@ -32,8 +32,8 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
     if (!chosenPtr)
         throw std::runtime_error("empty order slot");
     const Order& chosen = *chosenPtr;
-    const std::string year = chosen.yearOrdered;
-    const std::string month = chosen.monthOrdered;
+    const std::string year(chosen.yearOrdered());
+    const std::string month(chosen.monthOrdered());
 
     double all = 0, inYear = 0, inMonth = 0;
     // The pass reads three fields of every order, each order its own object
@@ -45,19 +45,17 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
     for (std::ptrdiff_t k = 0; k < count; ++k) {
         if (k + kAhead < count) {
             if (const Order* next = first[k + kAhead].get()) {
-                __builtin_prefetch(&next->amountPaid);
-                __builtin_prefetch(&next->yearOrdered);
-                __builtin_prefetch(&next->monthOrdered);
+                __builtin_prefetch(next->storage.address());
             }
         }
         const OrderPtr& o = first[k];
         if (!o)
             throw std::runtime_error("empty order slot");
-        const double amount = GlobalModule::textToNumber(o->amountPaid);
+        const double amount = GlobalModule::textToNumber(o->amountPaid());
         all += amount;
-        if (GlobalModule::textEquals(o->yearOrdered, year)) {
+        if (GlobalModule::textEquals(o->yearOrdered(), year)) {
             inYear += amount;
-            if (GlobalModule::textEquals(o->monthOrdered, month))
+            if (GlobalModule::textEquals(o->monthOrdered(), month))
                 inMonth += amount;
         }
     }

@@ -41,12 +41,12 @@ void OrdersPage::markDocumentChanged()
 
 // The protocol of the plain text fields: guard, clean, store, list cell,
 // mark changed.
-void OrdersPage::plainFieldChanged(platform::EditField* field, std::string Order::*value, Cell cell)
+void OrdersPage::plainFieldChanged(platform::EditField* field, Order::Field value, Cell cell)
 {
     if (!editorMayStore())
         return;
     cleanAndWriteBack(field);
-    selectedOrder().*value = toBytes(field->text());
+    selectedOrder().setField(value, toBytes(field->text()));
     switch (cell) {
     case Cell::None:
         break;
@@ -62,14 +62,14 @@ void OrdersPage::plainFieldChanged(platform::EditField* field, std::string Order
     markDocumentChanged();
 }
 
-void OrdersPage::dateFieldChanged(platform::EditField* field, std::string Order::*value, const DateRule& rule)
+void OrdersPage::dateFieldChanged(platform::EditField* field, Order::Field value, const DateRule& rule)
 {
     if (!editorMayStore())
         return;
     cleanAndWriteBack(field);
     if (rule.cap > 0 && GlobalModule::textToNumber(field->text()) > rule.cap)
         field->setText(QString::number(rule.cap));
-    selectedOrder().*value = toBytes(field->text());
+    selectedOrder().setField(value, toBytes(field->text()));
     if (rule.orderDate)
         selectedOrder().updateOrderDateInSeconds();
     if (rule.shipDate)
@@ -127,52 +127,52 @@ void OrdersPage::NotesEditField_GotFocus() { editorFieldGotFocus(NotesEditField)
 
 void OrdersPage::OrderNumberEditField_TextChange()
 {
-    plainFieldChanged(OrderNumberEditField, &Order::orderNumber, Cell::Number);
+    plainFieldChanged(OrderNumberEditField, Order::Field::orderNumber, Cell::Number);
 }
 
 void OrdersPage::ShippingNumberEditField_TextChange()
 {
-    plainFieldChanged(ShippingNumberEditField, &Order::shippingNumber, Cell::None);
+    plainFieldChanged(ShippingNumberEditField, Order::Field::shippingNumber, Cell::None);
 }
 
 void OrdersPage::CustomerFirstNameEditField_TextChange()
 {
-    plainFieldChanged(CustomerFirstNameEditField, &Order::customerFirstName, Cell::Name);
+    plainFieldChanged(CustomerFirstNameEditField, Order::Field::customerFirstName, Cell::Name);
 }
 
 void OrdersPage::CustomerLastNameEditField_TextChange()
 {
-    plainFieldChanged(CustomerLastNameEditField, &Order::customerLastName, Cell::Name);
+    plainFieldChanged(CustomerLastNameEditField, Order::Field::customerLastName, Cell::Name);
 }
 
 void OrdersPage::CustomerAddressLine1EditField_TextChange()
 {
-    plainFieldChanged(CustomerAddressLine1EditField, &Order::customerAddressLine1, Cell::None);
+    plainFieldChanged(CustomerAddressLine1EditField, Order::Field::customerAddressLine1, Cell::None);
 }
 
 void OrdersPage::CustomerAddressLine2EditField_TextChange()
 {
-    plainFieldChanged(CustomerAddressLine2EditField, &Order::CustomerAddressLine2, Cell::None);
+    plainFieldChanged(CustomerAddressLine2EditField, Order::Field::CustomerAddressLine2, Cell::None);
 }
 
 void OrdersPage::CityEditField_TextChange()
 {
-    plainFieldChanged(CityEditField, &Order::city, Cell::None);
+    plainFieldChanged(CityEditField, Order::Field::city, Cell::None);
 }
 
 void OrdersPage::StateEditField_TextChange()
 {
-    plainFieldChanged(StateEditField, &Order::state, Cell::None);
+    plainFieldChanged(StateEditField, Order::Field::state, Cell::None);
 }
 
 void OrdersPage::ZipEditField_TextChange()
 {
-    plainFieldChanged(ZipEditField, &Order::zip, Cell::None);
+    plainFieldChanged(ZipEditField, Order::Field::zip, Cell::None);
 }
 
 void OrdersPage::CountryEditField_TextChange()
 {
-    plainFieldChanged(CountryEditField, &Order::country, Cell::None);
+    plainFieldChanged(CountryEditField, Order::Field::country, Cell::None);
 }
 
 void OrdersPage::emailAddressEditField_TextChange()
@@ -180,7 +180,7 @@ void OrdersPage::emailAddressEditField_TextChange()
     try {
         if (editorMayStore()) {
             cleanAndWriteBack(emailAddressEditField);
-            selectedOrder().emailAddress = toBytes(emailAddressEditField->text());
+            selectedOrder().setEmailAddress(toBytes(emailAddressEditField->text()));
             mainWindow().saveMenuItemShouldBeEnabled = true;
         }
         // E-Mail Customer follows the field, also while an order is loaded.
@@ -194,25 +194,25 @@ void OrdersPage::emailAddressEditField_TextChange()
 
 void OrdersPage::MonthOrderedEditField_TextChange()
 {
-    dateFieldChanged(MonthOrderedEditField, &Order::monthOrdered,
+    dateFieldChanged(MonthOrderedEditField, Order::Field::monthOrdered,
                      {12, true, false, &OrdersPage::DayOrderedEditField, 2, false});
 }
 
 void OrdersPage::DayOrderedEditField_TextChange()
 {
-    dateFieldChanged(DayOrderedEditField, &Order::dayOrdered,
+    dateFieldChanged(DayOrderedEditField, Order::Field::dayOrdered,
                      {31, true, false, &OrdersPage::YearOrderedEditField, 4, false});
 }
 
 void OrdersPage::YearOrderedEditField_TextChange()
 {
-    dateFieldChanged(YearOrderedEditField, &Order::yearOrdered, {0, true, false, nullptr, 0, true});
+    dateFieldChanged(YearOrderedEditField, Order::Field::yearOrdered, {0, true, false, nullptr, 0, true});
 }
 
 void OrdersPage::MonthShippedEditField_TextChange()
 {
     try {
-        dateFieldChanged(MonthShippedEditField, &Order::monthShipped,
+        dateFieldChanged(MonthShippedEditField, Order::Field::monthShipped,
                          {12, false, true, &OrdersPage::DayShippedEditField, 2, false});
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.MonthShippedEditField.TextChange."));
@@ -221,13 +221,13 @@ void OrdersPage::MonthShippedEditField_TextChange()
 
 void OrdersPage::DayShippedEditField_TextChange()
 {
-    dateFieldChanged(DayShippedEditField, &Order::dayShipped,
+    dateFieldChanged(DayShippedEditField, Order::Field::dayShipped,
                      {31, false, true, &OrdersPage::YearShippedEditField, 4, false});
 }
 
 void OrdersPage::YearShippedEditField_TextChange()
 {
-    dateFieldChanged(YearShippedEditField, &Order::yearShipped, {0, false, true, nullptr, 0, false});
+    dateFieldChanged(YearShippedEditField, Order::Field::yearShipped, {0, false, true, nullptr, 0, false});
 }
 
 void OrdersPage::MonthOrderedEditField_LostFocus() { orderDateFieldLeft(); }
@@ -241,14 +241,14 @@ void OrdersPage::QuantityEditField_TextChange()
     if (!editorMayStore())
         return;
     cleanAndWriteBack(QuantityEditField);
-    selectedOrder().quantity = toBytes(QuantityEditField->text());
+    selectedOrder().setQuantity(toBytes(QuantityEditField->text()));
 
     // Re-price: the price of the first product named like the popup's
     // choice, times the quantity; shipping is not added here.
     const std::string productName = toBytes(ProductOrderedPopupMenu->text());
     for (const ProductPtr& product : GlobalModule::products) {
-        if (GlobalModule::textEquals(product->productName, productName)) {
-            const double amount = GlobalModule::textToNumber(product->price)
+        if (GlobalModule::textEquals(product->productName(), productName)) {
+            const double amount = GlobalModule::textToNumber(product->price())
                                   * GlobalModule::textToNumber(QuantityEditField->text());
             // Each write raises the amount field's own handler, which stores
             // the amount and refreshes the totals.
@@ -269,7 +269,7 @@ void OrdersPage::AmountPaidEditField_TextChange()
     cleanAndWriteBack(AmountPaidEditField);
     QString amount = AmountPaidEditField->text();
     amount.remove(QLatin1Char(','));
-    selectedOrder().amountPaid = toBytes(amount);
+    selectedOrder().setAmountPaid(toBytes(amount));
     updateTotalIncomeText();
     markDocumentChanged();
 }
@@ -285,10 +285,10 @@ void OrdersPage::AmountPaidEditField_LostFocus()
 
 void OrdersPage::CustomerCommentEditField_TextChange()
 {
-    plainFieldChanged(CustomerCommentEditField, &Order::customerComment, Cell::None);
+    plainFieldChanged(CustomerCommentEditField, Order::Field::customerComment, Cell::None);
 }
 
 void OrdersPage::NotesEditField_TextChange()
 {
-    plainFieldChanged(NotesEditField, &Order::notes, Cell::None);
+    plainFieldChanged(NotesEditField, Order::Field::notes, Cell::None);
 }

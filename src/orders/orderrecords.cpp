@@ -159,7 +159,7 @@ void OrdersPage::refreshProductOrderedPopupMenu()
         ProductOrderedPopupMenu->removeAllRows();
         const int rows = std::min(1000, GlobalModule::products.count());
         for (int i = 1; i <= rows; ++i)
-            ProductOrderedPopupMenu->addRow(toQString(GlobalModule::products.at(i)->productName));
+            ProductOrderedPopupMenu->addRow(toQString(GlobalModule::products.at(i)->productName()));
         // The selection follows the position, not the name.
         ProductOrderedPopupMenu->setListIndex(std::min(kept, ProductOrderedPopupMenu->rowCount() - 1));
         if (ProductOrderedPopupMenu->isEnabled() && ProductOrderedPopupMenu->rowCount() > 0
@@ -181,15 +181,15 @@ void OrdersPage::ProductOrderedPopupMenu_Change()
             return;
         const QString chosen = ProductOrderedPopupMenu->text();
         const std::string chosenBytes = toBytes(chosen);
-        selectedOrder().nameOfProjectOrdered = chosenBytes;
+        selectedOrder().setNameOfProjectOrdered(chosenBytes);
         markDocumentChanged();
         GlobalModule::mostRecentProductNameSelected = chosenBytes;
 
         double price = 0, shipping = 0;
         for (const ProductPtr& product : GlobalModule::products) {
-            if (GlobalModule::textEquals(product->productName, chosenBytes)) {
-                price = GlobalModule::textToNumber(product->price);
-                shipping = GlobalModule::textToNumber(product->shipping);
+            if (GlobalModule::textEquals(product->productName(), chosenBytes)) {
+                price = GlobalModule::textToNumber(product->price());
+                shipping = GlobalModule::textToNumber(product->shipping());
                 break;
             }
             platform::EventPump::pumpIfDue();

@@ -19,7 +19,7 @@ const QString& notShippedDash()
 
 bool shipDateComplete(const Order& order)
 {
-    return !order.monthShipped.empty() && !order.dayShipped.empty() && !order.yearShipped.empty();
+    return !order.monthShipped().empty() && !order.dayShipped().empty() && !order.yearShipped().empty();
 }
 } // namespace
 
@@ -31,18 +31,18 @@ QString unnamedOrderText()
 
 QString orderNumberCellText(const Order& order)
 {
-    return toQString(order.orderNumber);
+    return toQString(order.orderNumber());
 }
 
 QString nameCellText(const Order& order)
 {
-    if (order.customerFirstName.empty() && order.customerLastName.empty())
+    if (order.customerFirstName().empty() && order.customerLastName().empty())
         return unnamedOrderText();
     std::string joined;
-    joined.reserve(order.customerFirstName.size() + 1 + order.customerLastName.size());
-    joined += order.customerFirstName;
+    joined.reserve(order.customerFirstName().size() + 1 + order.customerLastName().size());
+    joined += order.customerFirstName();
     joined += ' ';
-    joined += order.customerLastName;
+    joined += order.customerLastName();
     return toQString(joined);
 }
 
@@ -53,7 +53,7 @@ QString nameCellFromEditor(const QString& firstName, const QString& lastName)
 
 QString shippedCellText(const Order& order)
 {
-    if (order.quantity == "0")
+    if (order.quantity() == "0")
         return notShippedDash();
     return shippedMarkAfterShipDateEdit(order);
 }

@@ -63,27 +63,27 @@ const std::array<OrdersPage::FieldBinding, 21>& OrdersPage::editorFields()
     // The popup is filled before entry 13 (it stands between the shipping
     // number and the e-mail address).
     static const std::array<FieldBinding, 21> fields = {{
-        {&OrdersPage::CustomerAddressLine1EditField, &Order::customerAddressLine1},
-        {&OrdersPage::CustomerAddressLine2EditField, &Order::CustomerAddressLine2},
-        {&OrdersPage::CityEditField, &Order::city},
-        {&OrdersPage::CountryEditField, &Order::country},
-        {&OrdersPage::CustomerCommentEditField, &Order::customerComment},
-        {&OrdersPage::DayOrderedEditField, &Order::dayOrdered},
-        {&OrdersPage::DayShippedEditField, &Order::dayShipped},
-        {&OrdersPage::CustomerFirstNameEditField, &Order::customerFirstName},
-        {&OrdersPage::CustomerLastNameEditField, &Order::customerLastName},
-        {&OrdersPage::MonthOrderedEditField, &Order::monthOrdered},
-        {&OrdersPage::MonthShippedEditField, &Order::monthShipped},
-        {&OrdersPage::OrderNumberEditField, &Order::orderNumber},
-        {&OrdersPage::ShippingNumberEditField, &Order::shippingNumber},
-        {&OrdersPage::emailAddressEditField, &Order::emailAddress},
-        {&OrdersPage::StateEditField, &Order::state},
-        {&OrdersPage::YearOrderedEditField, &Order::yearOrdered},
-        {&OrdersPage::YearShippedEditField, &Order::yearShipped},
-        {&OrdersPage::ZipEditField, &Order::zip},
-        {&OrdersPage::QuantityEditField, &Order::quantity},
-        {&OrdersPage::NotesEditField, &Order::notes},
-        {&OrdersPage::AmountPaidEditField, &Order::amountPaid},
+        {&OrdersPage::CustomerAddressLine1EditField, Order::Field::customerAddressLine1},
+        {&OrdersPage::CustomerAddressLine2EditField, Order::Field::CustomerAddressLine2},
+        {&OrdersPage::CityEditField, Order::Field::city},
+        {&OrdersPage::CountryEditField, Order::Field::country},
+        {&OrdersPage::CustomerCommentEditField, Order::Field::customerComment},
+        {&OrdersPage::DayOrderedEditField, Order::Field::dayOrdered},
+        {&OrdersPage::DayShippedEditField, Order::Field::dayShipped},
+        {&OrdersPage::CustomerFirstNameEditField, Order::Field::customerFirstName},
+        {&OrdersPage::CustomerLastNameEditField, Order::Field::customerLastName},
+        {&OrdersPage::MonthOrderedEditField, Order::Field::monthOrdered},
+        {&OrdersPage::MonthShippedEditField, Order::Field::monthShipped},
+        {&OrdersPage::OrderNumberEditField, Order::Field::orderNumber},
+        {&OrdersPage::ShippingNumberEditField, Order::Field::shippingNumber},
+        {&OrdersPage::emailAddressEditField, Order::Field::emailAddress},
+        {&OrdersPage::StateEditField, Order::Field::state},
+        {&OrdersPage::YearOrderedEditField, Order::Field::yearOrdered},
+        {&OrdersPage::YearShippedEditField, Order::Field::yearShipped},
+        {&OrdersPage::ZipEditField, Order::Field::zip},
+        {&OrdersPage::QuantityEditField, Order::Field::quantity},
+        {&OrdersPage::NotesEditField, Order::Field::notes},
+        {&OrdersPage::AmountPaidEditField, Order::Field::amountPaid},
     }};
     return fields;
 }
@@ -158,7 +158,7 @@ void OrdersPage::OrdersListBox_Change()
                     const int rows = ProductOrderedPopupMenu->rowCount();
                     for (int r = 0; r < rows; ++r) {
                         if (GlobalModule::textEquals(toBytes(ProductOrderedPopupMenu->rowText(r)),
-                                                     order.nameOfProjectOrdered)) {
+                                                     order.nameOfProjectOrdered())) {
                             matchingRow = r;
                             break;
                         }
@@ -167,7 +167,7 @@ void OrdersPage::OrdersListBox_Change()
                         ProductOrderedPopupMenu->setListIndex(matchingRow);
                 }
                 const FieldBinding& b = editorFields()[f];
-                (this->*b.field)->setText(orders::withoutLeadingSpace(toQString(order.*b.value)));
+                (this->*b.field)->setText(orders::withoutLeadingSpace(toQString(order.field(b.value))));
             }
 
             // One-character dates show a leading zero; the order keeps its text.

@@ -124,7 +124,7 @@ private:
     // them, with the order field each one shows.
     struct FieldBinding {
         platform::EditField* OrdersPage::*field;
-        std::string Order::*value;
+        Order::Field value;
     };
     static const std::array<FieldBinding, 21>& editorFields();
     // What one date field does beyond the protocol of the plain fields.
@@ -145,8 +145,8 @@ private:
     Order& selectedOrder() const;
     // The document-changed flag and a menu re-evaluation.
     void markDocumentChanged();
-    void plainFieldChanged(platform::EditField* field, std::string Order::*value, Cell cell);
-    void dateFieldChanged(platform::EditField* field, std::string Order::*value, const DateRule& rule);
+    void plainFieldChanged(platform::EditField* field, Order::Field value, Cell cell);
+    void dateFieldChanged(platform::EditField* field, Order::Field value, const DateRule& rule);
     void orderDateFieldLeft();
     void setEditorEnabled(bool enabled);
 

@@ -50,12 +50,12 @@ QString unnamedExpenseText()
 
 QString descriptionCellText(const Expense& expense)
 {
-    return expense.ExpenseItemPurchased.empty() ? unnamedExpenseText() : toQString(expense.ExpenseItemPurchased);
+    return expense.ExpenseItemPurchased().empty() ? unnamedExpenseText() : toQString(expense.ExpenseItemPurchased());
 }
 
 QString amountCellText(const Expense& expense)
 {
-    return toQString(expense.amountPaid);
+    return toQString(expense.amountPaid());
 }
 
 TypeMatcher::TypeMatcher(std::string_view type) : type_(GlobalModule::cleanExpenseTypeName(type)) {}
@@ -121,8 +121,8 @@ std::vector<bool> rowsOfType(const OneBasedList<ExpensePtr>& list, std::string_v
     for (int i = 1; i <= list.count(); ++i) {
         if (i + kAhead <= list.count())
             if (const Expense* next = list.at(i + kAhead).get())
-                __builtin_prefetch(&next->expenseType);
-        bold[std::size_t(i - 1)] = matcher.matches(expenseAt(list, i).expenseType);
+                __builtin_prefetch(next->storage.address());
+        bold[std::size_t(i - 1)] = matcher.matches(expenseAt(list, i).expenseType());
     }
     return bold;
 }
@@ -132,7 +132,7 @@ std::vector<bool> boldRows(const OneBasedList<ExpensePtr>& list, int selected)
     if (selected < 1 || selected > list.count())
         return std::vector<bool>(std::size_t(list.count()), false);
     // A copy: the reference must not change while the rows are compared.
-    const std::string type = expenseAt(list, selected).expenseType;
+    const std::string type(expenseAt(list, selected).expenseType());
     return rowsOfType(list, type);
 }
 

@@ -162,7 +162,7 @@ void ExpensesPage::ExpenseTypePopupMenu_Change()
             return;
         if (mainWindow().MainWindowHasFinishedOpening && ExpensesListBox->listIndex() != -1
             && ExpenseTypePopupMenu->listIndex() != -1) {
-            selectedExpense().expenseType = currentType();
+            selectedExpense().setExpenseType(currentType());
             markDocumentChanged();
             showBoldRowsAndTotals();
         } else {
@@ -240,17 +240,17 @@ void ExpensesPage::ExpensesListBox_Change()
             const Expense& e = expenseAt(row + 1);
             enableExpenseEditFields();
             using products_expenses::withoutLeadingWhiteSpace;
-            ExpenseItemPurchasedEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseItemPurchased)));
-            ExpenseNotesEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseNotes)));
-            ExpenseAmtPaidEditField->setText(withoutLeadingWhiteSpace(toQString(e.amountPaid)));
-            ExpenseDayEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseDay)));
-            ExpenseMonthEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseMonth)));
-            ExpenseYearEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseYear)));
+            ExpenseItemPurchasedEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseItemPurchased())));
+            ExpenseNotesEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseNotes())));
+            ExpenseAmtPaidEditField->setText(withoutLeadingWhiteSpace(toQString(e.amountPaid())));
+            ExpenseDayEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseDay())));
+            ExpenseMonthEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseMonth())));
+            ExpenseYearEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseYear())));
             {
                 // The popup shows the expense's type (the first type when its
                 // type is not in the list); the expense keeps its bytes.
                 const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
-                const int type = expenses::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType);
+                const int type = expenses::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType());
                 ExpenseTypePopupMenu->setListIndex(type > 0 ? type - 1 : 0);
             }
             for (platform::EditField* field : {ExpenseMonthEditField, ExpenseDayEditField, ExpenseYearEditField})
@@ -326,7 +326,7 @@ void ExpensesPage::markDocumentChanged()
     mainWindow().enableSaveMenuItem();
 }
 
-bool ExpensesPage::storeField(platform::EditField* field, std::string Expense::*value, const char* cap)
+bool ExpensesPage::storeField(platform::EditField* field, Expense::Field value, const char* cap)
 {
     if (!editorMayStore())
         return false;
@@ -342,7 +342,7 @@ bool ExpensesPage::storeField(platform::EditField* field, std::string Expense::*
         if (capped != field->text())
             field->setText(capped);
     }
-    selectedExpense().*value = toBytes(field->text());
+    selectedExpense().setField(value, toBytes(field->text()));
     return true;
 }
 
@@ -356,7 +356,7 @@ void ExpensesPage::advanceDate(platform::EditField* field, platform::EditField* 
 
 void ExpensesPage::ExpenseItemPurchasedEditField_TextChange()
 {
-    if (!storeField(ExpenseItemPurchasedEditField, &Expense::ExpenseItemPurchased))
+    if (!storeField(ExpenseItemPurchasedEditField, Expense::Field::ExpenseItemPurchased))
         return;
     ExpensesListBox->setCell(ExpensesListBox->listIndex(), 0, ExpenseItemPurchasedEditField->text());
     markDocumentChanged();
@@ -364,7 +364,7 @@ void ExpensesPage::ExpenseItemPurchasedEditField_TextChange()
 
 void ExpensesPage::ExpenseNotesEditField_TextChange()
 {
-    if (!storeField(ExpenseNotesEditField, &Expense::ExpenseNotes))
+    if (!storeField(ExpenseNotesEditField, Expense::Field::ExpenseNotes))
         return;
     markDocumentChanged();
 }
@@ -373,8 +373,8 @@ void ExpensesPage::ExpenseAmtPaidEditField_TextChange()
 {
     if (!editorMayStore())
         return;
-    const std::string previous = selectedExpense().amountPaid;
-    if (!storeField(ExpenseAmtPaidEditField, &Expense::amountPaid))
+    const std::string previous(selectedExpense().amountPaid());
+    if (!storeField(ExpenseAmtPaidEditField, Expense::Field::amountPaid))
         return;
     ExpensesListBox->setCell(ExpensesListBox->listIndex(), 1, ExpenseAmtPaidEditField->text());
     // Only this amount changed since the totals were last made: they follow
@@ -391,7 +391,7 @@ void ExpensesPage::ExpenseAmtPaidEditField_TextChange()
     markDocumentChanged();
 }
 
-void ExpensesPage::datePartChanged(platform::EditField* field, std::string Expense::*value, const char* cap,
+void ExpensesPage::datePartChanged(platform::EditField* field, Expense::Field value, const char* cap,
                                    platform::EditField* next, int selection)
 {
     if (!storeField(field, value, cap))
@@ -403,17 +403,17 @@ void ExpensesPage::datePartChanged(platform::EditField* field, std::string Expen
 
 void ExpensesPage::ExpenseMonthEditField_TextChange()
 {
-    datePartChanged(ExpenseMonthEditField, &Expense::ExpenseMonth, "12", ExpenseDayEditField, 2);
+    datePartChanged(ExpenseMonthEditField, Expense::Field::ExpenseMonth, "12", ExpenseDayEditField, 2);
 }
 
 void ExpensesPage::ExpenseDayEditField_TextChange()
 {
-    datePartChanged(ExpenseDayEditField, &Expense::ExpenseDay, "31", ExpenseYearEditField, 4);
+    datePartChanged(ExpenseDayEditField, Expense::Field::ExpenseDay, "31", ExpenseYearEditField, 4);
 }
 
 void ExpensesPage::ExpenseYearEditField_TextChange()
 {
-    if (!storeField(ExpenseYearEditField, &Expense::ExpenseYear))
+    if (!storeField(ExpenseYearEditField, Expense::Field::ExpenseYear))
         return;
     selectedExpense().updateExpenseDateInSeconds();
     markDocumentChanged();

@@ -102,9 +102,9 @@ private:
     Expense& selectedExpense() const;
     // Steps 1 to 4 of the text-change protocol: clean, cap a month or day,
     // store. False when the handler stops at step 1.
-    bool storeField(platform::EditField* field, std::string Expense::*value, const char* cap = nullptr);
+    bool storeField(platform::EditField* field, Expense::Field value, const char* cap = nullptr);
     // Month and day: clean, cap, store, the date key, the advance, marked.
-    void datePartChanged(platform::EditField* field, std::string Expense::*value, const char* cap,
+    void datePartChanged(platform::EditField* field, Expense::Field value, const char* cap,
                          platform::EditField* next, int selection);
     // Month and day: the next date part gets the focus with its text selected.
     void advanceDate(platform::EditField* field, platform::EditField* next, int selection);

@@ -55,10 +55,10 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
     const ExpensePtr& chosenPtr = list.at(selected);
     if (!chosenPtr)
         throw std::runtime_error("empty expense slot");
-    const std::string year = chosenPtr->ExpenseYear;
-    const std::string month = chosenPtr->ExpenseMonth;
+    const std::string year(chosenPtr->ExpenseYear());
+    const std::string month(chosenPtr->ExpenseMonth());
     const TypeMatcher ofType(currentType);
-    const TypeMatcher ofOwnType(chosenPtr->expenseType);
+    const TypeMatcher ofOwnType(chosenPtr->expenseType());
     if (bold)
         bold->assign(std::size_t(list.count()), false);
 
@@ -72,26 +72,24 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
     for (std::ptrdiff_t k = 0; k < count; ++k) {
         if (k + kAhead < count) {
             if (const Expense* next = first[k + kAhead].get()) {
-                __builtin_prefetch(&next->amountPaid);
-                __builtin_prefetch(&next->ExpenseYear);
-                __builtin_prefetch(&next->expenseType);
+                __builtin_prefetch(next->storage.address());
             }
         }
         const Expense* e = first[k].get();
         if (!e)
             throw std::runtime_error("empty expense slot");
-        const double amount = amountValue(e->amountPaid);
-        const bool isOfType = ofType.matches(e->expenseType);
+        const double amount = amountValue(e->amountPaid());
+        const bool isOfType = ofType.matches(e->expenseType());
         if (bold)
-            (*bold)[std::size_t(k)] = ofOwnType.matches(e->expenseType);
+            (*bold)[std::size_t(k)] = ofOwnType.matches(e->expenseType());
         t.all += amount;
         if (isOfType)
             t.allOfType += amount;
-        if (GlobalModule::textEquals(e->ExpenseYear, year)) {
+        if (GlobalModule::textEquals(e->ExpenseYear(), year)) {
             t.year += amount;
             if (isOfType)
                 t.yearOfType += amount;
-            if (GlobalModule::textEquals(e->ExpenseMonth, month)) {
+            if (GlobalModule::textEquals(e->ExpenseMonth(), month)) {
                 t.month += amount;
                 if (isOfType)
                     t.monthOfType += amount;
@@ -149,10 +147,10 @@ QString ExpenseTotalsKeeper::totalsText(const OneBasedList<ExpensePtr>& list, in
     const Expense& e = *list.at(selected);
     record_ = &e;
     count_ = list.count();
-    year_ = e.ExpenseYear;
-    month_ = e.ExpenseMonth;
+    year_ = e.ExpenseYear();
+    month_ = e.ExpenseMonth();
     type_ = std::string(currentType);
-    amount_ = e.amountPaid;
+    amount_ = e.amountPaid();
     kept_ = true;
     return expenseTotalsText(sums_);
 }
@@ -163,20 +161,20 @@ QString ExpenseTotalsKeeper::totalsTextAfterAmountEdit(const OneBasedList<Expens
 {
     const ExpensePtr& e = list.at(selected);
     if (!kept_ || !e || e.get() != record_ || list.count() != count_ || currentType != type_
-        || previousAmount != amount_ || e->ExpenseYear != year_ || e->ExpenseMonth != month_)
+        || previousAmount != amount_ || e->ExpenseYear() != year_ || e->ExpenseMonth() != month_)
         return totalsText(list, selected, currentType);
     // The expense counts in all three overall sums (the year and month are
     // its own) and in the three of the current type when it is of that type.
-    const double change = amountValue(e->amountPaid) - amountValue(previousAmount);
+    const double change = amountValue(e->amountPaid()) - amountValue(previousAmount);
     sums_.all += change;
     sums_.year += change;
     sums_.month += change;
-    if (TypeMatcher(type_).matches(e->expenseType)) {
+    if (TypeMatcher(type_).matches(e->expenseType())) {
         sums_.allOfType += change;
         sums_.yearOfType += change;
         sums_.monthOfType += change;
     }
-    amount_ = e->amountPaid;
+    amount_ = e->amountPaid();
     return expenseTotalsText(sums_);
 }
 

@@ -46,8 +46,8 @@ int carryTypeRename(OneBasedList<ExpensePtr>& list, std::string_view from, const
     int changed = 0;
     for (int i = 1; i <= list.count(); ++i) {
         Expense& e = expenseAt(list, i);
-        if (renaming && matcher.matches(e.expenseType) && e.expenseType != to) {
-            e.expenseType = to;
+        if (renaming && matcher.matches(e.expenseType()) && e.expenseType() != to) {
+            e.setExpenseType(to);
             ++changed;
         }
         if (between)
@@ -100,14 +100,14 @@ int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedL
     for (int i = 1; i <= list.count(); ++i) {
         if (i + kAhead <= list.count())
             if (const Expense* next = list.at(i + kAhead).get())
-                __builtin_prefetch(&next->expenseType);
+                __builtin_prefetch(next->storage.address());
         Expense& e = expenseAt(list, i);
-        if (!isExact(e.expenseType)) {
-            auto it = named.find(e.expenseType);
+        if (!isExact(e.expenseType())) {
+            auto it = named.find(std::string(e.expenseType()));
             if (it == named.end())
-                it = named.emplace(e.expenseType, indexOfExpenseType(types, e.expenseType) > 0).first;
+                it = named.emplace(e.expenseType(), indexOfExpenseType(types, e.expenseType()) > 0).first;
             if (!it->second) {
-                e.expenseType = types.at(1);
+                e.setExpenseType(types.at(1));
                 ++retyped;
             }
         }

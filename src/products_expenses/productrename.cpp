@@ -18,12 +18,12 @@ int renameProductInOrders(OneBasedList<OrderPtr>& orders, std::string_view oldNa
     for (int i = 1; i <= orders.count(); ++i) {
         if (i + kAhead <= orders.count())
             if (const Order* next = orders.at(i + kAhead).get())
-                __builtin_prefetch(&next->nameOfProjectOrdered);
+                __builtin_prefetch(next->storage.address());
         Order* order = orders.at(i).get();
         if (!order)
             throw std::runtime_error("empty order slot " + std::to_string(i));
-        if (GlobalModule::textEquals(order->nameOfProjectOrdered, old)) {
-            order->nameOfProjectOrdered = newName;
+        if (GlobalModule::textEquals(order->nameOfProjectOrdered(), old)) {
+            order->setNameOfProjectOrdered(newName);
             ++renamed;
         }
         if (between)

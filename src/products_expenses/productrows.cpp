@@ -12,17 +12,17 @@ QString untitledProductText()
 
 QString numberCellText(const Product& product)
 {
-    return toQString(product.ItemNumber);
+    return toQString(product.ItemNumber());
 }
 
 QString nameCellText(const Product& product)
 {
-    return toQString(product.productName);
+    return toQString(product.productName());
 }
 
 bool isDiscontinued(const Product& product)
 {
-    return GlobalModule::textEquals(product.discontinued, "True");
+    return GlobalModule::textEquals(product.discontinued(), "True");
 }
 
 std::string discontinuedText(bool ticked)

@@ -177,18 +177,18 @@ void ProductsPage::ProductsListBox_Change()
             const Product& p = productAt(row + 1);
             enableProductEditFields();
             using products_expenses::withoutLeadingWhiteSpace;
-            ProductNameEditField->setText(withoutLeadingWhiteSpace(toQString(p.productName)));
-            ProductNumberEditField->setText(withoutLeadingWhiteSpace(toQString(p.ItemNumber)));
-            ProductPriceEditField->setText(withoutLeadingWhiteSpace(toQString(p.price)));
-            ProductDescriptionEditField->setText(withoutLeadingWhiteSpace(toQString(p.description)));
-            DiscountPriceEditField->setText(withoutLeadingWhiteSpace(toQString(p.discountPrice)));
-            ProductShippingEditField->setText(withoutLeadingWhiteSpace(toQString(p.shipping)));
-            DiscountShippingEditField->setText(withoutLeadingWhiteSpace(toQString(p.discountShipping)));
+            ProductNameEditField->setText(withoutLeadingWhiteSpace(toQString(p.productName())));
+            ProductNumberEditField->setText(withoutLeadingWhiteSpace(toQString(p.ItemNumber())));
+            ProductPriceEditField->setText(withoutLeadingWhiteSpace(toQString(p.price())));
+            ProductDescriptionEditField->setText(withoutLeadingWhiteSpace(toQString(p.description())));
+            DiscountPriceEditField->setText(withoutLeadingWhiteSpace(toQString(p.discountPrice())));
+            ProductShippingEditField->setText(withoutLeadingWhiteSpace(toQString(p.shipping())));
+            DiscountShippingEditField->setText(withoutLeadingWhiteSpace(toQString(p.discountShipping())));
             DiscontinuedCheckBox->setChecked(products::isDiscontinued(p));
             // A product loaded while the name field has the focus: its own
             // name is the one a rename at leaving the field starts from.
             if (ProductNameEditField->hasFocus())
-                previousName_ = p.productName;
+                previousName_ = p.productName();
         }
         DeleteProductButton->setEnabled(ProductsListBox->selCount() != ProductsListBox->rowCount());
         requestMenuUpdate();
@@ -226,7 +226,7 @@ void ProductsPage::markDocumentChanged()
     mainWindow().enableSaveMenuItem();
 }
 
-void ProductsPage::fieldChanged(platform::EditField* field, std::string Product::*value)
+void ProductsPage::fieldChanged(platform::EditField* field, Product::Field value)
 {
     if (!editorMayStore())
         return;
@@ -236,7 +236,7 @@ void ProductsPage::fieldChanged(platform::EditField* field, std::string Product:
         field->setText(cleaned);
         field->setCursorPosition(int(cleaned.size()));
     }
-    selectedProduct().*value = toBytes(field->text());
+    selectedProduct().setField(value, toBytes(field->text()));
     if (field == ProductNumberEditField)
         ProductsListBox->setCell(ProductsListBox->listIndex(), 0, field->text());
     markDocumentChanged();
@@ -251,37 +251,37 @@ void ProductsPage::moneyFieldLeft(platform::EditField* field, bool emptyStaysEmp
 
 void ProductsPage::ProductNumberEditField_TextChange()
 {
-    fieldChanged(ProductNumberEditField, &Product::ItemNumber);
+    fieldChanged(ProductNumberEditField, Product::Field::ItemNumber);
 }
 
 void ProductsPage::ProductPriceEditField_TextChange()
 {
-    fieldChanged(ProductPriceEditField, &Product::price);
+    fieldChanged(ProductPriceEditField, Product::Field::price);
 }
 
 void ProductsPage::ProductShippingEditField_TextChange()
 {
-    fieldChanged(ProductShippingEditField, &Product::shipping);
+    fieldChanged(ProductShippingEditField, Product::Field::shipping);
 }
 
 void ProductsPage::DiscountPriceEditField_TextChange()
 {
-    fieldChanged(DiscountPriceEditField, &Product::discountPrice);
+    fieldChanged(DiscountPriceEditField, Product::Field::discountPrice);
 }
 
 void ProductsPage::DiscountShippingEditField_TextChange()
 {
-    fieldChanged(DiscountShippingEditField, &Product::discountShipping);
+    fieldChanged(DiscountShippingEditField, Product::Field::discountShipping);
 }
 
 void ProductsPage::ProductNameEditField_TextChange()
 {
-    fieldChanged(ProductNameEditField, &Product::productName);
+    fieldChanged(ProductNameEditField, Product::Field::productName);
 }
 
 void ProductsPage::ProductDescriptionEditField_TextChange()
 {
-    fieldChanged(ProductDescriptionEditField, &Product::description);
+    fieldChanged(ProductDescriptionEditField, Product::Field::description);
 }
 
 void ProductsPage::ProductPriceEditField_LostFocus()
@@ -338,7 +338,7 @@ void ProductsPage::ProductNameEditField_GotFocus()
 {
     editorFieldGotFocus(ProductNameEditField);
     if (ProductsListBox->listIndex() != -1)
-        previousName_ = selectedProduct().productName;
+        previousName_ = selectedProduct().productName();
 }
 
 void ProductsPage::ProductNameEditField_LostFocus()
@@ -354,7 +354,7 @@ void ProductsPage::renameProduct()
         const std::string oldName = previousName_;
         const int ordersRow = mainWindow().orders().listIndex();
         const QString newName = ProductNameEditField->text();
-        selectedProduct().productName = toBytes(newName);
+        selectedProduct().setProductName(toBytes(newName));
         ProductsListBox->setCell(ProductsListBox->listIndex(), 1, newName);
         mainWindow().orders().refreshProductOrderedPopupMenu();
         products::renameProductInOrders(GlobalModule::orders, oldName, toBytes(newName),
@@ -370,18 +370,18 @@ void ProductsPage::finishPendingEdits()
 {
     // A rename is pending while the name field has the focus and the
     // product's name differs from the name the rename would start from.
-    if (!ProductNameEditField->hasFocus() || !editorMayStore() || selectedProduct().productName == previousName_)
+    if (!ProductNameEditField->hasFocus() || !editorMayStore() || selectedProduct().productName() == previousName_)
         return;
     renameProduct();
     // The field keeps the focus; a later rename starts from this name.
-    previousName_ = selectedProduct().productName;
+    previousName_ = selectedProduct().productName();
 }
 
 void ProductsPage::DiscontinuedCheckBox_Action()
 {
     if (!editorMayStore())
         return;
-    selectedProduct().discontinued = products::discontinuedText(DiscontinuedCheckBox->isChecked());
+    selectedProduct().setDiscontinued(products::discontinuedText(DiscontinuedCheckBox->isChecked()));
     markDocumentChanged();
 }
 
@@ -407,8 +407,8 @@ void ProductsPage::createNewProduct()
         const int rows = ProductsListBox->rowCount();
         if (rows >= 1 && products::isUntitledProductText(ProductsListBox->cell(rows - 1, 1))) {
             Product& last = *GlobalModule::products.at(rows);
-            if (last.productName.empty())
-                last.productName = toBytes(products::untitledProductText());
+            if (last.productName().empty())
+                last.setProductName(toBytes(products::untitledProductText()));
         }
         auto product = std::make_shared<Product>(std::to_string(GlobalModule::products.count() + 1));
         GlobalModule::products.append(product);

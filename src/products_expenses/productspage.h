@@ -91,7 +91,7 @@ private:
     // The product of the selected row (element list index + 1).
     Product& selectedProduct() const;
     // The text-change protocol of the seven fields: clean, store, mark.
-    void fieldChanged(platform::EditField* field, std::string Product::*value);
+    void fieldChanged(platform::EditField* field, Product::Field value);
     // A money field left: its text becomes money text (nothing for an empty
     // discount), stored through the field's own text change.
     void moneyFieldLeft(platform::EditField* field, bool emptyStaysEmpty);

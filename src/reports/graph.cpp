@@ -19,7 +19,7 @@ int graphYear(const QString& yearText)
 namespace {
 
 // 0..11 for the exact texts "01" to "12", -1 for any other text.
-int monthIndex(const std::string& text)
+int monthIndex(std::string_view text)
 {
     if (text.size() != 2 || text[0] < '0' || text[0] > '1' || text[1] < '0' || text[1] > '9')
         return -1;
@@ -44,20 +44,20 @@ MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList
     const int orderCount = orders.count();
     const int expenseCount = expenses.count();
     for (int i = 1; i <= orderCount; ++i) {
-        prefetchAhead(orders, i, orderCount, &Order::yearOrdered);
+        prefetchAhead(orders, i, orderCount);
         const Order& order = *orders.at(i);
-        if (textToNumber(order.yearOrdered) != wanted)
+        if (textToNumber(order.yearOrdered()) != wanted)
             continue;
-        if (const int m = monthIndex(order.monthOrdered); m >= 0)
-            sums.income[std::size_t(m)] = held(sums.income[std::size_t(m)] + amountValue(order.amountPaid));
+        if (const int m = monthIndex(order.monthOrdered()); m >= 0)
+            sums.income[std::size_t(m)] = held(sums.income[std::size_t(m)] + amountValue(order.amountPaid()));
     }
     for (int i = 1; i <= expenseCount; ++i) {
-        prefetchAhead(expenses, i, expenseCount, &Expense::ExpenseYear);
+        prefetchAhead(expenses, i, expenseCount);
         const Expense& expense = *expenses.at(i);
-        if (textToNumber(expense.ExpenseYear) != wanted)
+        if (textToNumber(expense.ExpenseYear()) != wanted)
             continue;
-        if (const int m = monthIndex(expense.ExpenseMonth); m >= 0)
-            sums.expenses[std::size_t(m)] = held(sums.expenses[std::size_t(m)] + amountValue(expense.amountPaid));
+        if (const int m = monthIndex(expense.ExpenseMonth()); m >= 0)
+            sums.expenses[std::size_t(m)] = held(sums.expenses[std::size_t(m)] + amountValue(expense.amountPaid()));
     }
     return sums;
 }

@@ -66,7 +66,7 @@ std::int64_t returnLabelCount(const LabelSheet& sheet, std::int64_t startLabel, 
 
 namespace {
 
-bool isBlank(const std::string& s)
+bool isBlank(std::string_view s)
 {
     return std::all_of(s.begin(), s.end(), [](char c) {
         return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -105,29 +105,29 @@ namespace {
 void appendCustomerLabel(std::string& out, const Order& o)
 {
     const char cr = 13;
-    out += o.customerFirstName;
+    out += o.customerFirstName();
     out += ' ';
-    out += o.customerLastName;
+    out += o.customerLastName();
     out += cr;
-    if (!isBlank(o.customerAddressLine1)) {
-        out += o.customerAddressLine1;
+    if (!isBlank(o.customerAddressLine1())) {
+        out += o.customerAddressLine1();
         out += cr;
     }
-    if (!isBlank(o.CustomerAddressLine2)) {
-        out += o.CustomerAddressLine2;
+    if (!isBlank(o.CustomerAddressLine2())) {
+        out += o.CustomerAddressLine2();
         out += cr;
     }
-    if (!isBlank(o.city)) {
-        out += o.city;
+    if (!isBlank(o.city())) {
+        out += o.city();
         out += ", ";
     }
-    if (!isBlank(o.state) || !isBlank(o.zip)) {
-        out += o.state;
+    if (!isBlank(o.state()) || !isBlank(o.zip())) {
+        out += o.state();
         out += ' ';
-        out += o.zip;
+        out += o.zip();
         out += cr;
     }
-    out += o.country;
+    out += o.country();
     out += cr;
 }
 

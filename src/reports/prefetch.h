@@ -14,12 +14,12 @@ namespace reports {
 
 inline constexpr int kPrefetchDistance = 8;
 
-// Asks for field of element i + kPrefetchDistance of list, when there is one.
-template <typename List, typename Field>
-inline void prefetchAhead(const List& list, int i, int count, Field field)
+// Asks for the fields of element i + kPrefetchDistance of list, when there is one.
+template <typename List>
+inline void prefetchAhead(const List& list, int i, int count)
 {
     if (i + kPrefetchDistance <= count)
-        __builtin_prefetch(&((*list.at(i + kPrefetchDistance)).*field));
+        __builtin_prefetch((*list.at(i + kPrefetchDistance)).storage.address());
 }
 
 } // namespace reports

@@ -217,7 +217,7 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
 
     const double startingYear = GlobalModule::textToWholeNumber(toBytes(startingYearText));
     const double endingYear = GlobalModule::textToWholeNumber(toBytes(endingYearText));
-    auto inRange = [&](const std::string& yearText) {
+    auto inRange = [&](std::string_view yearText) {
         const double year = textToNumber(yearText);
         return startingYear <= year && year <= endingYear;
     };
@@ -227,16 +227,16 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
     // total whether it names a product or not.
     std::vector<std::string_view> productNames(std::size_t(productCount) + 1);
     for (int j = 1; j <= productCount; ++j)
-        productNames[std::size_t(j)] = products.at(j)->productName;
+        productNames[std::size_t(j)] = products.at(j)->productName();
     NameLookup productLookup(std::move(productNames));
     double totalIncome = 0;
     const int orderCount = orders.count();
     for (int i = 1; i <= orderCount; ++i) {
         const Order& order = *orders.at(i);
-        if (!inRange(order.yearOrdered))
+        if (!inRange(order.yearOrdered()))
             continue;
-        const double amount = amountValue(order.amountPaid);
-        if (const int j = productLookup.find(order.nameOfProjectOrdered))
+        const double amount = amountValue(order.amountPaid());
+        if (const int j = productLookup.find(order.nameOfProjectOrdered()))
             productTotals[std::size_t(j)] += amount;
         totalIncome += amount;
     }
@@ -254,9 +254,9 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
     NameLookup typeLookup(std::move(typeNames));
     for (int i = 1; i <= expenseCount; ++i) {
         const Expense& expense = *expenses.at(i);
-        if (inRange(expense.ExpenseYear)) {
-            if (const int j = typeLookup.find(expense.expenseType))
-                typeTotals[std::size_t(j)] += amountValue(expense.amountPaid);
+        if (inRange(expense.ExpenseYear())) {
+            if (const int j = typeLookup.find(expense.expenseType()))
+                typeTotals[std::size_t(j)] += amountValue(expense.amountPaid());
         }
         ticker.tick(i / 100.0);
     }
@@ -277,7 +277,7 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
     lines.reserve(13 + productCount + typeCount);
     lines << QString() << QStringLiteral("Income:") << QString();
     for (int j = 1; j <= productCount; ++j)
-        lines << reportItemLine(toQString(products.at(j)->productName), productTotals[std::size_t(j)]);
+        lines << reportItemLine(toQString(products.at(j)->productName()), productTotals[std::size_t(j)]);
     lines << QString();
     lines << reportItemLine(QStringLiteral("Total Income for ") + range + QLatin1Char(':'), totalIncome);
     lines << QString() << QString() << QStringLiteral("Expenses:") << QString();

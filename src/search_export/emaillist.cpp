@@ -14,7 +14,7 @@ bool isBlank(char c)
 }
 
 // The address without its leading blanks is not empty.
-bool hasAddress(const std::string& address)
+bool hasAddress(std::string_view address)
 {
     for (char c : address)
         if (!isBlank(c))
@@ -33,13 +33,13 @@ std::vector<bool> rowsToOrders(const std::vector<int>& rows, int count)
 }
 
 // The addresses of the orders taken, in list order.
-std::vector<const std::string*> addressesOf(const OneBasedList<OrderPtr>& orders, const std::vector<bool>& taken)
+std::vector<std::string_view> addressesOf(const OneBasedList<OrderPtr>& orders, const std::vector<bool>& taken)
 {
-    std::vector<const std::string*> out;
+    std::vector<std::string_view> out;
     for (int i = 1; i <= orders.count(); ++i) {
         const Order* o = orders[i].get();
-        if (taken[std::size_t(i)] && o && hasAddress(o->emailAddress))
-            out.push_back(&o->emailAddress);
+        if (taken[std::size_t(i)] && o && hasAddress(o->emailAddress()))
+            out.push_back(o->emailAddress());
     }
     return out;
 }
@@ -49,10 +49,10 @@ std::vector<const std::string*> addressesOf(const OneBasedList<OrderPtr>& orders
 std::string addressList(const OneBasedList<OrderPtr>& orders, const std::vector<int>& takenRows)
 {
     std::string list;
-    for (const std::string* a : addressesOf(orders, rowsToOrders(takenRows, orders.count()))) {
+    for (const std::string_view a : addressesOf(orders, rowsToOrders(takenRows, orders.count()))) {
         if (!list.empty())
             list += ", ";
-        list += *a;
+        list += a;
     }
     return list;
 }
@@ -76,8 +76,8 @@ QByteArray mailtoText(const OneBasedList<OrderPtr>& orders, const std::vector<in
 {
     QByteArray url("mailto:");
     bool first = true;
-    for (const std::string* a : addressesOf(orders, rowsToOrders(selectedRows, orders.count()))) {
-        const QString address = QString::fromUtf8(a->data(), qsizetype(a->size())).trimmed();
+    for (const std::string_view a : addressesOf(orders, rowsToOrders(selectedRows, orders.count()))) {
+        const QString address = QString::fromUtf8(a.data(), qsizetype(a.size())).trimmed();
         if (address.isEmpty())
             continue;
         if (!first)

@@ -24,7 +24,7 @@ std::vector<std::string> orderKeys(const OneBasedList<OrderPtr>& orders, const s
     std::vector<std::string> keys;
     keys.reserve(hits.size());
     for (int i : hits)
-        keys.push_back(orders[i]->orderNumber);
+        keys.emplace_back(orders[i]->orderNumber());
     return keys;
 }
 
@@ -33,7 +33,7 @@ std::vector<std::string> productKeys(const OneBasedList<ProductPtr>& products, c
     std::vector<std::string> keys;
     keys.reserve(hits.size());
     for (int i : hits)
-        keys.push_back(products[i]->ItemNumber);
+        keys.emplace_back(products[i]->ItemNumber());
     return keys;
 }
 
@@ -88,14 +88,14 @@ namespace {
 
 template <typename Record>
 std::optional<int> firstRowWithKey(const OneBasedList<std::shared_ptr<Record>>& list, const std::string& key,
-                                   int rowCount, std::string Record::*field, int* examined)
+                                   int rowCount, std::string_view (Record::*field)() const, int* examined)
 {
     const int rows = std::min(rowCount, list.count());
     for (int r = 0; r < rows; ++r) {
         if (examined)
             *examined = r;
         const Record* record = list[r + 1].get();
-        if (record && GlobalModule::textEquals(record->*field, key))
+        if (record && GlobalModule::textEquals((record->*field)(), key))
             return r;
     }
     return std::nullopt;

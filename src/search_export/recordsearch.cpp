@@ -62,7 +62,7 @@ bool asciiCaseContains(std::string_view text, std::string_view criterion)
 template <typename Record>
 struct TextTest {
     const std::string* criterion;
-    std::string Record::*field;
+    typename Record::Field field;
     // Prepared once per search: an ASCII criterion in lower case, so that
     // ASCII fields are tested without converting anything.
     bool ascii = false;
@@ -87,7 +87,7 @@ template <typename Record>
 bool passes(const Record& r, const std::vector<TextTest<Record>>& tests)
 {
     for (const TextTest<Record>& t : tests) {
-        const std::string& field = r.*(t.field);
+        const std::string_view field = r.field(t.field);
         const bool contained = (t.ascii && isAscii(field)) ? asciiCaseContainsLowered(field, t.lowered)
                                                            : textContains(field, *t.criterion);
         if (!contained)
@@ -99,23 +99,23 @@ bool passes(const Record& r, const std::vector<TextTest<Record>>& tests)
 // Pending work is offered every this many records.
 constexpr int kPendingEvery = 4096;
 
-// How many records ahead the walk asks for the field it reads first.
+// How many records ahead the walk asks for the fields it reads.
 constexpr int kAhead = 8;
 
-// lead: the field the walk reads first in each record (none: the first text
-// criterion's, if any). Each record lives in its own allocation, so the walk
-// is bound by fetching them from memory; asking for the records a few steps
-// ahead lets those fetches overlap. On the benchmark's 100,000 orders this
+// lead: whether the walk reads a field of every record (it does too when
+// there is a text criterion). Each record's fields live in a block of their
+// own, so the walk is bound by fetching them from memory; asking for the
+// records a few steps ahead lets those fetches overlap. On the benchmark's 100,000 orders this
 // took the customer name search from about 9.3 ms to 5.5-5.9 ms, and the
 // whole search until the first hit is shown from 1.16 to about 1.0 times the
 // read of the file.
 template <typename Record, typename Extra>
 std::vector<int> walk(const OneBasedList<std::shared_ptr<Record>>& list,
                       const std::vector<TextTest<Record>>& tests, Extra&& extra, const Pending& pending,
-                      std::string Record::*lead = nullptr)
+                      bool lead = false)
 {
-    if (!lead && !tests.empty())
-        lead = tests.front().field;
+    if (!tests.empty())
+        lead = true;
     std::vector<int> hits;
     const int n = list.count();
     for (int i = 1; i <= n; ++i) {
@@ -123,7 +123,7 @@ std::vector<int> walk(const OneBasedList<std::shared_ptr<Record>>& list,
             pending();
         if (lead && i + kAhead <= n) {
             if (const Record* ahead = list[i + kAhead].get())
-                __builtin_prefetch(&(ahead->*lead));
+                __builtin_prefetch(ahead->storage.address());
         }
         const Record* r = list[i].get();
         if (r && extra(*r) && passes(*r, tests))
@@ -153,34 +153,34 @@ std::vector<int> findOrders(const OneBasedList<OrderPtr>& orders, const OrderCri
 {
     using T = TextTest<Order>;
     const std::array<T, 20> all{{
-        {&c.customerAddressLine1, &Order::customerAddressLine1},
-        {&c.CustomerAddressLine2, &Order::CustomerAddressLine2},
-        {&c.city, &Order::city},
-        {&c.country, &Order::country},
-        {&c.customerComment, &Order::customerComment},
-        {&c.dayOrdered, &Order::dayOrdered},
-        {&c.dayShipped, &Order::dayShipped},
-        {&c.customerFirstName, &Order::customerFirstName},
-        {&c.customerLastName, &Order::customerLastName},
-        {&c.monthOrdered, &Order::monthOrdered},
-        {&c.monthShipped, &Order::monthShipped},
-        {&c.orderNumber, &Order::orderNumber},
-        {&c.quantity, &Order::quantity},
-        {&c.notes, &Order::notes},
-        {&c.shippingNumber, &Order::shippingNumber},
-        {&c.emailAddress, &Order::emailAddress},
-        {&c.state, &Order::state},
-        {&c.yearOrdered, &Order::yearOrdered},
-        {&c.yearShipped, &Order::yearShipped},
-        {&c.zip, &Order::zip},
+        {&c.customerAddressLine1, Order::Field::customerAddressLine1},
+        {&c.CustomerAddressLine2, Order::Field::CustomerAddressLine2},
+        {&c.city, Order::Field::city},
+        {&c.country, Order::Field::country},
+        {&c.customerComment, Order::Field::customerComment},
+        {&c.dayOrdered, Order::Field::dayOrdered},
+        {&c.dayShipped, Order::Field::dayShipped},
+        {&c.customerFirstName, Order::Field::customerFirstName},
+        {&c.customerLastName, Order::Field::customerLastName},
+        {&c.monthOrdered, Order::Field::monthOrdered},
+        {&c.monthShipped, Order::Field::monthShipped},
+        {&c.orderNumber, Order::Field::orderNumber},
+        {&c.quantity, Order::Field::quantity},
+        {&c.notes, Order::Field::notes},
+        {&c.shippingNumber, Order::Field::shippingNumber},
+        {&c.emailAddress, Order::Field::emailAddress},
+        {&c.state, Order::Field::state},
+        {&c.yearOrdered, Order::Field::yearOrdered},
+        {&c.yearShipped, Order::Field::yearShipped},
+        {&c.zip, Order::Field::zip},
     }};
     const std::vector<T> tests = setTests(all);
     const std::optional<std::string>& product = c.nameOfProjectOrdered;
     return walk(orders, tests,
                 [&product](const Order& o) {
-                    return !product || GlobalModule::textEquals(o.nameOfProjectOrdered, *product);
+                    return !product || GlobalModule::textEquals(o.nameOfProjectOrdered(), *product);
                 },
-                pending, product ? &Order::nameOfProjectOrdered : nullptr);
+                pending, product.has_value());
 }
 
 std::vector<int> findExpenses(const OneBasedList<ExpensePtr>& expenses, const ExpenseCriteria& c,
@@ -188,18 +188,18 @@ std::vector<int> findExpenses(const OneBasedList<ExpensePtr>& expenses, const Ex
 {
     using T = TextTest<Expense>;
     const std::array<T, 6> all{{
-        {&c.ExpenseItemPurchased, &Expense::ExpenseItemPurchased},
-        {&c.ExpenseNotes, &Expense::ExpenseNotes},
-        {&c.amountPaid, &Expense::amountPaid},
-        {&c.ExpenseMonth, &Expense::ExpenseMonth},
-        {&c.ExpenseDay, &Expense::ExpenseDay},
-        {&c.ExpenseYear, &Expense::ExpenseYear},
+        {&c.ExpenseItemPurchased, Expense::Field::ExpenseItemPurchased},
+        {&c.ExpenseNotes, Expense::Field::ExpenseNotes},
+        {&c.amountPaid, Expense::Field::amountPaid},
+        {&c.ExpenseMonth, Expense::Field::ExpenseMonth},
+        {&c.ExpenseDay, Expense::Field::ExpenseDay},
+        {&c.ExpenseYear, Expense::Field::ExpenseYear},
     }};
     const std::vector<T> tests = setTests(all);
     const std::optional<std::string>& type = c.expenseType;
     return walk(expenses, tests,
-                [&type](const Expense& e) { return !type || GlobalModule::textEquals(e.expenseType, *type); },
-                pending, type ? &Expense::expenseType : nullptr);
+                [&type](const Expense& e) { return !type || GlobalModule::textEquals(e.expenseType(), *type); },
+                pending, type.has_value());
 }
 
 std::vector<int> findProducts(const OneBasedList<ProductPtr>& products, const ProductCriteria& c,
@@ -207,10 +207,10 @@ std::vector<int> findProducts(const OneBasedList<ProductPtr>& products, const Pr
 {
     using T = TextTest<Product>;
     const std::array<T, 4> all{{
-        {&c.ItemNumber, &Product::ItemNumber},
-        {&c.price, &Product::price},
-        {&c.productName, &Product::productName},
-        {&c.description, &Product::description},
+        {&c.ItemNumber, Product::Field::ItemNumber},
+        {&c.price, Product::Field::price},
+        {&c.productName, Product::Field::productName},
+        {&c.description, Product::Field::description},
     }};
     const std::vector<T> tests = setTests(all);
     return walk(products, tests, [](const Product&) { return true; }, pending);

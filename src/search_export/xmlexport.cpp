@@ -110,7 +110,7 @@ public:
         buffer_ += element;
         buffer_ += ">\n";
     }
-    void field(const FieldTags& tags, const std::string& value)
+    void field(const FieldTags& tags, std::string_view value)
     {
         buffer_ += tags.open;
         appendCleaned(buffer_, value);
@@ -137,56 +137,56 @@ private:
 template <typename Record>
 struct FieldLine {
     const char* element;
-    std::string Record::*field;
+    typename Record::Field field;
 };
 
 // The field lines of each kind, in the order written. Five elements differ
 // from their field's name in the case of the first letter, and orders and
 // expenses both write amountPaid.
 constexpr FieldLine<Order> kOrderLines[] = {
-    {"orderNumber", &Order::orderNumber},
-    {"customerFirstName", &Order::customerFirstName},
-    {"customerLastName", &Order::customerLastName},
-    {"customerAddressLine1", &Order::customerAddressLine1},
-    {"customerAddressLine2", &Order::CustomerAddressLine2},
-    {"city", &Order::city},
-    {"state", &Order::state},
-    {"zip", &Order::zip},
-    {"country", &Order::country},
-    {"emailAddress", &Order::emailAddress},
-    {"nameOfProjectOrdered", &Order::nameOfProjectOrdered},
-    {"quantity", &Order::quantity},
-    {"amountPaid", &Order::amountPaid},
-    {"customerComment", &Order::customerComment},
-    {"yearOrdered", &Order::yearOrdered},
-    {"monthOrdered", &Order::monthOrdered},
-    {"dayOrdered", &Order::dayOrdered},
-    {"yearShipped", &Order::yearShipped},
-    {"monthShipped", &Order::monthShipped},
-    {"dayShipped", &Order::dayShipped},
-    {"notes", &Order::notes},
+    {"orderNumber", Order::Field::orderNumber},
+    {"customerFirstName", Order::Field::customerFirstName},
+    {"customerLastName", Order::Field::customerLastName},
+    {"customerAddressLine1", Order::Field::customerAddressLine1},
+    {"customerAddressLine2", Order::Field::CustomerAddressLine2},
+    {"city", Order::Field::city},
+    {"state", Order::Field::state},
+    {"zip", Order::Field::zip},
+    {"country", Order::Field::country},
+    {"emailAddress", Order::Field::emailAddress},
+    {"nameOfProjectOrdered", Order::Field::nameOfProjectOrdered},
+    {"quantity", Order::Field::quantity},
+    {"amountPaid", Order::Field::amountPaid},
+    {"customerComment", Order::Field::customerComment},
+    {"yearOrdered", Order::Field::yearOrdered},
+    {"monthOrdered", Order::Field::monthOrdered},
+    {"dayOrdered", Order::Field::dayOrdered},
+    {"yearShipped", Order::Field::yearShipped},
+    {"monthShipped", Order::Field::monthShipped},
+    {"dayShipped", Order::Field::dayShipped},
+    {"notes", Order::Field::notes},
 };
 
 constexpr FieldLine<Expense> kExpenseLines[] = {
-    {"expenseItemPurchased", &Expense::ExpenseItemPurchased},
-    {"expenseType", &Expense::expenseType},
-    {"amountPaid", &Expense::amountPaid},
-    {"ExpenseYear", &Expense::ExpenseYear},
-    {"expenseMonth", &Expense::ExpenseMonth},
-    {"expenseDay", &Expense::ExpenseDay},
-    {"expenseNotes", &Expense::ExpenseNotes},
+    {"expenseItemPurchased", Expense::Field::ExpenseItemPurchased},
+    {"expenseType", Expense::Field::expenseType},
+    {"amountPaid", Expense::Field::amountPaid},
+    {"ExpenseYear", Expense::Field::ExpenseYear},
+    {"expenseMonth", Expense::Field::ExpenseMonth},
+    {"expenseDay", Expense::Field::ExpenseDay},
+    {"expenseNotes", Expense::Field::ExpenseNotes},
 };
 
 constexpr FieldLine<Product> kProductLines[] = {
-    {"ItemNumber", &Product::ItemNumber},
-    {"manufacturerItemNumber", &Product::manufacturerItemNumber},
-    {"productName", &Product::productName},
-    {"description", &Product::description},
-    {"price", &Product::price},
-    {"shipping", &Product::shipping},
-    {"discountPrice", &Product::discountPrice},
-    {"discountShipping", &Product::discountShipping},
-    {"discontinued", &Product::discontinued},
+    {"ItemNumber", Product::Field::ItemNumber},
+    {"manufacturerItemNumber", Product::Field::manufacturerItemNumber},
+    {"productName", Product::Field::productName},
+    {"description", Product::Field::description},
+    {"price", Product::Field::price},
+    {"shipping", Product::Field::shipping},
+    {"discountPrice", Product::Field::discountPrice},
+    {"discountShipping", Product::Field::discountShipping},
+    {"discontinued", Product::Field::discontinued},
 };
 
 // Writes the records of one kind, counting them: 1 at the start, one more
@@ -211,7 +211,7 @@ public:
                 throw std::runtime_error("missing record " + std::to_string(i));
             lines_.start(element);
             for (std::size_t k = 0; k < N; ++k)
-                lines_.field(tags[k], record->*(fields[k].field));
+                lines_.field(tags[k], record->field(fields[k].field));
             lines_.end(element);
         });
     }

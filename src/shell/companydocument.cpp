@@ -359,9 +359,9 @@ LoadResult loadAllData()
         // A new company.
         establishDefaultExpenseTypes();
         auto first = std::make_shared<Product>();
-        first->productName = std::string(kFirstProductName);
-        first->price = std::string("1.00");
-        first->ItemNumber = std::string("1");
+        first->setProductName(std::string(kFirstProductName));
+        first->setPrice(std::string("1.00"));
+        first->setItemNumber(std::string("1"));
         products.append(std::move(first));
         window.createNewOrder();
         return LoadResult::NewCompany;

@@ -24,98 +24,11 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace CompanyFile {
 
 namespace {
-
-// The line order of each record in the file (not the declaration order).
-using OrderField = std::string Order::*;
-using ProductField = std::string Product::*;
-using ExpenseField = std::string Expense::*;
-
-constexpr OrderField kOrderFields[kOrderLines] = {
-    &Order::customerFirstName,
-    &Order::customerLastName,
-    &Order::customerAddressLine1,
-    &Order::CustomerAddressLine2,
-    &Order::city,
-    &Order::state,
-    &Order::zip,
-    &Order::country,
-    &Order::emailAddress,
-    &Order::customerComment,
-    &Order::orderNumber,
-    &Order::nameOfProjectOrdered,
-    &Order::monthOrdered,
-    &Order::dayOrdered,
-    &Order::yearOrdered,
-    &Order::monthShipped,
-    &Order::dayShipped,
-    &Order::yearShipped,
-    &Order::shippingNumber,
-    &Order::quantity,
-    &Order::notes,
-    &Order::amountPaid,
-    &Order::unused1,
-    &Order::unused2,
-    &Order::unused3,
-    &Order::unused4,
-    &Order::unused5,
-    &Order::unused6,
-    &Order::unused7,
-    &Order::unused8,
-    &Order::unused9,
-    &Order::unused10,
-    &Order::unused11,
-    &Order::unused12,
-};
-
-constexpr ProductField kProductFields[kProductLines] = {
-    &Product::productName,
-    &Product::ItemNumber,
-    &Product::description,
-    &Product::price,
-    &Product::manufacturerItemNumber,
-    &Product::discountPrice,
-    &Product::shipping,
-    &Product::discountShipping,
-    &Product::discontinued,
-    &Product::unused1,
-    &Product::unused2,
-    &Product::unused3,
-    &Product::unused4,
-    &Product::unused5,
-    &Product::unused6,
-    &Product::unused7,
-    &Product::unused8,
-    &Product::unused9,
-    &Product::unused10,
-    &Product::unused11,
-};
-
-constexpr ExpenseField kExpenseFields[kExpenseLines] = {
-    &Expense::ExpenseItemPurchased,
-    &Expense::ExpenseNotes,
-    &Expense::amountPaid,
-    &Expense::ExpenseMonth,
-    &Expense::ExpenseDay,
-    &Expense::ExpenseYear,
-    &Expense::expenseType,
-    &Expense::unused1,
-    &Expense::unused2,
-    &Expense::unused3,
-    &Expense::unused4,
-    &Expense::unused5,
-    &Expense::unused6,
-    &Expense::unused7,
-    &Expense::unused8,
-    &Expense::unused9,
-    &Expense::unused10,
-    &Expense::unused11,
-    &Expense::unused12,
-    &Expense::unused13,
-};
 
 // The first line end (LF, or with crToo also CR) at or after p, or end.
 // Sixteen bytes at a time where the processor allows it: most lines of a
@@ -150,20 +63,47 @@ const char* findLineEnd(const char* p, const char* end, bool crToo)
 //   not split the name into two lines; the loader removes it from the name.
 // - a lone CR (older files): a line ends at CR, LF or CRLF.
 // The last line may lack its line end.
+//
+// The bytes are either all in memory, or read from a device a piece at a
+// time into one buffer that is used again and again: the file is then never
+// held whole, which saves its size in memory and the cost of mapping that
+// much fresh memory. A line handed out stays valid until the next one is
+// asked for; the lines since mark() stay together in the buffer, at the same
+// distances from markData(), so that a record's lines can be read one after
+// the other and then used together.
 class LineReader {
 public:
-    explicit LineReader(QByteArrayView bytes)
-        : p_(bytes.data()), end_(bytes.data() + bytes.size()), crEndsLines_(firstLineEndsWithLoneCr(p_, end_))
+    explicit LineReader(QByteArrayView bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size())
     {
+        start();
+    }
+
+    LineReader(QIODevice& device, qint64 size) : device_(&device), deviceLeft_(std::max<qint64>(0, size))
+    {
+        buffer_.reset(new char[kPiece]);
+        capacity_ = kPiece;
+        p_ = end_ = mark_ = buffer_.get();
+        start();
     }
 
     // The next line, or false when the file has no more.
     bool next(std::string_view& line)
     {
+        const char* q = findLineEnd(p_, end_, crEndsLines_);
+        while (q == end_ && !deviceDone_) {
+            const std::ptrdiff_t scanned = q - p_;
+            readMore();
+            q = findLineEnd(p_ + scanned, end_, crEndsLines_);
+        }
+        // A CR at the end of the buffer may be the first half of a CRLF.
+        if (crEndsLines_ && q != end_ && *q == '\r' && q + 1 == end_ && !deviceDone_) {
+            const std::ptrdiff_t at = q - p_;
+            readMore();
+            q = p_ + at;
+        }
         if (p_ == end_)
             return false;
         ++lineNumber_;
-        const char* q = findLineEnd(p_, end_, crEndsLines_);
         line = std::string_view(p_, std::size_t(q - p_));
         if (q == end_)
             p_ = end_;
@@ -176,20 +116,99 @@ public:
         return true;
     }
 
+    // Keeps the lines from here on together (see above), until unmark().
+    void mark() { mark_ = p_; }
+    void unmark() { mark_ = nullptr; }
+    const char* markData() const { return mark_; }
+
     // At most how many lines remain: every line but the last needs its end.
-    long long linesRemainingAtMost() const { return (long long)(end_ - p_); }
+    long long linesRemainingAtMost() const { return (long long)(end_ - p_) + deviceLeft_; }
     int lineNumber() const { return lineNumber_; }
 
 private:
-    static bool firstLineEndsWithLoneCr(const char* p, const char* end)
+    static constexpr std::size_t kPiece = std::size_t(1) << 20;
+
+    void start()
     {
-        const char* q = findLineEnd(p, end, true);
-        return q != end && *q == '\r' && (q + 1 == end || q[1] != '\n');
+        mark_ = p_;
+        // A leading UTF-8 byte-order mark (added by some editors) is not
+        // part of the first count line.
+        while (end_ - p_ < 3 && !deviceDone_ && device_)
+            readMore();
+        if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
+            p_ += 3;
+        mark_ = nullptr;
+        const char* q = findLineEnd(p_, end_, true);
+        while (q == end_ && !deviceDone_ && device_) {
+            const std::ptrdiff_t scanned = q - p_;
+            readMore();
+            q = findLineEnd(p_ + scanned, end_, true);
+        }
+        if (q + 1 == end_ && *q == '\r' && !deviceDone_ && device_) {
+            const std::ptrdiff_t at = q - p_;
+            readMore();
+            q = p_ + at;
+        }
+        crEndsLines_ = q != end_ && *q == '\r' && (q + 1 == end_ || q[1] != '\n');
+        if (!device_)
+            deviceDone_ = true;
     }
 
-    const char* p_;
-    const char* end_;
-    bool crEndsLines_;
+    // Reads the next piece of the device behind what is still needed (from
+    // the mark, or the current line when that comes first), moving that to
+    // the front of the buffer, which grows when it is full of it.
+    void readMore()
+    {
+        if (!device_ || deviceDone_) {
+            deviceDone_ = true;
+            return;
+        }
+        char* base = buffer_.get();
+        const char* keep = mark_ ? std::min(mark_, p_) : p_;
+        const std::size_t kept = std::size_t(end_ - keep);
+        if (kept + kPiece / 2 > capacity_) {
+            const std::size_t bigger = std::max(capacity_ * 2, kept + kPiece);
+            std::unique_ptr<char[]> grown(new char[bigger]);
+            std::memcpy(grown.get(), keep, kept);
+            rebase(grown.get(), keep);
+            buffer_ = std::move(grown);
+            capacity_ = bigger;
+        } else if (keep != base) {
+            std::memmove(base, keep, kept);
+            rebase(base, keep);
+        }
+        char* out = buffer_.get() + kept;
+        const qint64 room = qint64(capacity_ - kept);
+        const qint64 n = device_->read(out, room);
+        if (n < 0)
+            throw std::runtime_error("read failed");
+        if (n == 0) {
+            deviceDone_ = true;
+            deviceLeft_ = 0;
+            return;
+        }
+        end_ = out + n;
+        deviceLeft_ = std::max<qint64>(0, deviceLeft_ - n);
+    }
+
+    void rebase(char* to, const char* from)
+    {
+        const char* fromEnd = end_;
+        p_ = to + (p_ - from);
+        if (mark_)
+            mark_ = to + (mark_ - from);
+        end_ = to + (fromEnd - from);
+    }
+
+    QIODevice* device_ = nullptr;
+    qint64 deviceLeft_ = 0;
+    bool deviceDone_ = false;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t capacity_ = 0;
+    const char* p_ = nullptr;
+    const char* end_ = nullptr;
+    const char* mark_ = nullptr;
+    bool crEndsLines_ = false;
     int lineNumber_ = 0;
 };
 
@@ -240,10 +259,12 @@ void releaseLarge(void* memory, std::size_t mapped)
 }
 
 // Records read from a file are made in blocks: one allocation for thousands
-// of records instead of one each, in memory from allocateLarge.
+// of records instead of one each, in memory from allocateLarge, and their
+// fields' bytes laid out in large buffers that belong to the same block.
 // Every record still has its own shared pointer, sharing the block's count:
 // records stay shared objects compared by identity, and a block's memory goes
-// back when the last of its records is no longer referred to.
+// back when the last of its records is no longer referred to. (A field that
+// is changed later moves into an allocation of its record's own.)
 template <typename Record>
 class RecordBlocks {
 public:
@@ -256,14 +277,47 @@ public:
         return std::shared_ptr<Record>(block_, record);
     }
 
+    // Memory for n bytes of the last record's fields, kept as long as its
+    // block. expected is at most how many bytes the section's records still
+    // need, so that a buffer is not made much larger than what fills it.
+    char* bytes(std::size_t n, std::size_t expected)
+    {
+        if (n > left_) {
+            const std::size_t size = std::max(n, std::min(expected, kBytesChunk));
+            std::size_t mapped = 0;
+            void* memory = allocateLarge(size, mapped);
+            if (!memory)
+                throw std::bad_alloc();
+            try {
+                block_->chunks.push_back({memory, mapped});
+            } catch (...) {
+                releaseLarge(memory, mapped);
+                throw;
+            }
+            next_ = static_cast<char*>(memory);
+            left_ = size;
+        }
+        char* out = next_;
+        next_ += n;
+        left_ -= n;
+        return out;
+    }
+
 private:
     static constexpr std::size_t kBlockBytes = std::size_t(8) << 20;
+    static constexpr std::size_t kBytesChunk = std::size_t(8) << 20;
+
+    struct Chunk {
+        void* memory;
+        std::size_t mapped;
+    };
 
     struct Block {
         void* memory = nullptr;
         std::size_t mapped = 0;
         Record* records = nullptr;
         int made = 0;
+        std::vector<Chunk> chunks;
         Block() = default;
         Block(const Block&) = delete;
         Block& operator=(const Block&) = delete;
@@ -273,6 +327,8 @@ private:
                 records[k].~Record();
             if (memory)
                 releaseLarge(memory, mapped);
+            for (const Chunk& c : chunks)
+                releaseLarge(c.memory, c.mapped);
         }
     };
 
@@ -286,10 +342,14 @@ private:
             throw std::bad_alloc();
         block->records = static_cast<Record*>(block->memory);
         block_ = std::move(block);
+        next_ = nullptr;
+        left_ = 0;
     }
 
     std::shared_ptr<Block> block_;
     int capacity_ = 0;
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
 };
 
 struct ReadFailure {
@@ -321,28 +381,42 @@ int readCount(LineReader& lines, int linesPerRecord, const char* what)
     return int(value);
 }
 
-template <typename Record, std::size_t N>
-void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
-                 std::string Record::* const (&fields)[N], const char* what, StoreObserver* observer,
-                 StoreObserver::Section section, double secondsOfDay)
+template <typename Record>
+void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list, const char* what,
+                 StoreObserver* observer, StoreObserver::Section section, double secondsOfDay)
 {
-    const int count = readCount(lines, int(N), what);
+    constexpr int N = Record::kFieldCount;
+    const int count = readCount(lines, N, what);
     // The count has been checked against the size of the file above.
     list.reserve(count);
     if (observer)
         observer->progress(section, 0, count);
-    std::string_view line;
+    std::string_view values[N];
+    std::size_t at[N];
     RecordBlocks<Record> blocks;
     for (int i = 1; i <= count; ++i) {
-        auto record = blocks.make(count - i + 1);
-        for (std::size_t k = 0; k < N; ++k) {
-            if (!lines.next(line))
+        // The record's lines, as places from its first line: reading a line
+        // may move the lines before it.
+        lines.mark();
+        for (int k = 0; k < N; ++k) {
+            if (!lines.next(values[k]))
                 fail(QStringLiteral("the file ends in the middle of its %1 (record %2 of %3)")
                          .arg(QLatin1String(what))
                          .arg(i)
                          .arg(count));
-            ((*record).*fields[k]).assign(line.data(), line.size());
+            at[k] = std::size_t(values[k].data() - lines.markData());
         }
+        const char* first = lines.markData();
+        for (int k = 0; k < N; ++k)
+            values[k] = std::string_view(first + at[k], values[k].size());
+        lines.unmark();
+        auto record = blocks.make(count - i + 1);
+        // The field block, straight from the file's bytes: the rest of the
+        // file bounds what this and the later records of the section need.
+        const std::size_t size = FieldBlock<N>::bytesFor(values);
+        const std::size_t expected =
+            std::size_t(lines.linesRemainingAtMost()) + std::size_t(count - i + 1) * (1 + N) + size;
+        record->storage.placeAt(size ? blocks.bytes(size, expected) : nullptr, values);
         if constexpr (std::is_same_v<Record, Order>)
             record->updateOrderDateInSeconds(secondsOfDay);
         else if constexpr (std::is_same_v<Record, Expense>)
@@ -435,24 +509,20 @@ bool readWholeFile(const QString& path, FileBytes& into)
     return true;
 }
 
-std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreObserver* observer,
-                                   double secondsOfDay)
+namespace {
+
+std::optional<Company> readCompanyFrom(LineReader& lines, QString* error, StoreObserver* observer,
+                                       double secondsOfDay)
 {
     try {
         if (secondsOfDay < 0)
             secondsOfDay = currentSecondsOfDay();
-        // A leading UTF-8 byte-order mark (added by some editors) is not
-        // part of the first count line.
-        if (bytes.size() >= 3 && bytes.first(3) == QByteArrayView("\xEF\xBB\xBF"))
-            bytes = bytes.sliced(3);
-        LineReader lines(bytes);
         Company company;
-        readRecords(lines, company.orders, kOrderFields, "orders", observer, StoreObserver::Section::Orders,
+        readRecords(lines, company.orders, "orders", observer, StoreObserver::Section::Orders, secondsOfDay);
+        readRecords(lines, company.products, "products", observer, StoreObserver::Section::Products,
                     secondsOfDay);
-        readRecords(lines, company.products, kProductFields, "products", observer,
-                    StoreObserver::Section::Products, secondsOfDay);
-        readRecords(lines, company.expenses, kExpenseFields, "expenses", observer,
-                    StoreObserver::Section::Expenses, secondsOfDay);
+        readRecords(lines, company.expenses, "expenses", observer, StoreObserver::Section::Expenses,
+                    secondsOfDay);
         const int typeCount = readCount(lines, 1, "expense types");
         company.expenseTypes.reserve(typeCount);
         std::string_view line;
@@ -476,6 +546,37 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreOb
     } catch (const ReadFailure& f) {
         if (error)
             *error = f.reason;
+    } catch (const std::bad_alloc&) {
+        if (error)
+            *error = QStringLiteral("it is too large for the memory available");
+    } catch (...) {
+        if (error)
+            *error = QStringLiteral("it could not be read");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Company> readCompany(QByteArrayView bytes, QString* error, StoreObserver* observer,
+                                   double secondsOfDay)
+{
+    try {
+        LineReader lines(bytes);
+        return readCompanyFrom(lines, error, observer, secondsOfDay);
+    } catch (...) {
+        if (error)
+            *error = QStringLiteral("it could not be read");
+    }
+    return std::nullopt;
+}
+
+std::optional<Company> readCompany(QIODevice& device, QString* error, StoreObserver* observer,
+                                   double secondsOfDay)
+{
+    try {
+        LineReader lines(device, device.isSequential() ? 0 : device.size() - device.pos());
+        return readCompanyFrom(lines, error, observer, secondsOfDay);
     } catch (const std::bad_alloc&) {
         if (error)
             *error = QStringLiteral("it is too large for the memory available");
@@ -574,13 +675,13 @@ private:
     std::size_t used_ = 0;
 };
 
-template <typename Record, std::size_t N>
-void writeRecord(LineWriter& w, const std::shared_ptr<Record>& record, std::string Record::* const (&fields)[N])
+template <typename Record>
+void writeRecord(LineWriter& w, const std::shared_ptr<Record>& record)
 {
     if (!record)
         throw std::runtime_error("missing record");
-    for (std::size_t k = 0; k < N; ++k)
-        w.line((*record).*fields[k]);
+    for (int k = 0; k < Record::kFieldCount; ++k)
+        w.line(record->field(k));
 }
 
 } // namespace
@@ -597,16 +698,16 @@ void writeCompany(QIODevice& out, const OneBasedList<OrderPtr>& orders, const On
 
     w.countLine(orders.count(), " Orders:");
     for (s.i = 1; s.i <= orders.count(); ++s.i) {
-        writeRecord(w, orders.at(s.i), kOrderFields);
+        writeRecord(w, orders.at(s.i));
         s.n = 8;
     }
     s.n = 9;
     w.countLine(products.count(), " Products:");
     for (s.i = 1; s.i <= products.count(); ++s.i)
-        writeRecord(w, products.at(s.i), kProductFields);
+        writeRecord(w, products.at(s.i));
     w.countLine(expenses.count(), " Expenses:");
     for (s.i = 1; s.i <= expenses.count(); ++s.i)
-        writeRecord(w, expenses.at(s.i), kExpenseFields);
+        writeRecord(w, expenses.at(s.i));
     w.countLine(expenseTypes.count(), " Expense Types:");
     for (s.i = 1; s.i <= expenseTypes.count(); ++s.i)
         w.line(expenseTypes.at(s.i));

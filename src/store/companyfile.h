@@ -78,6 +78,13 @@ bool readWholeFile(const QString& path, FileBytes& into);
 std::optional<Company> readCompany(QByteArrayView bytes, QString* error = nullptr,
                                    StoreObserver* observer = nullptr, double secondsOfDay = -1);
 
+// The same from a device positioned at the file's start, read a piece at a
+// time (the file is never held whole in memory). The device must not be
+// sequential: its size bounds the counts, as the size of bytes does above.
+// A failed read gives no company.
+std::optional<Company> readCompany(QIODevice& device, QString* error = nullptr,
+                                   StoreObserver* observer = nullptr, double secondsOfDay = -1);
+
 // Where the writer is, for its failure message: a step number and an index.
 //  n = 5 while the first order is written, 8 for the later orders, 9 from
 //  the end of the orders to the last expense type, 11 after it. i is the

@@ -5,6 +5,7 @@
 #include "store/globalmodule.h"
 #include "store/textfunctions.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -21,18 +22,16 @@ FileReadResult readCompanyFile(const QString& path, StoreObserver* observer)
     // read: only a regular file is opened.
     if (!QFileInfo(path).isFile())
         return {Status::NotARegularFile, QStringLiteral("it is not a regular file")};
-    CompanyFile::FileBytes bytes;
-    try {
-        if (!CompanyFile::readWholeFile(path, bytes))
-            return {Status::CannotRead, {}};
-    } catch (const std::bad_alloc&) {
-        return {Status::TooLarge, QStringLiteral("it is too large for the memory available")};
-    }
-
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {Status::CannotRead, {}};
     QString why;
     // readCompany catches every failure itself, the observer's included.
-    auto company = CompanyFile::readCompany(bytes.view(), &why, observer);
-    bytes = CompanyFile::FileBytes();
+    auto company = CompanyFile::readCompany(file, &why, observer);
+    if (file.error() != QFileDevice::NoError)
+        return {Status::CannotRead, {}};
+    if (!company && why == QLatin1String("it is too large for the memory available"))
+        return {Status::TooLarge, why};
     if (!company)
         return {Status::Damaged, why};
 
@@ -57,11 +56,11 @@ void repairExpenseTypes()
         exact.insert(name);
     for (int i = 1; i <= expenses.count(); ++i) {
         Expense& expense = *expenses.at(i);
-        if (exact.count(expense.expenseType) || isThisTheNameOfAnExpenseType(expense.expenseType))
+        if (exact.count(expense.expenseType()) || isThisTheNameOfAnExpenseType(expense.expenseType()))
             continue;
         // Recognised once cleaned: the expense keeps its bytes, so that open
         // and save change nothing the user did not change.
-        const std::string cleaned = cleanExpenseTypeName(expense.expenseType);
+        const std::string cleaned = cleanExpenseTypeName(expense.expenseType());
         bool known = false;
         for (const std::string& name : expenseTypes) {
             if (textEquals(cleaned, name)) {
@@ -70,7 +69,7 @@ void repairExpenseTypes()
             }
         }
         if (!known)
-            expense.expenseType = expenseTypes.at(1);
+            expense.setExpenseType(expenseTypes.at(1));
     }
 }
 

@@ -4,8 +4,9 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
-inline QString toQString(const std::string& bytes)
+inline QString toQString(std::string_view bytes)
 {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }

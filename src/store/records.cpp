@@ -68,7 +68,7 @@ void padDate(std::string& month, std::string& day, std::string& year)
 std::string priceOf(const Product& product)
 {
     return GlobalModule::convertToDollarAmount(
-        GlobalModule::textToNumber(product.price) + GlobalModule::textToNumber(product.shipping), true);
+        GlobalModule::textToNumber(product.price()) + GlobalModule::textToNumber(product.shipping()), true);
 }
 
 } // namespace
@@ -101,29 +101,35 @@ Order::Order(const std::string& orderNumber_, const std::optional<std::string>& 
 {
     try {
         const QDate today = platform::Clock::now().date();
-        orderNumber = orderNumber_;
+        setOrderNumber(orderNumber_);
 
         // The product: the one last chosen, else the popup's first row; none
         // at all when the popup is empty.
         if (firstProductRow) {
             if (!GlobalModule::mostRecentProductNameSelected.empty())
-                nameOfProjectOrdered = GlobalModule::mostRecentProductNameSelected;
+                setNameOfProjectOrdered(GlobalModule::mostRecentProductNameSelected);
             else
-                nameOfProjectOrdered = *firstProductRow;
+                setNameOfProjectOrdered(*firstProductRow);
         }
 
-        yearOrdered = std::to_string(today.year());
-        monthOrdered = std::to_string(today.month());
-        dayOrdered = std::to_string(today.day());
-        quantity = std::string("1");
-        padDate(monthOrdered, dayOrdered, yearOrdered);
+        std::string year = std::to_string(today.year());
+        std::string month = std::to_string(today.month());
+        std::string day = std::to_string(today.day());
+        setYearOrdered(year);
+        setMonthOrdered(month);
+        setDayOrdered(day);
+        setQuantity("1");
+        padDate(month, day, year);
+        setYearOrdered(year);
+        setMonthOrdered(month);
+        setDayOrdered(day);
 
         // Priced from the first product of that name, else from the first product.
         const auto& products = GlobalModule::products;
         const Product* match = nullptr;
         for (int i = 1; i <= products.count(); ++i) {
             const ProductPtr& p = products.at(i);
-            if (p && GlobalModule::textEquals(p->productName, nameOfProjectOrdered)) {
+            if (p && GlobalModule::textEquals(p->productName(), nameOfProjectOrdered())) {
                 match = p.get();
                 break;
             }
@@ -134,7 +140,7 @@ Order::Order(const std::string& orderNumber_, const std::optional<std::string>& 
                 throw std::runtime_error("missing product");
         }
         if (match)
-            amountPaid = priceOf(*match);
+            setAmountPaid(priceOf(*match));
 
         updateOrderDateInSeconds();
     } catch (...) {
@@ -153,7 +159,7 @@ void Order::updateOrderDateInSeconds()
 
 void Order::updateOrderDateInSeconds(double secondsOfDay)
 {
-    orderDateInSeconds = dateKeyInSeconds(yearOrdered, monthOrdered, dayOrdered, secondsOfDay);
+    orderDateInSeconds = dateKeyInSeconds(yearOrdered(), monthOrdered(), dayOrdered(), secondsOfDay);
 }
 
 // ---------------------------------------------------------------------------
@@ -162,15 +168,15 @@ void Order::updateOrderDateInSeconds(double secondsOfDay)
 Product::Product(const Product& other, int /*copyTag*/)
 {
     try {
-        description = other.description;
-        discontinued = other.discontinued;
-        discountPrice = other.discountPrice;
-        discountShipping = other.discountShipping;
-        ItemNumber = other.ItemNumber;
-        manufacturerItemNumber = other.manufacturerItemNumber;
-        price = other.price;
-        productName = other.productName;
-        shipping = other.shipping;
+        setDescription(other.description());
+        setDiscontinued(other.discontinued());
+        setDiscountPrice(other.discountPrice());
+        setDiscountShipping(other.discountShipping());
+        setItemNumber(other.ItemNumber());
+        setManufacturerItemNumber(other.manufacturerItemNumber());
+        setPrice(other.price());
+        setProductName(other.productName());
+        setShipping(other.shipping());
     } catch (...) {
         GlobalModule::tellUser(QStringLiteral("Exception at product constructor 3"));
     }
@@ -179,8 +185,8 @@ Product::Product(const Product& other, int /*copyTag*/)
 Product::Product(const std::string& itemNumber)
 {
     try {
-        ItemNumber = itemNumber;
-        discontinued = std::string("False");
+        setItemNumber(itemNumber);
+        setDiscontinued("False");
     } catch (...) {
         GlobalModule::tellUser(QStringLiteral("Exception at product constructor 2"));
     }
@@ -193,11 +199,17 @@ Expense::Expense(int)
 {
     try {
         const QDate today = platform::Clock::now().date();
-        ExpenseMonth = std::to_string(today.month());
-        ExpenseDay = std::to_string(today.day());
-        ExpenseYear = std::to_string(today.year());
-        expenseType = GlobalModule::expenseTypes.at(1); // throws when there is no type
-        padDate(ExpenseMonth, ExpenseDay, ExpenseYear);
+        std::string month = std::to_string(today.month());
+        std::string day = std::to_string(today.day());
+        std::string year = std::to_string(today.year());
+        setExpenseMonth(month);
+        setExpenseDay(day);
+        setExpenseYear(year);
+        setExpenseType(GlobalModule::expenseTypes.at(1)); // throws when there is no type
+        padDate(month, day, year);
+        setExpenseMonth(month);
+        setExpenseDay(day);
+        setExpenseYear(year);
         updateExpenseDateInSeconds();
     } catch (...) {
         GlobalModule::tellUser(QStringLiteral("Exception at expense constructor 3"));
@@ -215,5 +227,5 @@ void Expense::updateExpenseDateInSeconds()
 
 void Expense::updateExpenseDateInSeconds(double secondsOfDay)
 {
-    expenseDateInSeconds = dateKeyInSeconds(ExpenseYear, ExpenseMonth, ExpenseDay, secondsOfDay);
+    expenseDateInSeconds = dateKeyInSeconds(ExpenseYear(), ExpenseMonth(), ExpenseDay(), secondsOfDay);
 }

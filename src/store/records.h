@@ -2,37 +2,121 @@
 // The order, product and expense records. Every stored field holds the
 // company data file's bytes unchanged (UTF-8, or whatever the file held);
 // the two date keys are derived at run time and never stored.
+//
+// A record's text fields live in one block (store/fieldblock.h). Each field
+// has a named reader, e.g. customerFirstName(), which gives a view that stays
+// valid until the record's next change, and a named setter,
+// setCustomerFirstName(). The fields are numbered in the company data file's
+// line order; field(i) and setField(i, value) reach them by number, for the
+// file's reader and writer and for code that walks every field.
+
+#include "store/fieldblock.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+// The fields of each record in the company data file's line order:
+// X(reader name, the setter's name after "set").
+#define KESTRAVA_ORDER_FIELDS(X) \
+    X(customerFirstName, CustomerFirstName) \
+    X(customerLastName, CustomerLastName) \
+    X(customerAddressLine1, CustomerAddressLine1) \
+    X(CustomerAddressLine2, CustomerAddressLine2) \
+    X(city, City) \
+    X(state, State) \
+    X(zip, Zip) \
+    X(country, Country) \
+    X(emailAddress, EmailAddress) \
+    X(customerComment, CustomerComment) \
+    X(orderNumber, OrderNumber) \
+    X(nameOfProjectOrdered, NameOfProjectOrdered) \
+    X(monthOrdered, MonthOrdered) \
+    X(dayOrdered, DayOrdered) \
+    X(yearOrdered, YearOrdered) \
+    X(monthShipped, MonthShipped) \
+    X(dayShipped, DayShipped) \
+    X(yearShipped, YearShipped) \
+    X(shippingNumber, ShippingNumber) \
+    X(quantity, Quantity) \
+    X(notes, Notes) \
+    X(amountPaid, AmountPaid) \
+    X(unused1, Unused1) \
+    X(unused2, Unused2) \
+    X(unused3, Unused3) \
+    X(unused4, Unused4) \
+    X(unused5, Unused5) \
+    X(unused6, Unused6) \
+    X(unused7, Unused7) \
+    X(unused8, Unused8) \
+    X(unused9, Unused9) \
+    X(unused10, Unused10) \
+    X(unused11, Unused11) \
+    X(unused12, Unused12)
+
+#define KESTRAVA_PRODUCT_FIELDS(X) \
+    X(productName, ProductName) \
+    X(ItemNumber, ItemNumber) \
+    X(description, Description) \
+    X(price, Price) \
+    X(manufacturerItemNumber, ManufacturerItemNumber) \
+    X(discountPrice, DiscountPrice) \
+    X(shipping, Shipping) \
+    X(discountShipping, DiscountShipping) \
+    X(discontinued, Discontinued) \
+    X(unused1, Unused1) \
+    X(unused2, Unused2) \
+    X(unused3, Unused3) \
+    X(unused4, Unused4) \
+    X(unused5, Unused5) \
+    X(unused6, Unused6) \
+    X(unused7, Unused7) \
+    X(unused8, Unused8) \
+    X(unused9, Unused9) \
+    X(unused10, Unused10) \
+    X(unused11, Unused11)
+
+#define KESTRAVA_EXPENSE_FIELDS(X) \
+    X(ExpenseItemPurchased, ExpenseItemPurchased) \
+    X(ExpenseNotes, ExpenseNotes) \
+    X(amountPaid, AmountPaid) \
+    X(ExpenseMonth, ExpenseMonth) \
+    X(ExpenseDay, ExpenseDay) \
+    X(ExpenseYear, ExpenseYear) \
+    X(expenseType, ExpenseType) \
+    X(unused1, Unused1) \
+    X(unused2, Unused2) \
+    X(unused3, Unused3) \
+    X(unused4, Unused4) \
+    X(unused5, Unused5) \
+    X(unused6, Unused6) \
+    X(unused7, Unused7) \
+    X(unused8, Unused8) \
+    X(unused9, Unused9) \
+    X(unused10, Unused10) \
+    X(unused11, Unused11) \
+    X(unused12, Unused12) \
+    X(unused13, Unused13)
+
+#define KESTRAVA_FIELD_ENUM(name, Setter) name,
+#define KESTRAVA_FIELD_ACCESSORS(name, Setter)                                                                 \
+    std::string_view name() const { return storage.get(int(Field::name)); }                                   \
+    void set##Setter(std::string_view value) { storage.set(int(Field::name), value); }
+
+// What the three records share: the numbered fields and their block.
+#define KESTRAVA_RECORD_FIELDS(LIST)                                                                          \
+    enum class Field : int { LIST(KESTRAVA_FIELD_ENUM) };                                                     \
+    static constexpr int kFieldCount = 0 LIST(KESTRAVA_FIELD_COUNT);                                          \
+    LIST(KESTRAVA_FIELD_ACCESSORS)                                                                            \
+    std::string_view field(int i) const { return storage.get(i); }                                            \
+    std::string_view field(Field f) const { return storage.get(int(f)); }                                     \
+    void setField(int i, std::string_view value) { storage.set(i, value); }                                   \
+    void setField(Field f, std::string_view value) { storage.set(int(f), value); }
+#define KESTRAVA_FIELD_COUNT(name, Setter) +1
+
 struct Order {
-    std::string customerFirstName;
-    std::string customerLastName;
-    std::string customerAddressLine1;
-    std::string CustomerAddressLine2;
-    std::string city;
-    std::string state;
-    std::string zip;
-    std::string country;
-    std::string customerComment;
-    std::string emailAddress;
-    std::string orderNumber;
-    std::string yearOrdered;
-    std::string yearShipped;
-    std::string monthOrdered;
-    std::string monthShipped;
-    std::string dayOrdered;
-    std::string dayShipped;
-    std::string nameOfProjectOrdered;
-    std::string unused1, unused2, unused3, unused4, unused5, unused6;
-    std::string unused7, unused8, unused9, unused10, unused11, unused12;
-    std::string amountPaid;
-    std::string notes;
-    std::string quantity;
-    std::string shippingNumber;
+    KESTRAVA_RECORD_FIELDS(KESTRAVA_ORDER_FIELDS)
     double orderDateInSeconds = 0;
 
     Order() = default;
@@ -44,42 +128,26 @@ struct Order {
     void updateOrderDateInSeconds();
     // The same with a time of day already read (the loader reads it once).
     void updateOrderDateInSeconds(double secondsOfDay);
+
+    // The fields' bytes. The loader lays them out directly; everything else
+    // uses the readers and setters above.
+    FieldBlock<34> storage;
 };
 
 struct Product {
-    std::string productName;
-    std::string ItemNumber;
-    std::string price;
-    std::string description;
-    std::string manufacturerItemNumber;
-    std::string unused2, unused3, unused4, unused5, unused6;
-    std::string unused7, unused8, unused9, unused10, unused11;
-    std::string shipping;
-    std::string discontinued;
-    std::string discountShipping;
-    std::string discountPrice;
-    std::string unused1;
+    KESTRAVA_RECORD_FIELDS(KESTRAVA_PRODUCT_FIELDS)
 
     Product() = default;
     // A copy of another product's nine named fields (reserved fields empty).
     explicit Product(const Product& other, int copyTag);
     // A new product with this item number.
     explicit Product(const std::string& itemNumber);
+
+    FieldBlock<20> storage;
 };
 
 struct Expense {
-    std::string unused2, unused3, unused4, unused5, unused6;
-    std::string unused7, unused8, unused9, unused10, unused11;
-    std::string unused1;
-    std::string unused12;
-    std::string unused13;
-    std::string ExpenseItemPurchased;
-    std::string ExpenseNotes;
-    std::string amountPaid;
-    std::string ExpenseMonth;
-    std::string ExpenseDay;
-    std::string ExpenseYear;
-    std::string expenseType;
+    KESTRAVA_RECORD_FIELDS(KESTRAVA_EXPENSE_FIELDS)
     double expenseDateInSeconds = 0;
 
     Expense() = default;
@@ -88,7 +156,11 @@ struct Expense {
     explicit Expense(int);
     void updateExpenseDateInSeconds();
     void updateExpenseDateInSeconds(double secondsOfDay);
+
+    FieldBlock<20> storage;
 };
+
+static_assert(Order::kFieldCount == 34 && Product::kFieldCount == 20 && Expense::kFieldCount == 20);
 
 // The date key of three date texts, built from year, month and day in one
 // step: a month beyond 1..12 rolls into the next or previous years and a day

@@ -27,33 +27,33 @@ inline CompanyFile::Company company(int orders, int products, int expenses)
     CompanyFile::Company c;
     for (int i = 1; i <= orders; ++i) {
         auto o = std::make_shared<Order>();
-        o->orderNumber = std::to_string(i);
-        o->customerFirstName = "First" + std::to_string(i);
-        o->customerLastName = "Last" + std::to_string(i);
-        o->monthOrdered = "03";
-        o->dayOrdered = i < 10 ? "0" + std::to_string(i) : std::to_string(i);
-        o->yearOrdered = "2026";
-        o->quantity = "1";
-        o->amountPaid = "10.00";
-        o->emailAddress = "c" + std::to_string(i) + "@example.com";
+        o->setOrderNumber(std::to_string(i));
+        o->setCustomerFirstName("First" + std::to_string(i));
+        o->setCustomerLastName("Last" + std::to_string(i));
+        o->setMonthOrdered("03");
+        o->setDayOrdered(i < 10 ? "0" + std::to_string(i) : std::to_string(i));
+        o->setYearOrdered("2026");
+        o->setQuantity("1");
+        o->setAmountPaid("10.00");
+        o->setEmailAddress("c" + std::to_string(i) + "@example.com");
         c.orders.append(o);
     }
     for (int i = 1; i <= products; ++i) {
         auto p = std::make_shared<Product>();
-        p->productName = "Product " + std::to_string(i);
-        p->ItemNumber = std::to_string(100 + i);
-        p->price = "10.00";
-        p->discontinued = "False";
+        p->setProductName("Product " + std::to_string(i));
+        p->setItemNumber(std::to_string(100 + i));
+        p->setPrice("10.00");
+        p->setDiscontinued("False");
         c.products.append(p);
     }
     for (int i = 1; i <= expenses; ++i) {
         auto e = std::make_shared<Expense>();
-        e->ExpenseItemPurchased = "Expense " + std::to_string(i);
-        e->amountPaid = "5.00";
-        e->ExpenseMonth = "02";
-        e->ExpenseDay = "0" + std::to_string(i % 9 + 1);
-        e->ExpenseYear = "2026";
-        e->expenseType = "Postage";
+        e->setExpenseItemPurchased("Expense " + std::to_string(i));
+        e->setAmountPaid("5.00");
+        e->setExpenseMonth("02");
+        e->setExpenseDay("0" + std::to_string(i % 9 + 1));
+        e->setExpenseYear("2026");
+        e->setExpenseType("Postage");
         c.expenses.append(e);
     }
     for (const char* t : {"Postage", "Rent", "Supplies"})

@@ -43,39 +43,39 @@ int main(int argc, char* argv[])
     CompanyFile::Company c;
     for (int i = 0; i < 5; ++i) {
         auto p = std::make_shared<Product>();
-        p->productName = productNames[i];
-        p->ItemNumber = std::to_string(1001 + i);
-        p->price = prices[i];
-        p->shipping = "6.50";
-        p->discountPrice = prices[i];
-        p->discountShipping = "0.00";
-        p->description = std::string("Hand finished ") + productNames[i];
-        p->discontinued = i == 4 ? "True" : "False";
+        p->setProductName(productNames[i]);
+        p->setItemNumber(std::to_string(1001 + i));
+        p->setPrice(prices[i]);
+        p->setShipping("6.50");
+        p->setDiscountPrice(prices[i]);
+        p->setDiscountShipping("0.00");
+        p->setDescription(std::string("Hand finished ") + productNames[i]);
+        p->setDiscontinued(i == 4 ? "True" : "False");
         c.products.append(p);
     }
     for (int i = 0; i < 42; ++i) {
         auto o = std::make_shared<Order>();
-        o->orderNumber = std::to_string(2301 + i);
-        o->customerFirstName = firstNames[i % 12];
-        o->customerLastName = lastNames[(i * 5) % 12];
-        o->customerAddressLine1 = std::to_string(100 + i * 7) + " Main Street";
-        o->city = cities[i % 6];
-        o->state = states[i % 6];
-        o->zip = std::to_string(10000 + i * 137);
-        o->country = "USA";
-        o->emailAddress = std::string(firstNames[i % 12]) + "." + std::to_string(i) + "@example.com";
-        o->monthOrdered = twoDigits(1 + (i / 4) % 12);
-        o->dayOrdered = twoDigits(1 + (i % 4) * 7);
-        o->yearOrdered = "2026";
+        o->setOrderNumber(std::to_string(2301 + i));
+        o->setCustomerFirstName(firstNames[i % 12]);
+        o->setCustomerLastName(lastNames[(i * 5) % 12]);
+        o->setCustomerAddressLine1(std::to_string(100 + i * 7) + " Main Street");
+        o->setCity(cities[i % 6]);
+        o->setState(states[i % 6]);
+        o->setZip(std::to_string(10000 + i * 137));
+        o->setCountry("USA");
+        o->setEmailAddress(std::string(firstNames[i % 12]) + "." + std::to_string(i) + "@example.com");
+        o->setMonthOrdered(twoDigits(1 + (i / 4) % 12));
+        o->setDayOrdered(twoDigits(1 + (i % 4) * 7));
+        o->setYearOrdered("2026");
         if (i % 3 != 2) {
-            o->monthShipped = o->monthOrdered;
-            o->dayShipped = twoDigits(3 + (i % 4) * 7);
-            o->yearShipped = "2026";
+            o->setMonthShipped(o->monthOrdered());
+            o->setDayShipped(twoDigits(3 + (i % 4) * 7));
+            o->setYearShipped("2026");
         }
-        o->nameOfProjectOrdered = productNames[i % 5];
-        o->quantity = i % 11 == 10 ? "0" : std::to_string(1 + i % 3);
-        o->amountPaid = prices[i % 5];
-        o->customerComment = i % 4 == 0 ? "Gift wrap, please" : "";
+        o->setNameOfProjectOrdered(productNames[i % 5]);
+        o->setQuantity(i % 11 == 10 ? "0" : std::to_string(1 + i % 3));
+        o->setAmountPaid(prices[i % 5]);
+        o->setCustomerComment(i % 4 == 0 ? "Gift wrap, please" : "");
         c.orders.append(o);
     }
     for (const std::string& t : GlobalModule::defaultExpenseTypes())
@@ -84,12 +84,12 @@ int main(int argc, char* argv[])
                            "Brass fittings", "Leather hides", "Web hosting"};
     for (int i = 0; i < 16; ++i) {
         auto e = std::make_shared<Expense>();
-        e->ExpenseItemPurchased = items[i % 8];
-        e->amountPaid = std::to_string(12 + i * 9) + ".75";
-        e->ExpenseMonth = twoDigits(1 + i % 12);
-        e->ExpenseDay = twoDigits(1 + (i * 5) % 28);
-        e->ExpenseYear = "2026";
-        e->expenseType = c.expenseTypes[1 + i % c.expenseTypes.count()];
+        e->setExpenseItemPurchased(items[i % 8]);
+        e->setAmountPaid(std::to_string(12 + i * 9) + ".75");
+        e->setExpenseMonth(twoDigits(1 + i % 12));
+        e->setExpenseDay(twoDigits(1 + (i * 5) % 28));
+        e->setExpenseYear("2026");
+        e->setExpenseType(c.expenseTypes[1 + i % c.expenseTypes.count()]);
         c.expenses.append(e);
     }
 

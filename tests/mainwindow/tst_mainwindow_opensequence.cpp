@@ -49,7 +49,7 @@ void TestMainWindowOpenSequence::newCompany()
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 23);
     QCOMPARE(GlobalModule::products.count(), 1);
-    QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));
+    QCOMPARE(GlobalModule::products[1]->productName(), std::string("Untitled Product"));
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 0);

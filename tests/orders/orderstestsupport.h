@@ -42,29 +42,29 @@ struct OrderSpec {
 inline OrderPtr makeOrder(const OrderSpec& s)
 {
     auto o = std::make_shared<Order>();
-    o->orderNumber = s.number;
-    o->customerFirstName = s.first;
-    o->customerLastName = s.last;
-    o->monthOrdered = s.month;
-    o->dayOrdered = s.day;
-    o->yearOrdered = s.year;
-    o->quantity = s.quantity;
-    o->amountPaid = s.amount;
-    o->nameOfProjectOrdered = s.product;
-    o->monthShipped = s.shipMonth;
-    o->dayShipped = s.shipDay;
-    o->yearShipped = s.shipYear;
+    o->setOrderNumber(s.number);
+    o->setCustomerFirstName(s.first);
+    o->setCustomerLastName(s.last);
+    o->setMonthOrdered(s.month);
+    o->setDayOrdered(s.day);
+    o->setYearOrdered(s.year);
+    o->setQuantity(s.quantity);
+    o->setAmountPaid(s.amount);
+    o->setNameOfProjectOrdered(s.product);
+    o->setMonthShipped(s.shipMonth);
+    o->setDayShipped(s.shipDay);
+    o->setYearShipped(s.shipYear);
     return o;
 }
 
 inline ProductPtr makeProduct(const std::string& name, const std::string& price, const std::string& shipping = "0.00")
 {
     auto p = std::make_shared<Product>();
-    p->productName = name;
-    p->ItemNumber = name;
-    p->price = price;
-    p->shipping = shipping;
-    p->discontinued = "False";
+    p->setProductName(name);
+    p->setItemNumber(name);
+    p->setPrice(price);
+    p->setShipping(shipping);
+    p->setDiscontinued("False");
     return p;
 }
 
@@ -114,7 +114,7 @@ inline Order& order(int i)
     return *GlobalModule::orders.at(i);
 }
 
-inline QString text(const std::string& bytes)
+inline QString text(std::string_view bytes)
 {
     return toQString(bytes);
 }
@@ -124,7 +124,7 @@ inline QString orderNumbers()
 {
     QStringList out;
     for (const OrderPtr& o : GlobalModule::orders)
-        out << toQString(o->orderNumber);
+        out << toQString(o->orderNumber());
     return out.join(QLatin1Char(' '));
 }
 

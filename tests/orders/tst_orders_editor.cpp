@@ -12,26 +12,26 @@ namespace {
 // The editor's plain fields by name, with the order field each stores.
 struct PlainField {
     const char* field;   // the edit field's name
-    std::string Order::*value;
+    Order::Field value;
     int cell;   // list column written, -1 none
 };
 
 PlainField plainField(const QString& name)
 {
     static const QHash<QString, PlainField> fields = {
-        {"OrderNumber", {"OrderNumberEditField", &Order::orderNumber, 0}},
-        {"ShippingNumber", {"ShippingNumberEditField", &Order::shippingNumber, -1}},
-        {"FirstName", {"CustomerFirstNameEditField", &Order::customerFirstName, 1}},
-        {"LastName", {"CustomerLastNameEditField", &Order::customerLastName, 1}},
-        {"Address1", {"CustomerAddressLine1EditField", &Order::customerAddressLine1, -1}},
-        {"Address2", {"CustomerAddressLine2EditField", &Order::CustomerAddressLine2, -1}},
-        {"City", {"CityEditField", &Order::city, -1}},
-        {"State", {"StateEditField", &Order::state, -1}},
-        {"Zip", {"ZipEditField", &Order::zip, -1}},
-        {"Country", {"CountryEditField", &Order::country, -1}},
-        {"Email", {"emailAddressEditField", &Order::emailAddress, -1}},
-        {"Comment", {"CustomerCommentEditField", &Order::customerComment, -1}},
-        {"Notes", {"NotesEditField", &Order::notes, -1}},
+        {"OrderNumber", {"OrderNumberEditField", Order::Field::orderNumber, 0}},
+        {"ShippingNumber", {"ShippingNumberEditField", Order::Field::shippingNumber, -1}},
+        {"FirstName", {"CustomerFirstNameEditField", Order::Field::customerFirstName, 1}},
+        {"LastName", {"CustomerLastNameEditField", Order::Field::customerLastName, 1}},
+        {"Address1", {"CustomerAddressLine1EditField", Order::Field::customerAddressLine1, -1}},
+        {"Address2", {"CustomerAddressLine2EditField", Order::Field::CustomerAddressLine2, -1}},
+        {"City", {"CityEditField", Order::Field::city, -1}},
+        {"State", {"StateEditField", Order::Field::state, -1}},
+        {"Zip", {"ZipEditField", Order::Field::zip, -1}},
+        {"Country", {"CountryEditField", Order::Field::country, -1}},
+        {"Email", {"emailAddressEditField", Order::Field::emailAddress, -1}},
+        {"Comment", {"CustomerCommentEditField", Order::Field::customerComment, -1}},
+        {"Notes", {"NotesEditField", Order::Field::notes, -1}},
     };
     return fields.value(name);
 }
@@ -94,17 +94,17 @@ void TestOrderEditor::plainFieldsStoreEveryKeystroke()
     edit->selectAll();
     typeInto(edit, typed.left(1));
     // The first keystroke is stored at once.
-    QCOMPARE(text(order(2).*f.value), typed.left(1));
+    QCOMPARE(text(order(2).field(f.value)), typed.left(1));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(itemEnabled("FileSave"));
     QTest::keyClicks(edit, typed.mid(1));
-    QCOMPARE(text(order(2).*f.value), typed);
+    QCOMPARE(text(order(2).field(f.value)), typed);
     for (int column = 0; column < 3; ++column) {
         const QString expected = column == f.cell ? cellText : cellsBefore.at(column);
         QCOMPARE(guitest::ordersList(w)->cell(1, column), expected);
     }
     QCOMPARE(guitest::ordersList(w)->rowCount(), 3);
-    QCOMPARE(orderNumbers().section(QLatin1Char(' '), 0, 0), text(order(1).orderNumber));
+    QCOMPARE(orderNumbers().section(QLatin1Char(' '), 0, 0), text(order(1).orderNumber()));
     QCOMPARE(w->editFieldWithFocus, edit);
     QCOMPARE(dialogs.messages(), QStringList());
 }
@@ -158,9 +158,9 @@ void TestOrderEditor::cleaning()
     // The stored text is the cleaned text, and the document is marked changed
     // even when the keystroke was removed again.
     Order& o = order(2);
-    const std::string stored = field == "Amount" ? o.amountPaid
-                             : field == "Quantity" ? o.quantity
-                                                   : o.*plainField(field).value;
+    const std::string_view stored = field == "Amount" ? o.amountPaid()
+                             : field == "Quantity" ? o.quantity()
+                                                   : o.field(plainField(field).value);
     QCOMPARE(text(stored), shown);
     QVERIFY(w->saveMenuItemShouldBeEnabled);
 }
@@ -179,9 +179,9 @@ void TestOrderEditor::noSelectedRowStoresNothing()
     guitest::control<platform::EditField>(w, "MonthOrderedEditField")->setText(QStringLiteral("99"));
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->setText(QStringLiteral("5"));
     QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("99"));   // not capped
-    QCOMPARE(text(order(2).city), QString());
-    QCOMPARE(text(order(2).monthOrdered), QStringLiteral("01"));
-    QCOMPARE(text(order(2).amountPaid), QStringLiteral("10.00"));
+    QCOMPARE(text(order(2).city()), QString());
+    QCOMPARE(text(order(2).monthOrdered()), QStringLiteral("01"));
+    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("10.00"));
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
 }
 
@@ -213,8 +213,8 @@ void TestOrderEditor::dates()
     QFETCH(QString, stored);
     QFETCH(bool, focusElsewhere);
     CompanyFile::Company c = company(3);
-    c.orders.at(2)->dayShipped = "06";
-    c.orders.at(2)->yearShipped = "2026";
+    c.orders.at(2)->setDayShipped("06");
+    c.orders.at(2)->setYearShipped("2026");
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
@@ -229,17 +229,17 @@ void TestOrderEditor::dates()
 
     QCOMPARE(edit->text(), stored);
     Order& o = *GlobalModule::orders.at(guitest::ordersList(w)->listIndex() + 1);
-    const std::string value = field == "MonthOrdered" ? o.monthOrdered
-                            : field == "DayOrdered" ? o.dayOrdered
-                            : field == "MonthShipped" ? o.monthShipped
-                                                      : o.dayShipped;
+    const std::string_view value = field == "MonthOrdered" ? o.monthOrdered()
+                            : field == "DayOrdered" ? o.dayOrdered()
+                            : field == "MonthShipped" ? o.monthShipped()
+                                                      : o.dayShipped();
     QCOMPARE(text(value), stored);
     QWidget* focused = QApplication::focusWidget();
     QVERIFY(focused);
     QTEST(focused->objectName(), "focusAfter");
     QTEST(int(static_cast<QLineEdit*>(focused)->selectedText().size()), "selectionAfter");
     // The key follows the order date as stored.
-    const double expectedKey = dateKeyInSeconds(o.yearOrdered, o.monthOrdered, o.dayOrdered, 0);
+    const double expectedKey = dateKeyInSeconds(o.yearOrdered(), o.monthOrdered(), o.dayOrdered(), 0);
     QCOMPARE(std::floor((o.orderDateInSeconds - expectedKey) / 86400.0), 0.0);
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QCOMPARE(dialogs.messages(), QStringList());
@@ -256,7 +256,7 @@ void TestOrderEditor::yearDigitByDigit()
     guitest::control<platform::EditField>(w, "YearOrderedEditField")->setFocus(Qt::MouseFocusReason);
     guitest::control<platform::EditField>(w, "YearOrderedEditField")->selectAll();
     QTest::keyClicks(guitest::control<platform::EditField>(w, "YearOrderedEditField"), QStringLiteral("202"));
-    QCOMPARE(text(first->yearOrdered), QStringLiteral("202"));
+    QCOMPARE(text(first->yearOrdered()), QStringLiteral("202"));
     // The key follows at once, but the order moves and the totals change
     // only at four characters.
     QVERIFY(first->orderDateInSeconds < GlobalModule::orders.at(2)->orderDateInSeconds);
@@ -276,7 +276,7 @@ void TestOrderEditor::yearDigitByDigit()
 
     // Deleting a digit: stored and keyed at once, re-placed only on leaving.
     QTest::keyClick(guitest::control<platform::EditField>(w, "YearOrderedEditField"), Qt::Key_Backspace);
-    QCOMPARE(text(first->yearOrdered), QStringLiteral("202"));
+    QCOMPARE(text(first->yearOrdered()), QStringLiteral("202"));
     QCOMPARE(GlobalModule::orders.at(3).get(), first);
     guitest::control<platform::EditField>(w, "CityEditField")->setFocus(Qt::TabFocusReason);
     QCOMPARE(GlobalModule::orders.at(1).get(), first);
@@ -298,7 +298,7 @@ void TestOrderEditor::leavingAnOrderDateFieldReplacesTheOrder()
     QCOMPARE(GlobalModule::orders.at(1).get(), first);
     QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "MonthOrderedEditField"));
     QTest::keyClicks(guitest::control<platform::EditField>(w, "MonthOrderedEditField"), QStringLiteral("3"));
-    QCOMPARE(text(first->monthOrdered), QStringLiteral("12"));
+    QCOMPARE(text(first->monthOrdered()), QStringLiteral("12"));
     QCOMPARE(GlobalModule::orders.at(4).get(), first);
     QCOMPARE(guitest::ordersList(w)->listIndex(), 3);
     QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("12"));
@@ -318,9 +318,9 @@ void TestOrderEditor::leavingAnOrderDateFieldReplacesTheOrder()
 void TestOrderEditor::shippedMark()
 {
     CompanyFile::Company c = company(2);
-    c.orders.at(1)->quantity = "0";
-    c.orders.at(1)->monthShipped = "05";
-    c.orders.at(1)->dayShipped = "06";
+    c.orders.at(1)->setQuantity("0");
+    c.orders.at(1)->setMonthShipped("05");
+    c.orders.at(1)->setDayShipped("06");
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     const QString tick(QChar(0x221A)), dash(QChar(0x2013));
@@ -336,7 +336,7 @@ void TestOrderEditor::shippedMark()
     guitest::control<platform::EditField>(w, "DayShippedEditField")->selectAll();
     QTest::keyClick(guitest::control<platform::EditField>(w, "DayShippedEditField"), Qt::Key_Delete);
     QCOMPARE(guitest::ordersList(w)->cell(0, 2), QString());
-    QCOMPARE(text(order(1).dayShipped), QString());
+    QCOMPARE(text(order(1).dayShipped()), QString());
     // The refill shows the dash again for quantity "0".
     typeInto(guitest::control<platform::EditField>(w, "DayShippedEditField"), QStringLiteral("7"));
     guitest::page<OrdersPage>(w)->refreshOrdersListBox();
@@ -366,11 +366,11 @@ void TestOrderEditor::quantityReprices()
                                          makeProduct("Twin", "5.00"), makeProduct("Pricey", "1249.99"),
                                          makeProduct("Renamed", "3.00")});
     for (const OrderPtr& o : c.orders)
-        o->nameOfProjectOrdered = toBytes(popupProduct);
+        o->setNameOfProjectOrdered(toBytes(popupProduct));
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     if (popupProduct == "Renamed")   // the product's name changed since the popup was filled
-        GlobalModule::products.at(5)->productName = "New name";
+        GlobalModule::products.at(5)->setProductName("New name");
     guitest::ordersList(w)->setListIndex(1);
     if (popupProduct == "Twin")      // the user picks the second of the two rows
         guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->setCurrentIndex(2);
@@ -381,10 +381,10 @@ void TestOrderEditor::quantityReprices()
     guitest::control<platform::EditField>(w, "QuantityEditField")->selectAll();
     QTest::keyClick(guitest::control<platform::EditField>(w, "QuantityEditField"), Qt::Key_Delete);
     QTest::keyClicks(guitest::control<platform::EditField>(w, "QuantityEditField"), typed);
-    QCOMPARE(text(order(2).quantity), typed);
+    QCOMPARE(text(order(2).quantity()), typed);
     QTEST(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), "amount");
-    QTEST(text(order(2).amountPaid), "amount");
-    QCOMPARE(text(order(2).nameOfProjectOrdered), popupProduct);
+    QTEST(text(order(2).amountPaid()), "amount");
+    QCOMPARE(text(order(2).nameOfProjectOrdered()), popupProduct);
     // Only a pick in the popup changes the product remembered for new orders.
     QCOMPARE(text(GlobalModule::mostRecentProductNameSelected), popupProduct == "Twin" ? popupProduct : QString());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
@@ -406,23 +406,23 @@ void TestOrderEditor::amountPaid()
     // Stored without commas at every keystroke; the field keeps them; the
     // totals follow each keystroke.
     QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("1,234.5"));
-    QCOMPARE(text(order(2).amountPaid), QStringLiteral("1234.5"));
+    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("1234.5"));
     QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(),
              QStringLiteral("Total Income: $1,244.50\n  Total Income for 2026: $1,244.50\n"
                             "  Total Income for January 2026: $1,244.50"));
     // Leaving the field makes it money text without commas.
     guitest::control<platform::EditField>(w, "CityEditField")->setFocus(Qt::TabFocusReason);
     QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("1234.50"));
-    QCOMPARE(text(order(2).amountPaid), QStringLiteral("1234.50"));
+    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("1234.50"));
 
     // An emptied field becomes 0.00 on leaving, stored, totals refreshed.
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->setFocus(Qt::MouseFocusReason);
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->selectAll();
     QTest::keyClick(guitest::control<platform::EditField>(w, "AmountPaidEditField"), Qt::Key_Delete);
-    QCOMPARE(text(order(2).amountPaid), QString());
+    QCOMPARE(text(order(2).amountPaid()), QString());
     guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::TabFocusReason);
     QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("0.00"));
-    QCOMPARE(text(order(2).amountPaid), QStringLiteral("0.00"));
+    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("0.00"));
     QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->text().startsWith(QStringLiteral("Total Income: $10.00\n")));
     QCOMPARE(dialogs.messages(), QStringList());
 }
@@ -455,15 +455,15 @@ void TestOrderEditor::valuesReadFromTheFile()
     QFETCH(QString, fromFile);
     QFETCH(QString, keys);
     QFETCH(QString, stored);
-    static const QHash<QString, std::string Order::*> values = {
-        {"YearShipped", &Order::yearShipped},   {"MonthOrdered", &Order::monthOrdered},
-        {"Quantity", &Order::quantity},         {"Notes", &Order::notes},
-        {"CustomerComment", &Order::customerComment}, {"CustomerLastName", &Order::customerLastName},
+    static const QHash<QString, Order::Field> values = {
+        {"YearShipped", Order::Field::yearShipped},   {"MonthOrdered", Order::Field::monthOrdered},
+        {"Quantity", Order::Field::quantity},         {"Notes", Order::Field::notes},
+        {"CustomerComment", Order::Field::customerComment}, {"CustomerLastName", Order::Field::customerLastName},
     };
-    std::string Order::*value = values.value(field);
-    QVERIFY(value);
+    Order::Field value = values.value(field);
+    QVERIFY(values.contains(field));
     CompanyFile::Company c = company(2);
-    (*c.orders.at(2)).*value = toBytes(fromFile);
+    c.orders.at(2)->setField(value, toBytes(fromFile));
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
@@ -483,7 +483,7 @@ void TestOrderEditor::valuesReadFromTheFile()
     }
     QCOMPARE(edit->text().size(), stored.size());
     QCOMPARE(edit->text(), stored);
-    QCOMPARE(text(order(2).*value), stored);
+    QCOMPARE(text(order(2).field(value)), stored);
     // A refused keystroke changes nothing, so the document stays unchanged.
     QCOMPARE(w->saveMenuItemShouldBeEnabled, stored != fromFile);
     QCOMPARE(dialogs.messages(), QStringList());

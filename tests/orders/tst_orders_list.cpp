@@ -42,8 +42,8 @@ private:
 void TestOrdersList::headingsAndHeadingClicks()
 {
     CompanyFile::Company c = company(3);
-    c.orders.at(1)->customerLastName = "Zeta";
-    c.orders.at(3)->customerLastName = "Alpha";
+    c.orders.at(1)->setCustomerLastName("Zeta");
+    c.orders.at(3)->setCustomerLastName("Alpha");
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     QCOMPARE(guitest::ordersList(w)->heading(0), QStringLiteral("Order"));
@@ -209,10 +209,10 @@ void TestOrdersList::loadShowsStoredTextsTrimmedAndPadded()
     QCOMPARE(guitest::control<platform::EditField>(w, "MonthShippedEditField")->text(), QString());
     QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("12.5"));
     // Display only: the order keeps what it stored, and nothing is changed.
-    QCOMPARE(text(order(1).customerFirstName), QStringLiteral("  Ann "));
-    QCOMPARE(text(order(1).monthOrdered), QStringLiteral("3"));
-    QCOMPARE(text(order(1).yearOrdered), QStringLiteral("7"));
-    QCOMPARE(text(order(1).amountPaid), QStringLiteral("12.5"));
+    QCOMPARE(text(order(1).customerFirstName()), QStringLiteral("  Ann "));
+    QCOMPARE(text(order(1).monthOrdered()), QStringLiteral("3"));
+    QCOMPARE(text(order(1).yearOrdered()), QStringLiteral("7"));
+    QCOMPARE(text(order(1).amountPaid()), QStringLiteral("12.5"));
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
 }
 
@@ -236,17 +236,17 @@ void TestOrdersList::loadSelectsTheOrdersProduct()
     for (int i = 5; i <= 1100; ++i)
         products << makeProduct("Extra " + std::to_string(i), "1.00");
     CompanyFile::Company c = company(2, products);
-    c.orders.at(1)->nameOfProjectOrdered = toBytes(product);
-    c.orders.at(1)->amountPaid = "77.00";
-    c.orders.at(2)->nameOfProjectOrdered = "Twin";
+    c.orders.at(1)->setNameOfProjectOrdered(toBytes(product));
+    c.orders.at(1)->setAmountPaid("77.00");
+    c.orders.at(2)->setNameOfProjectOrdered("Twin");
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 1000);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 2);   // the last order's "Twin"
     guitest::ordersList(w)->setListIndex(0);
     QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), "row");
-    QCOMPARE(text(order(1).nameOfProjectOrdered), product);
-    QCOMPARE(text(order(1).amountPaid), QStringLiteral("77.00"));
+    QCOMPARE(text(order(1).nameOfProjectOrdered()), product);
+    QCOMPARE(text(order(1).amountPaid()), QStringLiteral("77.00"));
     QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("77.00"));
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
 }
@@ -275,7 +275,7 @@ void TestOrdersList::loneOrderWithBlankNameCell()
     guitest::ordersList(w)->setListIndex(-1);
     QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("Unnamed Order"));
-    QCOMPARE(text(order(1).customerFirstName), QString());
+    QCOMPARE(text(order(1).customerFirstName()), QString());
 }
 
 void TestOrdersList::focusFlags()
@@ -308,15 +308,15 @@ void TestOrdersList::failureInTheChangeHandlerResetsTheLoadingFlag()
     GlobalModule::orders.at(2) = kept;
     guitest::ordersList(w)->setListIndex(0);
     typeInto(guitest::control<platform::EditField>(w, "CityEditField"), QStringLiteral("Oslo"));
-    QCOMPARE(text(order(1).city), QStringLiteral("Oslo"));
+    QCOMPARE(text(order(1).city()), QStringLiteral("Oslo"));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
 }
 
 void TestOrdersList::browsingMarksNothingChanged()
 {
     CompanyFile::Company c = company(6);
-    c.orders.at(2)->amountPaid = "1,234.5";   // shown as stored, not reformatted
-    c.orders.at(4)->monthOrdered = "1";
+    c.orders.at(2)->setAmountPaid("1,234.5");   // shown as stored, not reformatted
+    c.orders.at(4)->setMonthOrdered("1");
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     platform::ScriptedDialogs dialogs;
@@ -341,8 +341,8 @@ void TestOrdersList::browsingMarksNothingChanged()
 
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!itemEnabled("FileSave"));
-    QCOMPARE(text(order(2).amountPaid), QStringLiteral("1,234.5"));
-    QCOMPARE(text(order(4).monthOrdered), QStringLiteral("1"));
+    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("1,234.5"));
+    QCOMPARE(text(order(4).monthOrdered()), QStringLiteral("1"));
     QCOMPARE(orderNumbers(), QStringLiteral("1 2 3 4 5 6"));
     QCOMPARE(dialogs.messages(), QStringList());
 }
@@ -386,7 +386,7 @@ void TestOrdersList::changeEventsAsTheDesktopRaisesThem()
     guitest::page<OrdersPage>(w)->refreshProductOrderedPopupMenu();
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
-    QCOMPARE(text(order(2).nameOfProjectOrdered), QStringLiteral("Widget"));
+    QCOMPARE(text(order(2).nameOfProjectOrdered()), QStringLiteral("Widget"));
 }
 
 QTEST_MAIN(TestOrdersList)

@@ -59,15 +59,15 @@ void TestOrderRecords::firstOrderOfANewCompany()
     MainWindow* w = MainWindow::instance();
     QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 10000));
     QCOMPARE(GlobalModule::orders.count(), 1);
-    QCOMPARE(text(order(1).orderNumber), QStringLiteral("1"));
+    QCOMPARE(text(order(1).orderNumber()), QStringLiteral("1"));
     QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
     QCOMPARE(guitest::ordersList(w)->cell(0, 1), QStringLiteral("Unnamed Order"));
     QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     // The order was made while the popup was still empty: no product name.
     // The popup's refill then selects the first product and stores nothing.
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
-    QCOMPARE(text(order(1).nameOfProjectOrdered), QString());
-    QCOMPARE(text(order(1).amountPaid), QStringLiteral("1.00"));
+    QCOMPARE(text(order(1).nameOfProjectOrdered()), QString());
+    QCOMPARE(text(order(1).amountPaid()), QStringLiteral("1.00"));
     QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QStringLiteral("1"));
     QCOMPARE(guitest::control<platform::EditField>(w, "MonthOrderedEditField")->text(), QStringLiteral("03"));
     QCOMPARE(guitest::control<platform::EditField>(w, "YearOrderedEditField")->text(), QStringLiteral("2026"));
@@ -111,8 +111,8 @@ void TestOrderRecords::createdOrders()
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "OrderNumberEditField"));
     QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->selectedText(), QStringLiteral("2"));
-    QCOMPARE(text(order(2).quantity), QStringLiteral("1"));
-    QCOMPARE(text(order(2).monthOrdered), QStringLiteral("03"));
+    QCOMPARE(text(order(2).quantity()), QStringLiteral("1"));
+    QCOMPARE(text(order(2).monthOrdered()), QStringLiteral("03"));
 
     // Numbers are not unique: after deleting order 2 of 3, a new one is 3 again.
     platform::MenuBar::instance().dispatch(QStringLiteral("OrderNewOrder"));
@@ -185,7 +185,7 @@ void TestOrderRecords::replace()
     if (selected >= 0) {
         QCOMPARE(guitest::ordersList(w)->listIndex(), selected);
         QCOMPARE(GlobalModule::orders.at(selected + 1).get(), moving);
-        QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), text(moving->orderNumber));
+        QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), text(moving->orderNumber()));
     } else {
         QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     }
@@ -276,8 +276,8 @@ void TestOrderRecords::popupRefill()
     for (int i = 1; i <= products; ++i)
         list << makeProduct("Product " + std::to_string(i), "2.00");
     CompanyFile::Company c = company(2, list);
-    c.orders.at(2)->nameOfProjectOrdered = "Product " + std::to_string(selectedBefore + 1);
-    c.orders.at(2)->amountPaid = "55.55";
+    c.orders.at(2)->setNameOfProjectOrdered("Product " + std::to_string(selectedBefore + 1));
+    c.orders.at(2)->setAmountPaid("55.55");
     MainWindow* w = openCompany(dir_, c);
     QVERIFY(w);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), selectedBefore);
@@ -288,10 +288,10 @@ void TestOrderRecords::popupRefill()
     QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), "rowsAfter");
     QTEST(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), "selectedAfter");
     if (guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount() > 0)
-        QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowText(0), text(GlobalModule::products.at(1)->productName));
+        QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowText(0), text(GlobalModule::products.at(1)->productName()));
     // The refill stores nothing into the selected order.
-    QCOMPARE(text(order(2).nameOfProjectOrdered), QStringLiteral("Product %1").arg(selectedBefore + 1));
-    QCOMPARE(text(order(2).amountPaid), QStringLiteral("55.55"));
+    QCOMPARE(text(order(2).nameOfProjectOrdered()), QStringLiteral("Product %1").arg(selectedBefore + 1));
+    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("55.55"));
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QCOMPARE(GlobalModule::mostRecentProductNameSelected, std::string());
 }
@@ -329,18 +329,18 @@ void TestOrderRecords::userPickPricesTheOrder()
     popup->setFocus(Qt::MouseFocusReason);
     while (popup->currentIndex() < row)
         QTest::keyClick(popup, Qt::Key_Down);
-    QTEST(text(order(2).nameOfProjectOrdered), "product");
+    QTEST(text(order(2).nameOfProjectOrdered()), "product");
     QTEST(text(GlobalModule::mostRecentProductNameSelected), "product");
     QTEST(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), "amount");
-    QTEST(text(order(2).amountPaid), "amount");
+    QTEST(text(order(2).amountPaid()), "amount");
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QFETCH(QString, total);
     QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $") + total);
-    QCOMPARE(text(order(1).nameOfProjectOrdered), QStringLiteral("Widget"));
+    QCOMPARE(text(order(1).nameOfProjectOrdered()), QStringLiteral("Widget"));
 
     // A new order takes the picked product and its price plus shipping.
     w->createNewOrder();
-    QTEST(text(GlobalModule::orders.at(GlobalModule::orders.count())->nameOfProjectOrdered), "product");
+    QTEST(text(GlobalModule::orders.at(GlobalModule::orders.count())->nameOfProjectOrdered()), "product");
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

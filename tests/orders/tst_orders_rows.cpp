@@ -12,7 +12,7 @@ namespace {
 OrderPtr makeOrder(const char* number, double key)
 {
     auto o = std::make_shared<Order>();
-    o->orderNumber = number;
+    o->setOrderNumber(number);
     o->orderDateInSeconds = key;
     return o;
 }
@@ -32,7 +32,7 @@ QString numbers(const OneBasedList<OrderPtr>& list)
 {
     QStringList out;
     for (const OrderPtr& o : list)
-        out << toQString(o->orderNumber);
+        out << toQString(o->orderNumber());
     return out.join(QLatin1Char(' '));
 }
 
@@ -87,13 +87,13 @@ void TestOrderRows::columnTexts()
     QFETCH(QString, quantity);
     QFETCH(QStringList, shipDate);
     Order o;
-    o.orderNumber = "  7";
-    o.customerFirstName = toBytes(first);
-    o.customerLastName = toBytes(last);
-    o.quantity = toBytes(quantity);
-    o.monthShipped = toBytes(shipDate.at(0));
-    o.dayShipped = toBytes(shipDate.at(1));
-    o.yearShipped = toBytes(shipDate.at(2));
+    o.setOrderNumber("  7");
+    o.setCustomerFirstName(toBytes(first));
+    o.setCustomerLastName(toBytes(last));
+    o.setQuantity(toBytes(quantity));
+    o.setMonthShipped(toBytes(shipDate.at(0)));
+    o.setDayShipped(toBytes(shipDate.at(1)));
+    o.setYearShipped(toBytes(shipDate.at(2)));
 
     QCOMPARE(orders::orderNumberCellText(o), QStringLiteral("  7")); // leading blanks kept
     QTEST(orders::nameCellText(o), "nameCell");
@@ -165,7 +165,7 @@ void TestOrderRows::placementKeepsEveryOrderOnFailure()
     list.at(4).reset();
     QVERIFY_THROWS_EXCEPTION(std::exception, orders::placeOrderByDate(list, 2));
     QCOMPARE(list.count(), 4);
-    QCOMPARE(toQString(list.at(2)->orderNumber), QStringLiteral("2"));
+    QCOMPARE(toQString(list.at(2)->orderNumber()), QStringLiteral("2"));
 
     // An index outside the list is refused without touching it.
     OneBasedList<OrderPtr> two = listWithKeys({1, 2});

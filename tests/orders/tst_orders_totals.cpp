@@ -14,9 +14,9 @@ OneBasedList<OrderPtr> ordersFrom(const QStringList& entries)
     for (const QString& e : entries) {
         const QStringList parts = e.split(QLatin1Char('|'));
         auto o = std::make_shared<Order>();
-        o->amountPaid = toBytes(parts.value(0));
-        o->yearOrdered = toBytes(parts.value(1));
-        o->monthOrdered = toBytes(parts.value(2));
+        o->setAmountPaid(toBytes(parts.value(0)));
+        o->setYearOrdered(toBytes(parts.value(1)));
+        o->setMonthOrdered(toBytes(parts.value(2)));
         list.append(o);
     }
     return list;

@@ -31,11 +31,11 @@ using guitest::resetAll;
 inline ProductPtr makeProduct(const std::string& number, const std::string& name, const std::string& price = "10.00")
 {
     auto p = std::make_shared<Product>();
-    p->ItemNumber = number;
-    p->productName = name;
-    p->price = price;
-    p->shipping = "1.00";
-    p->discontinued = "False";
+    p->setItemNumber(number);
+    p->setProductName(name);
+    p->setPrice(price);
+    p->setShipping("1.00");
+    p->setDiscontinued("False");
     return p;
 }
 
@@ -49,26 +49,26 @@ struct ExpenseFields {
 inline ExpensePtr makeExpense(const ExpenseFields& s)
 {
     auto e = std::make_shared<Expense>();
-    e->ExpenseItemPurchased = s.item;
-    e->amountPaid = s.amount;
-    e->ExpenseMonth = s.month;
-    e->ExpenseDay = s.day;
-    e->ExpenseYear = s.year;
-    e->expenseType = s.type;
+    e->setExpenseItemPurchased(s.item);
+    e->setAmountPaid(s.amount);
+    e->setExpenseMonth(s.month);
+    e->setExpenseDay(s.day);
+    e->setExpenseYear(s.year);
+    e->setExpenseType(s.type);
     return e;
 }
 
 inline OrderPtr makeOrder(const std::string& number, const std::string& product)
 {
     auto o = std::make_shared<Order>();
-    o->orderNumber = number;
-    o->customerFirstName = "First" + number;
-    o->monthOrdered = "01";
-    o->dayOrdered = "02";
-    o->yearOrdered = "2026";
-    o->quantity = "1";
-    o->amountPaid = "10.00";
-    o->nameOfProjectOrdered = product;
+    o->setOrderNumber(number);
+    o->setCustomerFirstName("First" + number);
+    o->setMonthOrdered("01");
+    o->setDayOrdered("02");
+    o->setYearOrdered("2026");
+    o->setQuantity("1");
+    o->setAmountPaid("10.00");
+    o->setNameOfProjectOrdered(product);
     return o;
 }
 

@@ -51,7 +51,7 @@ void setExpenseTypes(const QStringList& types)
     GlobalModule::expenses.clear();
     for (const QString& t : types) {
         auto e = std::make_shared<Expense>();
-        e->expenseType = toBytes(t);
+        e->setExpenseType(toBytes(t));
         GlobalModule::expenses.append(e);
     }
 }
@@ -68,7 +68,7 @@ QStringList typesOfExpenses()
 {
     QStringList out;
     for (const ExpensePtr& e : GlobalModule::expenses)
-        out << toQString(e->expenseType);
+        out << toQString(e->expenseType());
     return out;
 }
 

@@ -17,7 +17,7 @@ OneBasedList<ExpensePtr> expensesOfTypes(const QList<QByteArray>& types)
     OneBasedList<ExpensePtr> list;
     for (const QByteArray& t : types) {
         auto e = std::make_shared<Expense>();
-        e->expenseType = t.toStdString();
+        e->setExpenseType(t.toStdString());
         list.append(e);
     }
     return list;
@@ -27,7 +27,7 @@ QList<QByteArray> typesOf(const OneBasedList<ExpensePtr>& list)
 {
     QList<QByteArray> out;
     for (const ExpensePtr& e : list)
-        out << QByteArray::fromStdString(e->expenseType);
+        out << QByteArray::fromStdString(std::string(e->expenseType()));
     return out;
 }
 

@@ -28,11 +28,11 @@ OneBasedList<ExpensePtr> expensesOf(std::initializer_list<Row> rows)
     OneBasedList<ExpensePtr> list;
     for (const Row& r : rows) {
         auto e = std::make_shared<Expense>();
-        e->ExpenseItemPurchased = r.item;
-        e->amountPaid = r.amount;
-        e->ExpenseYear = r.year;
-        e->ExpenseMonth = r.month;
-        e->expenseType = r.type;
+        e->setExpenseItemPurchased(r.item);
+        e->setAmountPaid(r.amount);
+        e->setExpenseYear(r.year);
+        e->setExpenseMonth(r.month);
+        e->setExpenseType(r.type);
         list.append(e);
     }
     return list;
@@ -44,7 +44,7 @@ OneBasedList<ExpensePtr> expensesWithKeys(const QList<double>& keys)
     int n = 0;
     for (double k : keys) {
         auto e = std::make_shared<Expense>();
-        e->ExpenseItemPurchased = std::to_string(++n);
+        e->setExpenseItemPurchased(std::to_string(++n));
         e->expenseDateInSeconds = k;
         list.append(e);
     }
@@ -55,7 +55,7 @@ QString items(const OneBasedList<ExpensePtr>& list)
 {
     QStringList out;
     for (const ExpensePtr& e : list)
-        out << toQString(e->ExpenseItemPurchased);
+        out << toQString(e->ExpenseItemPurchased());
     return out.join(QLatin1Char(' '));
 }
 
@@ -133,8 +133,8 @@ void TestExpensesLogic::cellTexts()
     QFETCH(QString, descriptionCell);
     QFETCH(QString, amountCell);
     Expense e;
-    e.ExpenseItemPurchased = item.toStdString();
-    e.amountPaid = amount.toStdString();
+    e.setExpenseItemPurchased(item.toStdString());
+    e.setAmountPaid(amount.toStdString());
     QCOMPARE(expenses::descriptionCellText(e), descriptionCell);
     QCOMPARE(expenses::amountCellText(e), amountCell);
 }
@@ -203,7 +203,7 @@ void TestExpensesLogic::boldRows()
                                   {"6", "", "", "", "supplies "}});
     QCOMPARE(boldText(expenses::boldRows(list, selected)), bold);
     // Nothing about the records changes.
-    QCOMPARE(toQString(list.at(6)->expenseType), QStringLiteral("supplies "));
+    QCOMPARE(toQString(list.at(6)->expenseType()), QStringLiteral("supplies "));
 }
 
 void TestExpensesLogic::placement_data()
@@ -383,15 +383,15 @@ void TestExpensesLogic::keptTotalsFollowAmountKeystrokes()
     QCOMPARE(keeper.totalsText(list, 3, "A"), expenses::expenseTotalsText(list, 3, "A"));
     // Typing "7.25" over "25.00", then clearing it, one keystroke at a time.
     for (const char* typed : {"", "7", "7.", "7.2", "7.25", "7.2", "abc", "1,5", ""}) {
-        const std::string previous = list.at(3)->amountPaid;
-        list.at(3)->amountPaid = typed;
+        const std::string previous(list.at(3)->amountPaid());
+        list.at(3)->setAmountPaid(typed);
         QCOMPARE(keeper.totalsTextAfterAmountEdit(list, 3, "A", previous), expenses::expenseTotalsText(list, 3, "A"));
         QVERIFY(keeper.hasKeptSums());
     }
     // An expense not of the current type moves only the overall sums.
     QCOMPARE(keeper.totalsText(list, 2, "A"), expenses::expenseTotalsText(list, 2, "A"));
-    const std::string previous = list.at(2)->amountPaid;
-    list.at(2)->amountPaid = "1050";
+    const std::string previous(list.at(2)->amountPaid());
+    list.at(2)->setAmountPaid("1050");
     QCOMPARE(keeper.totalsTextAfterAmountEdit(list, 2, "A", previous), expenses::expenseTotalsText(list, 2, "A"));
 }
 
@@ -421,20 +421,20 @@ void TestExpensesLogic::keptTotalsMakeAFullPassWhenOutOfStep()
     if (change == "select")
         selected = 2;
     else if (change == "year")
-        list.at(1)->ExpenseYear = "2009";
+        list.at(1)->setExpenseYear("2009");
     else if (change == "month")
-        list.at(1)->ExpenseMonth = "02";
+        list.at(1)->setExpenseMonth("02");
     else if (change == "type")
         type = "B";
     else if (change == "append")
         list.append(expensesOf({{"4", "1000", "2008", "01", "A"}}).at(1));
     else if (change == "amount")
-        list.at(1)->amountPaid = "60.00";
+        list.at(1)->setAmountPaid("60.00");
     else if (change == "forget")
         keeper.forget();
     // What the amount field's handler sees as the amount before the keystroke.
-    previous = list.at(selected)->amountPaid;
-    list.at(selected)->amountPaid += "5";
+    previous = list.at(selected)->amountPaid();
+    list.at(selected)->setAmountPaid(previous + "5");
     QCOMPARE(keeper.totalsTextAfterAmountEdit(list, selected, type, previous),
              expenses::expenseTotalsText(list, selected, type));
 }

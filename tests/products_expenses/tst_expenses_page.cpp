@@ -43,7 +43,7 @@ QString items()
 {
     QStringList out;
     for (const ExpensePtr& e : GlobalModule::expenses)
-        out << toQString(e->ExpenseItemPurchased);
+        out << toQString(e->ExpenseItemPurchased());
     return out.join(QLatin1Char('|'));
 }
 
@@ -107,7 +107,7 @@ void TestExpensesPage::refill()
     CompanyFile::Company c = company();
     addExpenses(c, count);
     if (count > 0)
-        c.expenses.at(1)->ExpenseItemPurchased.clear();
+        c.expenses.at(1)->setExpenseItemPurchased("");
     MainWindow* w = openCompany(dir_, c, tab);
     QVERIFY(w);
     auto* list = expensesList(w);
@@ -159,8 +159,8 @@ void TestExpensesPage::changeHandlerAndBoldRows()
     auto* list = expensesList(w);
     // Types as they may stand after an edit elsewhere: one not in the list,
     // one stored with another case and a blank.
-    expense(6).expenseType = "Rent";
-    expense(4).expenseType = "supplies ";
+    expense(6).setExpenseType("Rent");
+    expense(4).setExpenseType("supplies ");
 
     clickRow(list, 1);
     QCOMPARE(boldRows(list), QStringLiteral(".B.B.."));
@@ -174,18 +174,18 @@ void TestExpensesPage::changeHandlerAndBoldRows()
     QCOMPARE(field(w, "ExpenseMonthEditField")->text(), QStringLiteral("03"));
     QCOMPARE(field(w, "ExpenseDayEditField")->text(), QString());
     QCOMPARE(field(w, "ExpenseYearEditField")->text(), QStringLiteral("09"));
-    QCOMPARE(expense(1).ExpenseMonth, std::string("3"));
-    QCOMPARE(expense(1).ExpenseYear, std::string("9"));
-    QCOMPARE(expense(1).ExpenseItemPurchased, std::string("  Ad 1"));
+    QCOMPARE(expense(1).ExpenseMonth(), std::string("3"));
+    QCOMPARE(expense(1).ExpenseYear(), std::string("9"));
+    QCOMPARE(expense(1).ExpenseItemPurchased(), std::string("  Ad 1"));
 
     // An expense whose type is not in the list shows the first type and keeps its own.
     clickRow(list, 5);
     QCOMPARE(popupOf(w)->listIndex(), 0);
-    QCOMPARE(expense(6).expenseType, std::string("Rent"));
+    QCOMPARE(expense(6).expenseType(), std::string("Rent"));
     // A type stored with a blank is shown as its type and keeps its bytes.
     clickRow(list, 3);
     QCOMPARE(popupOf(w)->text(), QStringLiteral("Supplies"));
-    QCOMPARE(expense(4).expenseType, std::string("supplies "));
+    QCOMPARE(expense(4).expenseType(), std::string("supplies "));
     const QString totalsBefore = totalsText(w);
 
     // A second row: editor off with its texts, bold rows and totals unchanged.
@@ -212,9 +212,9 @@ void TestExpensesPage::nothingChangedByBrowsing()
 {
     CompanyFile::Company c = company();
     addExpenses(c, 4);
-    c.expenses.at(2)->expenseType = "Travel";
-    c.expenses.at(3)->expenseType = "TRAVEL";
-    c.expenses.at(4)->ExpenseMonth = "7";
+    c.expenses.at(2)->setExpenseType("Travel");
+    c.expenses.at(3)->setExpenseType("TRAVEL");
+    c.expenses.at(4)->setExpenseMonth("7");
     MainWindow* w = openCompany(dir_, c, kExpensesTab);
     QVERIFY(w);
     auto* list = expensesList(w);
@@ -227,8 +227,8 @@ void TestExpensesPage::nothingChangedByBrowsing()
     QCOMPARE(list->listIndex(), 3);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!itemEnabled("FileSave"));
-    QCOMPARE(expense(3).expenseType, std::string("TRAVEL"));
-    QCOMPARE(expense(4).ExpenseMonth, std::string("7"));
+    QCOMPARE(expense(3).expenseType(), std::string("TRAVEL"));
+    QCOMPARE(expense(4).ExpenseMonth(), std::string("7"));
 }
 
 void TestExpensesPage::loadingFlagDownAfterAFailure()
@@ -247,7 +247,7 @@ void TestExpensesPage::loadingFlagDownAfterAFailure()
     GlobalModule::expenses.at(2) = kept;
     clickRow(expensesList(w), 2);
     retype(field(w, "ExpenseNotesEditField"), QStringLiteral("Paid"));
-    QCOMPARE(expense(3).ExpenseNotes, std::string("Paid"));
+    QCOMPARE(expense(3).ExpenseNotes(), std::string("Paid"));
 }
 
 void TestExpensesPage::descriptionAndNotes()
@@ -260,7 +260,7 @@ void TestExpensesPage::descriptionAndNotes()
     clickRow(list, 1);
     auto* item = field(w, "ExpenseItemPurchasedEditField");
     retype(item, QStringLiteral("Pap"));
-    QCOMPARE(expense(2).ExpenseItemPurchased, std::string("Pap"));
+    QCOMPARE(expense(2).ExpenseItemPurchased(), std::string("Pap"));
     QCOMPARE(list->cell(1, 0), QStringLiteral("Pap"));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(itemEnabled("FileSave"));
@@ -268,14 +268,14 @@ void TestExpensesPage::descriptionAndNotes()
     QCOMPARE(list->cell(1, 0), QStringLiteral("Papr"));
     // Emptied: record and cell empty; "Unnamed Expense" only after a refill.
     retype(item, QString());
-    QCOMPARE(expense(2).ExpenseItemPurchased, std::string());
+    QCOMPARE(expense(2).ExpenseItemPurchased(), std::string());
     QCOMPARE(list->cell(1, 0), QString());
     guitest::page<ExpensesPage>(w)->refreshExpensesListBox();
     QCOMPARE(list->cell(1, 0), QStringLiteral("Unnamed Expense"));
 
     clickRow(list, 0);
     retype(field(w, "ExpenseNotesEditField"), QStringLiteral("By card"));
-    QCOMPARE(expense(1).ExpenseNotes, std::string("By card"));
+    QCOMPARE(expense(1).ExpenseNotes(), std::string("By card"));
     QCOMPARE(list->cell(0, 0), QStringLiteral("Expense1"));
 }
 
@@ -308,12 +308,12 @@ void TestExpensesPage::pastedTextIsCleaned()
     QCOMPARE(f->text(), cleaned);
     QCOMPARE(f->cursorPosition(), int(cleaned.size()));
     const Expense& e = expense(1);
-    const std::string stored = fieldName == "ExpenseItemPurchasedEditField" ? e.ExpenseItemPurchased
-                               : fieldName == "ExpenseNotesEditField"       ? e.ExpenseNotes
-                               : fieldName == "ExpenseAmtPaidEditField"     ? e.amountPaid
-                               : fieldName == "ExpenseMonthEditField"       ? e.ExpenseMonth
-                               : fieldName == "ExpenseDayEditField"         ? e.ExpenseDay
-                                                                            : e.ExpenseYear;
+    const std::string_view stored = fieldName == "ExpenseItemPurchasedEditField" ? e.ExpenseItemPurchased()
+                               : fieldName == "ExpenseNotesEditField"       ? e.ExpenseNotes()
+                               : fieldName == "ExpenseAmtPaidEditField"     ? e.amountPaid()
+                               : fieldName == "ExpenseMonthEditField"       ? e.ExpenseMonth()
+                               : fieldName == "ExpenseDayEditField"         ? e.ExpenseDay()
+                                                                            : e.ExpenseYear();
     QCOMPARE(toQString(stored), cleaned);
 }
 
@@ -329,30 +329,30 @@ void TestExpensesPage::amountAndTotals()
     clickRow(list, 2);
     auto* amount = field(w, "ExpenseAmtPaidEditField");
     retype(amount, QStringLiteral("12"));
-    QCOMPARE(expense(3).amountPaid, std::string("12"));
+    QCOMPARE(expense(3).amountPaid(), std::string("12"));
     QCOMPARE(list->cell(2, 1), QStringLiteral("12"));
     QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $162.00\n")));
     QTest::keyClicks(amount, QStringLiteral(".5"));
-    QCOMPARE(expense(3).amountPaid, std::string("12.5"));
+    QCOMPARE(expense(3).amountPaid(), std::string("12.5"));
     QCOMPARE(list->cell(2, 1), QStringLiteral("12.5"));
     QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $162.50\n")));
     QVERIFY(totalsText(w).contains(QStringLiteral("Total Expenses of Current Type for Month: $12.50")));
     // Thousands commas are stored as typed until the field is left.
     retype(amount, QStringLiteral("1,234.5"));
-    QCOMPARE(expense(3).amountPaid, std::string("1,234.5"));
+    QCOMPARE(expense(3).amountPaid(), std::string("1,234.5"));
     leave(field(w, "ExpenseNotesEditField"));
     QCOMPARE(amount->text(), QStringLiteral("1.00"));
-    QCOMPARE(expense(3).amountPaid, std::string("1.00"));
+    QCOMPARE(expense(3).amountPaid(), std::string("1.00"));
     retype(amount, QStringLiteral("12.5"));
     leave(field(w, "ExpenseNotesEditField"));
     QCOMPARE(amount->text(), QStringLiteral("12.50"));
-    QCOMPARE(expense(3).amountPaid, std::string("12.50"));
+    QCOMPARE(expense(3).amountPaid(), std::string("12.50"));
     QCOMPARE(list->cell(2, 1), QStringLiteral("12.50"));
     // An empty amount stays empty when left.
     retype(amount, QString());
     leave(field(w, "ExpenseNotesEditField"));
     QCOMPARE(amount->text(), QString());
-    QCOMPARE(expense(3).amountPaid, std::string());
+    QCOMPARE(expense(3).amountPaid(), std::string());
     QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $150.00\n")));
 }
 
@@ -415,9 +415,9 @@ void TestExpensesPage::dateFields()
     platform::EditField* f = field(w, fieldName.toLatin1().constData());
     retype(f, typed);
     QCOMPARE(f->text(), stored);
-    const std::string value = fieldName == "ExpenseMonthEditField" ? edited->ExpenseMonth
-                              : fieldName == "ExpenseDayEditField" ? edited->ExpenseDay
-                                                                   : edited->ExpenseYear;
+    const std::string_view value = fieldName == "ExpenseMonthEditField" ? edited->ExpenseMonth()
+                              : fieldName == "ExpenseDayEditField" ? edited->ExpenseDay()
+                                                                   : edited->ExpenseYear();
     QCOMPARE(toQString(value), stored);
     QVERIFY(edited->expenseDateInSeconds != keyBefore);
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
@@ -495,7 +495,7 @@ void TestExpensesPage::typePopupPick()
     QCOMPARE(boldRows(list), QStringLiteral("BBB"));
     QCOMPARE(popupOf(w)->rowCount(), 3);
     popupOf(w)->setListIndex(2);   // the user's pick
-    QCOMPARE(expense(2).expenseType, std::string("Travel"));
+    QCOMPARE(expense(2).expenseType(), std::string("Travel"));
     QCOMPARE(boldRows(list), QStringLiteral(".B."));
     QVERIFY(totalsText(w).contains(QStringLiteral("Total Expenses of Current Type: $10.00")));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
@@ -515,8 +515,8 @@ void TestExpensesPage::createExpenses()
     QCOMPARE(list->cell(0, 0), QStringLiteral("Unnamed Expense"));
     QCOMPARE(list->listIndex(), 0);
     QVERIFY(!del->isEnabled());
-    QCOMPARE(expense(1).expenseType, std::string("Advertising"));
-    QCOMPARE(expense(1).ExpenseYear, std::string("2026"));   // the test clock's today
+    QCOMPARE(expense(1).expenseType(), std::string("Advertising"));
+    QCOMPARE(expense(1).ExpenseYear(), std::string("2026"));   // the test clock's today
     QVERIFY(field(w, "ExpenseItemPurchasedEditField")->hasFocus());
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     w->ExpenseNewExpense_Action();
@@ -652,7 +652,7 @@ void TestExpensesPage::typeEditorFromTheTab()
     QCOMPARE(w->saveMenuItemShouldBeEnabled, changed);
     if (count > 0) {
         QCOMPARE(popupOf(w)->text(), popupOf(w)->rowText(0));
-        QCOMPARE(expense(46).expenseType, rename ? std::string("Marketing") : std::string("Advertising"));
+        QCOMPARE(expense(46).expenseType(), rename ? std::string("Marketing") : std::string("Advertising"));
     }
 }
 

@@ -18,7 +18,7 @@ OneBasedList<OrderPtr> ordersNaming(const QStringList& names)
     OneBasedList<OrderPtr> list;
     for (const QString& n : names) {
         auto o = std::make_shared<Order>();
-        o->nameOfProjectOrdered = toBytes(n);
+        o->setNameOfProjectOrdered(toBytes(n));
         list.append(o);
     }
     return list;
@@ -28,7 +28,7 @@ QStringList namesOf(const OneBasedList<OrderPtr>& list)
 {
     QStringList out;
     for (const OrderPtr& o : list)
-        out << toQString(o->nameOfProjectOrdered);
+        out << toQString(o->nameOfProjectOrdered());
     return out;
 }
 
@@ -74,8 +74,8 @@ void TestProductsLogic::cellTexts()
     QFETCH(QString, numberCell);
     QFETCH(QString, nameCell);
     Product p;
-    p.ItemNumber = itemNumber.toStdString();
-    p.productName = name.toStdString();
+    p.setItemNumber(itemNumber.toStdString());
+    p.setProductName(name.toStdString());
     QCOMPARE(products::numberCellText(p), numberCell);
     QCOMPARE(products::nameCellText(p), nameCell);
 }
@@ -97,11 +97,11 @@ void TestProductsLogic::discontinued()
     QFETCH(QByteArray, stored);
     QFETCH(bool, ticked);
     Product p;
-    p.discontinued = stored.toStdString();
+    p.setDiscontinued(stored.toStdString());
     QCOMPARE(products::isDiscontinued(p), ticked);
     // What the box stores reads back as the same state.
-    p.discontinued = products::discontinuedText(ticked);
-    QCOMPARE(p.discontinued, ticked ? std::string("True") : std::string("False"));
+    p.setDiscontinued(products::discontinuedText(ticked));
+    QCOMPARE(p.discontinued(), ticked ? std::string("True") : std::string("False"));
     QCOMPARE(products::isDiscontinued(p), ticked);
 }
 
@@ -220,7 +220,7 @@ void TestProductsLogic::renameLetsWorkRunOncePerOrder()
     OneBasedList<OrderPtr> orders = ordersNaming({"A", "B", "A", "C"});
     int turns = 0;
     // The old name is a view of an order's own field, which the rename rewrites.
-    const std::string& oldName = orders.at(1)->nameOfProjectOrdered;
+    const std::string_view oldName = orders.at(1)->nameOfProjectOrdered();
     QCOMPARE(products::renameProductInOrders(orders, oldName, "Z", [&] { ++turns; }), 2);
     QCOMPARE(turns, 4);
     QCOMPARE(namesOf(orders), (QStringList{"Z", "B", "Z", "C"}));
@@ -232,9 +232,9 @@ void TestProductsLogic::renameWithAnEmptySlotKeepsWhatItDid()
     orders.append(nullptr);
     orders.append(ordersNaming({"A"}).at(1));
     QVERIFY_THROWS_EXCEPTION(std::exception, products::renameProductInOrders(orders, "A", "B"));
-    QCOMPARE(toQString(orders.at(1)->nameOfProjectOrdered), QStringLiteral("B"));
-    QCOMPARE(toQString(orders.at(2)->nameOfProjectOrdered), QStringLiteral("B"));
-    QCOMPARE(toQString(orders.at(4)->nameOfProjectOrdered), QStringLiteral("A"));
+    QCOMPARE(toQString(orders.at(1)->nameOfProjectOrdered()), QStringLiteral("B"));
+    QCOMPARE(toQString(orders.at(2)->nameOfProjectOrdered()), QStringLiteral("B"));
+    QCOMPARE(toQString(orders.at(4)->nameOfProjectOrdered()), QStringLiteral("A"));
 }
 
 QTEST_GUILESS_MAIN(TestProductsLogic)

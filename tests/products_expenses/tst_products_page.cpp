@@ -36,7 +36,7 @@ QString orderProducts()
 {
     QStringList out;
     for (const OrderPtr& o : GlobalModule::orders)
-        out << toQString(o->nameOfProjectOrdered);
+        out << toQString(o->nameOfProjectOrdered());
     return out.join(QLatin1Char('|'));
 }
 
@@ -142,10 +142,10 @@ void TestProductsPage::changeHandler()
 {
     CompanyFile::Company c = company();
     c.products.append(makeProduct(" 7", "  Widget", "7.5"));
-    c.products.at(c.products.count())->discontinued = "True";
-    c.products.at(c.products.count())->description = "\tBlue";
+    c.products.at(c.products.count())->setDiscontinued("True");
+    c.products.at(c.products.count())->setDescription("\tBlue");
     c.products.append(makeProduct("8", "Gadget"));
-    c.products.at(c.products.count())->discontinued = "";
+    c.products.at(c.products.count())->setDiscontinued("");
     c.products.append(makeProduct("9", "Sprocket"));
     MainWindow* w = openCompany(dir_, c, kProductsTab);
     QVERIFY(w);
@@ -160,12 +160,12 @@ void TestProductsPage::changeHandler()
     QVERIFY(box->isChecked());
     // The list and the record keep the blanks.
     QCOMPARE(list->cell(0, 1), QStringLiteral("  Widget"));
-    QCOMPARE(product(1).productName, std::string("  Widget"));
+    QCOMPARE(product(1).productName(), std::string("  Widget"));
     QVERIFY(control<QPushButton>(w, "DeleteProductButton")->isEnabled());
 
     clickRow(list, 1);
     QVERIFY(!box->isChecked());   // stored empty
-    QCOMPARE(product(2).discontinued, std::string());
+    QCOMPARE(product(2).discontinued(), std::string());
 
     // Several rows: the editor is off and keeps the texts loaded before.
     clickRow(list, 2, Qt::ShiftModifier);
@@ -203,8 +203,8 @@ void TestProductsPage::nothingChangedByBrowsing()
 {
     CompanyFile::Company c = company();
     addProducts(c, 4);
-    c.products.at(3)->discontinued = "True";
-    c.products.at(4)->price = " 3";
+    c.products.at(3)->setDiscontinued("True");
+    c.products.at(4)->setPrice(" 3");
     MainWindow* w = openCompany(dir_, c, kProductsTab);
     QVERIFY(w);
     auto* list = productsList(w);
@@ -222,7 +222,7 @@ void TestProductsPage::nothingChangedByBrowsing()
     list->setFocus(Qt::TabFocusReason);
     QVERIFY(!w->saveMenuItemShouldBeEnabled);
     QVERIFY(!itemEnabled("FileSave"));
-    QCOMPARE(product(4).price, std::string(" 3"));
+    QCOMPARE(product(4).price(), std::string(" 3"));
 }
 
 void TestProductsPage::loadingFlagDownAfterAFailure()
@@ -243,7 +243,7 @@ void TestProductsPage::loadingFlagDownAfterAFailure()
     // The editor stores again at once.
     clickRow(productsList(w), 2);
     retype(field(w, "ProductDescriptionEditField"), QStringLiteral("Red"));
-    QCOMPARE(product(3).description, std::string("Red"));
+    QCOMPARE(product(3).description(), std::string("Red"));
 }
 
 void TestProductsPage::fieldProtocol_data()
@@ -267,15 +267,15 @@ void TestProductsPage::fieldProtocol()
     auto* list = productsList(w);
     clickRow(list, 1);
     platform::EditField* f = field(w, fieldName.toLatin1().constData());
-    auto stored = [&]() -> std::string {
+    auto stored = [&]() -> std::string_view {
         const Product& p = product(2);
-        if (fieldName == "ProductNumberEditField") return p.ItemNumber;
-        if (fieldName == "ProductPriceEditField") return p.price;
-        if (fieldName == "ProductShippingEditField") return p.shipping;
-        if (fieldName == "DiscountPriceEditField") return p.discountPrice;
-        if (fieldName == "DiscountShippingEditField") return p.discountShipping;
-        if (fieldName == "ProductNameEditField") return p.productName;
-        return p.description;
+        if (fieldName == "ProductNumberEditField") return p.ItemNumber();
+        if (fieldName == "ProductPriceEditField") return p.price();
+        if (fieldName == "ProductShippingEditField") return p.shipping();
+        if (fieldName == "DiscountPriceEditField") return p.discountPrice();
+        if (fieldName == "DiscountShippingEditField") return p.discountShipping();
+        if (fieldName == "ProductNameEditField") return p.productName();
+        return p.description();
     };
 
     retype(f, QStringLiteral("12"));
@@ -302,8 +302,8 @@ void TestProductsPage::fieldProtocol()
                         : fieldName == "ProductPriceEditField"  ? QStringLiteral("10.00")
                         : fieldName == "ProductShippingEditField" ? QStringLiteral("1.00")
                                                                   : QString());
-    QCOMPARE(product(1).ItemNumber, std::string("1"));
-    QCOMPARE(product(1).price, std::string("10.00"));
+    QCOMPARE(product(1).ItemNumber(), std::string("1"));
+    QCOMPARE(product(1).price(), std::string("10.00"));
 }
 
 void TestProductsPage::moneyOnLeaving_data()
@@ -335,10 +335,10 @@ void TestProductsPage::moneyOnLeaving()
     leave(field(w, "ProductDescriptionEditField"));
     QCOMPARE(f->text(), left);
     const Product& p = product(1);
-    const std::string stored = fieldName == "ProductPriceEditField"      ? p.price
-                               : fieldName == "ProductShippingEditField" ? p.shipping
-                               : fieldName == "DiscountPriceEditField"   ? p.discountPrice
-                                                                         : p.discountShipping;
+    const std::string_view stored = fieldName == "ProductPriceEditField" ? p.price()
+                               : fieldName == "ProductShippingEditField" ? p.shipping()
+                               : fieldName == "DiscountPriceEditField"   ? p.discountPrice()
+                                                                         : p.discountShipping();
     QCOMPARE(toQString(stored), left);
     // An empty discount is not touched and changes nothing.
     QCOMPARE(w->saveMenuItemShouldBeEnabled, !left.isEmpty());
@@ -352,11 +352,11 @@ void TestProductsPage::discontinued()
     QVERIFY(w);
     auto* box = control<QCheckBox>(w, "DiscontinuedCheckBox");
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(product(1).discontinued, std::string("True"));
+    QCOMPARE(product(1).discontinued(), std::string("True"));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     w->saveMenuItemShouldBeEnabled = false;
     QTest::mouseClick(box, Qt::LeftButton);
-    QCOMPARE(product(1).discontinued, std::string("False"));
+    QCOMPARE(product(1).discontinued(), std::string("False"));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
 }
 
@@ -457,7 +457,7 @@ void TestProductsPage::renameFollowsNextProduct()
     leave(field(w, "ProductDescriptionEditField"));
     // The first product's orders keep its previous name; the second's follow.
     QCOMPARE(orderProducts(), QStringLiteral("Widget|Cog"));
-    QCOMPARE(product(1).productName, std::string("Sprocket"));
+    QCOMPARE(product(1).productName(), std::string("Sprocket"));
 }
 
 void TestProductsPage::createProducts()
@@ -472,9 +472,9 @@ void TestProductsPage::createProducts()
 
     QTest::mouseClick(control<QPushButton>(w, "NewProductButton"), Qt::LeftButton);
     QCOMPARE(GlobalModule::products.count(), 1);
-    QCOMPARE(product(1).ItemNumber, std::string("1"));
-    QCOMPARE(product(1).productName, std::string());
-    QCOMPARE(product(1).discontinued, std::string("False"));
+    QCOMPARE(product(1).ItemNumber(), std::string("1"));
+    QCOMPARE(product(1).productName(), std::string());
+    QCOMPARE(product(1).discontinued(), std::string("False"));
     QCOMPARE(list->cell(0, 1), QStringLiteral("Untitled Product"));
     QCOMPARE(list->listIndex(), 0);
     QVERIFY(!control<QPushButton>(w, "DeleteProductButton")->isEnabled());   // the only row is selected
@@ -486,9 +486,9 @@ void TestProductsPage::createProducts()
 
     // A second New Product stores the first one's shown name.
     w->ProductNewProduct_Action();
-    QCOMPARE(product(1).productName, std::string("Untitled Product"));
-    QCOMPARE(product(2).productName, std::string());
-    QCOMPARE(product(2).ItemNumber, std::string("2"));
+    QCOMPARE(product(1).productName(), std::string("Untitled Product"));
+    QCOMPARE(product(2).productName(), std::string());
+    QCOMPARE(product(2).ItemNumber(), std::string("2"));
     QCOMPARE(column(list, 1), QStringLiteral("Untitled Product|Untitled Product"));
     QCOMPARE(list->listIndex(), 1);
     QVERIFY(control<QPushButton>(w, "DeleteProductButton")->isEnabled());
@@ -514,8 +514,8 @@ void TestProductsPage::createKeepsATypedName()
     retype(field(w, "ProductNameEditField"), QStringLiteral("Widget"));
     QCOMPARE(productsList(w)->cell(0, 1), QStringLiteral("Untitled Product"));
     w->ProductNewProduct_Action();
-    QCOMPARE(product(1).productName, std::string("Widget"));
-    QCOMPARE(product(2).productName, std::string());
+    QCOMPARE(product(1).productName(), std::string("Widget"));
+    QCOMPARE(product(2).productName(), std::string());
 }
 
 void TestProductsPage::deleteProducts_data()

@@ -49,7 +49,7 @@ CompanyFile::Company company()
     const int prices[] = {4500, 3800, 2200, 5600, 3100, 2700, 1900, 2400};
     for (const char* name : products) {
         auto p = std::make_shared<Product>();
-        p->productName = name;
+        p->setProductName(name);
         c.products.append(p);
     }
     const char* first[] = {"Ann", "Ben", "Carla", "David", "Elena", "Frank", "Greta", "Hugo"};
@@ -59,35 +59,35 @@ CompanyFile::Company company()
         auto o = std::make_shared<Order>();
         const int year = 2024 + i / 240;
         const int month = 1 + (i * 7 + i / 30) % 12;
-        o->orderNumber = std::to_string(1001 + i);
-        o->customerFirstName = first[i % 8];
-        o->customerLastName = last[(i / 8) % 8];
-        o->customerAddressLine1 = std::to_string(10 + i) + " Maple Street";
-        o->city = cities[i % 4];
-        o->state = "OR";
-        o->zip = "973" + twoDigits(i % 100);
-        o->country = "USA";
-        o->yearOrdered = std::to_string(year);
-        o->monthOrdered = twoDigits(month);
-        o->dayOrdered = twoDigits(1 + i % 28);
+        o->setOrderNumber(std::to_string(1001 + i));
+        o->setCustomerFirstName(first[i % 8]);
+        o->setCustomerLastName(last[(i / 8) % 8]);
+        o->setCustomerAddressLine1(std::to_string(10 + i) + " Maple Street");
+        o->setCity(cities[i % 4]);
+        o->setState("OR");
+        o->setZip("973" + twoDigits(i % 100));
+        o->setCountry("USA");
+        o->setYearOrdered(std::to_string(year));
+        o->setMonthOrdered(twoDigits(month));
+        o->setDayOrdered(twoDigits(1 + i % 28));
         const int p = (i * 5 + i / 11) % 8;
-        o->nameOfProjectOrdered = products[p];
-        o->quantity = std::to_string(1 + i % 3);
+        o->setNameOfProjectOrdered(products[p]);
+        o->setQuantity(std::to_string(1 + i % 3));
         const int cents = prices[p] * (1 + i % 3) + (month * 130 + year % 7 * 900);
-        o->amountPaid = std::to_string(cents / 100) + "." + twoDigits(cents % 100);
+        o->setAmountPaid(std::to_string(cents / 100) + "." + twoDigits(cents % 100));
         c.orders.append(o);
     }
     for (const std::string& type : GlobalModule::defaultExpenseTypes())
         c.expenseTypes.append(type);
     for (int i = 0; i < 300; ++i) {
         auto e = std::make_shared<Expense>();
-        e->ExpenseYear = std::to_string(2024 + i / 100);
-        e->ExpenseMonth = twoDigits(1 + (i * 5) % 12);
-        e->ExpenseDay = twoDigits(1 + i % 28);
-        e->expenseType = c.expenseTypes.at(1 + (i * 3) % c.expenseTypes.count());
+        e->setExpenseYear(std::to_string(2024 + i / 100));
+        e->setExpenseMonth(twoDigits(1 + (i * 5) % 12));
+        e->setExpenseDay(twoDigits(1 + i % 28));
+        e->setExpenseType(c.expenseTypes.at(1 + (i * 3) % c.expenseTypes.count()));
         const int cents = 1500 + (i * 977) % 25000;
-        e->amountPaid = std::to_string(cents / 100) + "." + twoDigits(cents % 100);
-        e->ExpenseItemPurchased = "Purchase " + std::to_string(i + 1);
+        e->setAmountPaid(std::to_string(cents / 100) + "." + twoDigits(cents % 100));
+        e->setExpenseItemPurchased("Purchase " + std::to_string(i + 1));
         c.expenses.append(e);
     }
     return c;

@@ -13,11 +13,11 @@ inline OrderPtr order(const std::string& year, const std::string& month, const s
                       const std::string& amount)
 {
     auto o = std::make_shared<Order>();
-    o->yearOrdered = year;
-    o->monthOrdered = month;
-    o->dayOrdered = "01";
-    o->nameOfProjectOrdered = product;
-    o->amountPaid = amount;
+    o->setYearOrdered(year);
+    o->setMonthOrdered(month);
+    o->setDayOrdered("01");
+    o->setNameOfProjectOrdered(product);
+    o->setAmountPaid(amount);
     return o;
 }
 
@@ -25,18 +25,18 @@ inline ExpensePtr expense(const std::string& year, const std::string& month, con
                           const std::string& amount)
 {
     auto e = std::make_shared<Expense>();
-    e->ExpenseYear = year;
-    e->ExpenseMonth = month;
-    e->ExpenseDay = "01";
-    e->expenseType = type;
-    e->amountPaid = amount;
+    e->setExpenseYear(year);
+    e->setExpenseMonth(month);
+    e->setExpenseDay("01");
+    e->setExpenseType(type);
+    e->setAmountPaid(amount);
     return e;
 }
 
 inline ProductPtr product(const std::string& name)
 {
     auto p = std::make_shared<Product>();
-    p->productName = name;
+    p->setProductName(name);
     return p;
 }
 

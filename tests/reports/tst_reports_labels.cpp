@@ -28,9 +28,9 @@ std::vector<OrderPtr> orders(int n)
     std::vector<OrderPtr> out;
     for (int i = 1; i <= n; ++i) {
         auto o = std::make_shared<Order>();
-        o->customerFirstName = "Customer";
-        o->customerLastName = std::to_string(i);
-        o->country = "USA";
+        o->setCustomerFirstName("Customer");
+        o->setCustomerLastName(std::to_string(i));
+        o->setCountry("USA");
         out.push_back(o);
     }
     return out;
@@ -224,10 +224,12 @@ void TestLabels::customerLabelText()
     QFETCH(QStringList, fields);
     QFETCH(QString, text);
     Order o;
-    std::string* parts[] = {&o.customerFirstName, &o.customerLastName, &o.customerAddressLine1,
-                            &o.CustomerAddressLine2, &o.city, &o.state, &o.zip, &o.country};
+    const Order::Field parts[] = {Order::Field::customerFirstName, Order::Field::customerLastName,
+                                  Order::Field::customerAddressLine1, Order::Field::CustomerAddressLine2,
+                                  Order::Field::city, Order::Field::state, Order::Field::zip,
+                                  Order::Field::country};
     for (int i = 0; i < 8; ++i)
-        *parts[i] = fields[i].toStdString();
+        o.setField(parts[i], fields[i].toStdString());
     QCOMPARE(reports::customerLabelText(o), text);
 }
 

@@ -46,9 +46,9 @@ CompanyFile::Company company(int extraProducts = 0)
         char month[3];
         std::snprintf(month, sizeof month, "%02d", 1 + i % 12);
         auto o = order(std::to_string(2024 + i / 12), month, names[i % 3], std::to_string(10 * (i % 5 + 1)) + ".00");
-        o->orderNumber = std::to_string(i + 1);
-        o->customerFirstName = "Customer";
-        o->customerLastName = std::to_string(i + 1);
+        o->setOrderNumber(std::to_string(i + 1));
+        o->setCustomerFirstName("Customer");
+        o->setCustomerLastName(std::to_string(i + 1));
         c.orders.append(o);
     }
     c.expenseTypes.append("Rent");

@@ -99,13 +99,13 @@ void TestPrinting::customerLabelsToPdf()
     std::vector<OrderPtr> selected;
     for (int i = 1; i <= 15; ++i) {
         auto o = std::make_shared<Order>();
-        o->customerFirstName = "Customer";
-        o->customerLastName = "No" + std::to_string(i);
-        o->customerAddressLine1 = std::to_string(i) + " Elm Street";
-        o->city = "Salem";
-        o->state = "OR";
-        o->zip = "97301";
-        o->country = "USA";
+        o->setCustomerFirstName("Customer");
+        o->setCustomerLastName("No" + std::to_string(i));
+        o->setCustomerAddressLine1(std::to_string(i) + " Elm Street");
+        o->setCity("Salem");
+        o->setState("OR");
+        o->setZip("97301");
+        o->setCountry("USA");
         selected.push_back(o);
     }
     const QString path = pdf("labels.pdf");

@@ -15,7 +15,7 @@ OneBasedList<OrderPtr> ordersWithAddresses(const QStringList& addresses)
     OneBasedList<OrderPtr> orders;
     for (const QString& a : addresses) {
         auto o = std::make_shared<Order>();
-        o->emailAddress = toBytes(a);
+        o->setEmailAddress(toBytes(a));
         orders.append(o);
     }
     return orders;

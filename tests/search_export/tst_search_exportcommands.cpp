@@ -38,7 +38,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
 void addOrder(const char* email)
 {
     auto o = std::make_shared<Order>();
-    o->emailAddress = email;
+    o->setEmailAddress(email);
     GM::orders.append(o);
 }
 

@@ -125,9 +125,9 @@ bool searchEnabledSoon(FindWindow* w, bool expected)
 OrderPtr order(const char* number, const char* last, const char* product = "Widget")
 {
     auto o = std::make_shared<Order>();
-    o->orderNumber = number;
-    o->customerLastName = last;
-    o->nameOfProjectOrdered = product;
+    o->setOrderNumber(number);
+    o->setCustomerLastName(last);
+    o->setNameOfProjectOrdered(product);
     return o;
 }
 
@@ -465,14 +465,14 @@ void TestFindWindows::searches()
     GlobalModule::orders.append(order("10", "SMITH"));
     for (int i = 1; i <= 9; ++i) {
         auto e = std::make_shared<Expense>();
-        e->ExpenseItemPurchased = "Item " + std::to_string(i);
-        e->ExpenseYear = (i == 2 || i == 7 || i == 9) ? "2012" : "2020";
+        e->setExpenseItemPurchased("Item " + std::to_string(i));
+        e->setExpenseYear((i == 2 || i == 7 || i == 9) ? "2012" : "2020");
         GlobalModule::expenses.append(e);
     }
     for (const char* n : {"A1", "A2", "A3"}) {
         auto p = std::make_shared<Product>();
-        p->ItemNumber = n;
-        p->productName = std::string(n) == "A2" ? "Desk" : "Lamp";
+        p->setItemNumber(n);
+        p->setProductName(std::string(n) == "A2" ? "Desk" : "Lamp");
         GlobalModule::products.append(p);
     }
     WatchingDialogs dialogs;

@@ -31,32 +31,32 @@ CompanyFile::Company searchCompany()
     int n = 0;
     for (const auto& [number, last] : orders) {
         auto o = std::make_shared<Order>();
-        o->orderNumber = number;
-        o->customerLastName = last;
-        o->emailAddress = "c" + std::to_string(++n) + "@example.com";
-        o->monthOrdered = "03";
-        o->dayOrdered = "14";
-        o->yearOrdered = "2026";
+        o->setOrderNumber(number);
+        o->setCustomerLastName(last);
+        o->setEmailAddress("c" + std::to_string(++n) + "@example.com");
+        o->setMonthOrdered("03");
+        o->setDayOrdered("14");
+        o->setYearOrdered("2026");
         c.orders.append(o);
     }
     const std::pair<const char*, const char*> products[] = {
         {"A1", "Lamp"}, {"A2", "Desk"}, {"A3", "Lamp"}, {"A1", "Lamp shade"}};
     for (const auto& [item, name] : products) {
         auto p = std::make_shared<Product>();
-        p->ItemNumber = item;
-        p->productName = name;
-        p->price = "10.00";
-        p->discontinued = "False";
+        p->setItemNumber(item);
+        p->setProductName(name);
+        p->setPrice("10.00");
+        p->setDiscontinued("False");
         c.products.append(p);
     }
     for (int i = 1; i <= 9; ++i) {
         auto e = std::make_shared<Expense>();
-        e->ExpenseItemPurchased = "Item " + std::to_string(i);
-        e->amountPaid = "5.00";
-        e->ExpenseMonth = "02";
-        e->ExpenseDay = "0" + std::to_string(i);
-        e->ExpenseYear = (i == 2 || i == 7 || i == 9) ? "2012" : "2020";
-        e->expenseType = "Postage";
+        e->setExpenseItemPurchased("Item " + std::to_string(i));
+        e->setAmountPaid("5.00");
+        e->setExpenseMonth("02");
+        e->setExpenseDay("0" + std::to_string(i));
+        e->setExpenseYear((i == 2 || i == 7 || i == 9) ? "2012" : "2020");
+        e->setExpenseType("Postage");
         c.expenses.append(e);
     }
     for (const char* t : {"Postage", "Rent"})

@@ -28,6 +28,20 @@ void assign(T& target, const Members<T>& members, const Fields& values)
     }
 }
 
+// The same for a record, by field number.
+template <typename R>
+using RecordFields = std::map<QString, typename R::Field>;
+
+template <typename R>
+void assign(R& target, const RecordFields<R>& fields, const Fields& values)
+{
+    for (const auto& [name, value] : values) {
+        const auto it = fields.find(name);
+        QVERIFY2(it != fields.end(), qPrintable(name));
+        target.setField(it->second, toBytes(value));
+    }
+}
+
 Fields parse(const QStringList& pairs)
 {
     Fields f;
@@ -38,17 +52,17 @@ Fields parse(const QStringList& pairs)
     return f;
 }
 
-const Members<Order> kOrderFields = {
-    {"customerFirstName", &Order::customerFirstName}, {"customerLastName", &Order::customerLastName},
-    {"customerAddressLine1", &Order::customerAddressLine1}, {"CustomerAddressLine2", &Order::CustomerAddressLine2},
-    {"city", &Order::city}, {"state", &Order::state}, {"zip", &Order::zip}, {"country", &Order::country},
-    {"customerComment", &Order::customerComment}, {"emailAddress", &Order::emailAddress},
-    {"orderNumber", &Order::orderNumber}, {"yearOrdered", &Order::yearOrdered},
-    {"yearShipped", &Order::yearShipped}, {"monthOrdered", &Order::monthOrdered},
-    {"monthShipped", &Order::monthShipped}, {"dayOrdered", &Order::dayOrdered},
-    {"dayShipped", &Order::dayShipped}, {"nameOfProjectOrdered", &Order::nameOfProjectOrdered},
-    {"notes", &Order::notes}, {"quantity", &Order::quantity}, {"shippingNumber", &Order::shippingNumber},
-    {"amountPaid", &Order::amountPaid}};
+const RecordFields<Order> kOrderFields = {
+    {"customerFirstName", Order::Field::customerFirstName}, {"customerLastName", Order::Field::customerLastName},
+    {"customerAddressLine1", Order::Field::customerAddressLine1}, {"CustomerAddressLine2", Order::Field::CustomerAddressLine2},
+    {"city", Order::Field::city}, {"state", Order::Field::state}, {"zip", Order::Field::zip}, {"country", Order::Field::country},
+    {"customerComment", Order::Field::customerComment}, {"emailAddress", Order::Field::emailAddress},
+    {"orderNumber", Order::Field::orderNumber}, {"yearOrdered", Order::Field::yearOrdered},
+    {"yearShipped", Order::Field::yearShipped}, {"monthOrdered", Order::Field::monthOrdered},
+    {"monthShipped", Order::Field::monthShipped}, {"dayOrdered", Order::Field::dayOrdered},
+    {"dayShipped", Order::Field::dayShipped}, {"nameOfProjectOrdered", Order::Field::nameOfProjectOrdered},
+    {"notes", Order::Field::notes}, {"quantity", Order::Field::quantity}, {"shippingNumber", Order::Field::shippingNumber},
+    {"amountPaid", Order::Field::amountPaid}};
 
 const Members<search::OrderCriteria> kOrderCriteria = {
     {"customerFirstName", &search::OrderCriteria::customerFirstName},
@@ -65,11 +79,11 @@ const Members<search::OrderCriteria> kOrderCriteria = {
     {"dayShipped", &search::OrderCriteria::dayShipped}, {"notes", &search::OrderCriteria::notes},
     {"quantity", &search::OrderCriteria::quantity}, {"shippingNumber", &search::OrderCriteria::shippingNumber}};
 
-const Members<Expense> kExpenseFields = {
-    {"ExpenseItemPurchased", &Expense::ExpenseItemPurchased}, {"ExpenseNotes", &Expense::ExpenseNotes},
-    {"amountPaid", &Expense::amountPaid}, {"ExpenseMonth", &Expense::ExpenseMonth},
-    {"ExpenseDay", &Expense::ExpenseDay}, {"ExpenseYear", &Expense::ExpenseYear},
-    {"expenseType", &Expense::expenseType}};
+const RecordFields<Expense> kExpenseFields = {
+    {"ExpenseItemPurchased", Expense::Field::ExpenseItemPurchased}, {"ExpenseNotes", Expense::Field::ExpenseNotes},
+    {"amountPaid", Expense::Field::amountPaid}, {"ExpenseMonth", Expense::Field::ExpenseMonth},
+    {"ExpenseDay", Expense::Field::ExpenseDay}, {"ExpenseYear", Expense::Field::ExpenseYear},
+    {"expenseType", Expense::Field::expenseType}};
 
 const Members<search::ExpenseCriteria> kExpenseCriteria = {
     {"ExpenseItemPurchased", &search::ExpenseCriteria::ExpenseItemPurchased},
@@ -78,10 +92,10 @@ const Members<search::ExpenseCriteria> kExpenseCriteria = {
     {"ExpenseMonth", &search::ExpenseCriteria::ExpenseMonth},
     {"ExpenseDay", &search::ExpenseCriteria::ExpenseDay}, {"ExpenseYear", &search::ExpenseCriteria::ExpenseYear}};
 
-const Members<Product> kProductFields = {
-    {"ItemNumber", &Product::ItemNumber}, {"price", &Product::price}, {"productName", &Product::productName},
-    {"description", &Product::description}, {"manufacturerItemNumber", &Product::manufacturerItemNumber},
-    {"shipping", &Product::shipping}};
+const RecordFields<Product> kProductFields = {
+    {"ItemNumber", Product::Field::ItemNumber}, {"price", Product::Field::price}, {"productName", Product::Field::productName},
+    {"description", Product::Field::description}, {"manufacturerItemNumber", Product::Field::manufacturerItemNumber},
+    {"shipping", Product::Field::shipping}};
 
 const Members<search::ProductCriteria> kProductCriteria = {
     {"ItemNumber", &search::ProductCriteria::ItemNumber}, {"price", &search::ProductCriteria::price},
@@ -321,7 +335,7 @@ void TestSearchMatching::productSearch()
     QCOMPARE(search::anySet(c), !criteria.isEmpty());
     QCOMPARE(toList(search::findProducts(products, c)), hits);
     // A search works on the records as they are and changes none of them.
-    QCOMPARE(toQString(products[1]->productName), QStringLiteral("Widget"));
+    QCOMPARE(toQString(products[1]->productName()), QStringLiteral("Widget"));
 }
 
 void TestSearchMatching::searchesSkipMissingRecordsAndEmptyLists()

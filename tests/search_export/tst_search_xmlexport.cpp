@@ -34,66 +34,66 @@ Company goldenCompany()
 {
     Company c;
     auto o1 = std::make_shared<Order>();
-    o1->orderNumber = "1001";
-    o1->customerFirstName = "Mary";
-    o1->customerLastName = "O'Brien";
-    o1->customerAddressLine1 = "12 Elm St";
-    o1->city = "Salem";
-    o1->state = "OR";
-    o1->zip = "97301";
-    o1->country = "USA";
-    o1->emailAddress = "mary@example.com";
-    o1->nameOfProjectOrdered = "Widget";
-    o1->quantity = "2";
-    o1->amountPaid = "25.00";
-    o1->customerComment = "Smith & Sons";
-    o1->yearOrdered = "2026";
-    o1->monthOrdered = "03";
-    o1->dayOrdered = "14";
-    o1->yearShipped = "2026";
-    o1->monthShipped = "03";
-    o1->dayShipped = "16";
-    o1->notes = "AT&T <fast> \"now\"";
-    o1->shippingNumber = "1Z999";          // never exported
-    o1->unused1 = "reserved order text";   // never exported
+    o1->setOrderNumber("1001");
+    o1->setCustomerFirstName("Mary");
+    o1->setCustomerLastName("O'Brien");
+    o1->setCustomerAddressLine1("12 Elm St");
+    o1->setCity("Salem");
+    o1->setState("OR");
+    o1->setZip("97301");
+    o1->setCountry("USA");
+    o1->setEmailAddress("mary@example.com");
+    o1->setNameOfProjectOrdered("Widget");
+    o1->setQuantity("2");
+    o1->setAmountPaid("25.00");
+    o1->setCustomerComment("Smith & Sons");
+    o1->setYearOrdered("2026");
+    o1->setMonthOrdered("03");
+    o1->setDayOrdered("14");
+    o1->setYearShipped("2026");
+    o1->setMonthShipped("03");
+    o1->setDayShipped("16");
+    o1->setNotes("AT&T <fast> \"now\"");
+    o1->setShippingNumber("1Z999");          // never exported
+    o1->setUnused1("reserved order text");   // never exported
     o1->orderDateInSeconds = 12345;
     c.orders.append(o1);
 
     auto o2 = std::make_shared<Order>();
-    o2->orderNumber = "1002";
-    o2->customerFirstName = "Zoë";
-    o2->customerLastName = "Müller";
-    o2->nameOfProjectOrdered = "Gadget";
-    o2->quantity = "1";
-    o2->amountPaid = "9.99";
-    o2->yearOrdered = "2025";
-    o2->monthOrdered = "12";
-    o2->dayOrdered = "1";
-    o2->notes = "&amp;";
+    o2->setOrderNumber("1002");
+    o2->setCustomerFirstName("Zoë");
+    o2->setCustomerLastName("Müller");
+    o2->setNameOfProjectOrdered("Gadget");
+    o2->setQuantity("1");
+    o2->setAmountPaid("9.99");
+    o2->setYearOrdered("2025");
+    o2->setMonthOrdered("12");
+    o2->setDayOrdered("1");
+    o2->setNotes("&amp;");
     c.orders.append(o2);
 
     auto e = std::make_shared<Expense>();
-    e->ExpenseItemPurchased = "Paper";
-    e->expenseType = "Office Supplies";
-    e->amountPaid = "5.00";
-    e->ExpenseYear = "2026";
-    e->ExpenseMonth = "3";
-    e->ExpenseDay = "1";
-    e->ExpenseNotes = "tab\tkept";
-    e->unused13 = "reserved expense text";
+    e->setExpenseItemPurchased("Paper");
+    e->setExpenseType("Office Supplies");
+    e->setAmountPaid("5.00");
+    e->setExpenseYear("2026");
+    e->setExpenseMonth("3");
+    e->setExpenseDay("1");
+    e->setExpenseNotes("tab\tkept");
+    e->setUnused13("reserved expense text");
     c.expenses.append(e);
 
     auto p = std::make_shared<Product>();
-    p->ItemNumber = "7";
-    p->manufacturerItemNumber = "M-77";
-    p->productName = "Widget";
-    p->description = "A <small> widget";
-    p->price = "12.50";
-    p->shipping = "1.00";
-    p->discountPrice = "10.00";
-    p->discountShipping = "0.50";
-    p->discontinued = "False";
-    p->unused1 = "reserved product text";
+    p->setItemNumber("7");
+    p->setManufacturerItemNumber("M-77");
+    p->setProductName("Widget");
+    p->setDescription("A <small> widget");
+    p->setPrice("12.50");
+    p->setShipping("1.00");
+    p->setDiscountPrice("10.00");
+    p->setDiscountShipping("0.50");
+    p->setDiscontinued("False");
+    p->setUnused1("reserved product text");
     c.products.append(p);
 
     c.expenseTypes.append("Office Supplies");
@@ -230,23 +230,25 @@ void TestXmlExport::hostileCompanyParses()
     const int n = 3;
     for (int i = 0; i < n; ++i) {
         auto o = std::make_shared<Order>();
-        for (std::string* f : {&o->orderNumber, &o->customerFirstName, &o->customerLastName,
-                               &o->customerAddressLine1, &o->CustomerAddressLine2, &o->city, &o->state, &o->zip,
-                               &o->country, &o->emailAddress, &o->nameOfProjectOrdered, &o->quantity,
-                               &o->amountPaid, &o->customerComment, &o->yearOrdered, &o->monthOrdered,
-                               &o->dayOrdered, &o->yearShipped, &o->monthShipped, &o->dayShipped, &o->notes})
-            *f = hostileText(i);
+        using OF = Order::Field;
+        for (const OF f : {OF::orderNumber, OF::customerFirstName, OF::customerLastName, OF::customerAddressLine1,
+                           OF::CustomerAddressLine2, OF::city, OF::state, OF::zip, OF::country, OF::emailAddress,
+                           OF::nameOfProjectOrdered, OF::quantity, OF::amountPaid, OF::customerComment,
+                           OF::yearOrdered, OF::monthOrdered, OF::dayOrdered, OF::yearShipped, OF::monthShipped,
+                           OF::dayShipped, OF::notes})
+            o->setField(f, hostileText(i));
         c.orders.append(o);
         auto e = std::make_shared<Expense>();
-        for (std::string* f : {&e->ExpenseItemPurchased, &e->ExpenseNotes, &e->amountPaid, &e->ExpenseMonth,
-                               &e->ExpenseDay, &e->ExpenseYear, &e->expenseType})
-            *f = hostileText(i + 1);
+        using EF = Expense::Field;
+        for (const EF f : {EF::ExpenseItemPurchased, EF::ExpenseNotes, EF::amountPaid, EF::ExpenseMonth,
+                           EF::ExpenseDay, EF::ExpenseYear, EF::expenseType})
+            e->setField(f, hostileText(i + 1));
         c.expenses.append(e);
         auto p = std::make_shared<Product>();
-        for (std::string* f : {&p->productName, &p->ItemNumber, &p->price, &p->description,
-                               &p->manufacturerItemNumber, &p->shipping, &p->discontinued, &p->discountShipping,
-                               &p->discountPrice})
-            *f = hostileText(i + 2);
+        using PF = Product::Field;
+        for (const PF f : {PF::productName, PF::ItemNumber, PF::price, PF::description, PF::manufacturerItemNumber,
+                           PF::shipping, PF::discontinued, PF::discountShipping, PF::discountPrice})
+            p->setField(f, hostileText(i + 2));
         c.products.append(p);
         c.expenseTypes.append(hostileText(i + 3));
     }

@@ -38,16 +38,16 @@ QString writeCompany(const QString& path, int orders)
     CompanyFile::Company c;
     for (int i = 1; i <= orders; ++i) {
         auto o = std::make_shared<Order>();
-        o->orderNumber = std::to_string(i);
-        o->customerLastName = "Customer" + std::to_string(i);
-        o->monthOrdered = "03";
-        o->dayOrdered = "14";
-        o->yearOrdered = "2026";
+        o->setOrderNumber(std::to_string(i));
+        o->setCustomerLastName("Customer" + std::to_string(i));
+        o->setMonthOrdered("03");
+        o->setDayOrdered("14");
+        o->setYearOrdered("2026");
         c.orders.append(o);
     }
     auto p = std::make_shared<Product>();
-    p->productName = "Widget";
-    p->ItemNumber = "100";
+    p->setProductName("Widget");
+    p->setItemNumber("100");
     c.products.append(p);
     c.expenseTypes.append("Postage");
     QFile f(path);

@@ -48,23 +48,23 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 OrderPtr order(const std::string& number)
 {
     auto o = std::make_shared<Order>();
-    o->orderNumber = number;
-    o->customerLastName = "Customer " + number;
+    o->setOrderNumber(number);
+    o->setCustomerLastName("Customer " + number);
     return o;
 }
 
 ProductPtr product(const std::string& name)
 {
     auto p = std::make_shared<Product>();
-    p->productName = name;
+    p->setProductName(name);
     return p;
 }
 
 ExpensePtr expense(const std::string& item, const std::string& type)
 {
     auto e = std::make_shared<Expense>();
-    e->ExpenseItemPurchased = item;
-    e->expenseType = type;
+    e->setExpenseItemPurchased(item);
+    e->setExpenseType(type);
     return e;
 }
 
@@ -485,7 +485,7 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
     GlobalModule::databaseFile = file;
     fillCompany(orders, 2, 2);
     for (const OrderPtr& o : GlobalModule::orders)
-        o->notes = std::string(1200, 'n');
+        o->setNotes(std::string(1200, 'n'));
     const QByteArray current = currentCompanyBytes();
     QVERIFY(current.size() > 8192);
 
@@ -543,17 +543,17 @@ void TestCompanyDocument::loadReadsTheFileAndRepairs()
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 2);
-    QCOMPARE(GlobalModule::orders[2]->customerLastName, std::string("Customer 2"));
+    QCOMPARE(GlobalModule::orders[2]->customerLastName(), std::string("Customer 2"));
     QCOMPARE(GlobalModule::products.count(), 1);
     QCOMPARE(GlobalModule::expenseTypes.count(), 2);
     QCOMPARE(GlobalModule::expenseTypes[2], std::string("Travel"));
     QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Travel"}));
     // Recognised once cleaned: the stored bytes stay as they were.
-    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Travel "));
-    QCOMPARE(GlobalModule::expenses[2]->expenseType, std::string("Advertising"));
-    QCOMPARE(GlobalModule::expenses[2]->ExpenseItemPurchased, std::string("unknown type"));
-    QCOMPARE(GlobalModule::expenses[3]->expenseType, std::string("travel"));
-    QCOMPARE(GlobalModule::expenses[4]->expenseType, std::string("Travel"));
+    QCOMPARE(GlobalModule::expenses[1]->expenseType(), std::string("Travel "));
+    QCOMPARE(GlobalModule::expenses[2]->expenseType(), std::string("Advertising"));
+    QCOMPARE(GlobalModule::expenses[2]->ExpenseItemPurchased(), std::string("unknown type"));
+    QCOMPARE(GlobalModule::expenses[3]->expenseType(), std::string("travel"));
+    QCOMPARE(GlobalModule::expenses[4]->expenseType(), std::string("Travel"));
     QVERIFY(window.calls.endsWith("hide"));
     QVERIFY(window.documentChanged); // the loader itself marks nothing, changed or saved
 }
@@ -574,8 +574,8 @@ void TestCompanyDocument::typeNameWithACarriageReturnKeepsItsExpenses()
     QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Office", "Travel"}));
     QCOMPARE(GlobalModule::expenses.count(), 1);
     // Recognised as Office, and kept as stored: a save writes it back unchanged.
-    QCOMPARE(GlobalModule::expenses[1]->expenseType, std::string("Off\rice"));
-    QCOMPARE(GlobalModule::expenses[1]->amountPaid, std::string("5.00"));
+    QCOMPARE(GlobalModule::expenses[1]->expenseType(), std::string("Off\rice"));
+    QCOMPARE(GlobalModule::expenses[1]->amountPaid(), std::string("5.00"));
 }
 
 void TestCompanyDocument::deleteButtonsFollowTheCounts_data()
@@ -920,12 +920,12 @@ void TestCompanyDocument::newCompanyDefaults()
     QCOMPARE(window.typePopup.size(), std::size_t(23));
     QCOMPARE(GlobalModule::products.count(), 1);
     const Product& first = *GlobalModule::products[1];
-    QCOMPARE(first.productName, std::string("Untitled Product"));
-    QCOMPARE(first.price, std::string("1.00"));
-    QCOMPARE(first.ItemNumber, std::string("1"));
-    QCOMPARE(first.discontinued, std::string());
+    QCOMPARE(first.productName(), std::string("Untitled Product"));
+    QCOMPARE(first.price(), std::string("1.00"));
+    QCOMPARE(first.ItemNumber(), std::string("1"));
+    QCOMPARE(first.discontinued(), std::string());
     QCOMPARE(GlobalModule::orders.count(), 1);
-    QCOMPARE(GlobalModule::orders[1]->orderNumber, std::string("1"));
+    QCOMPARE(GlobalModule::orders[1]->orderNumber(), std::string("1"));
     QCOMPARE(GlobalModule::expenses.count(), 0);
     QCOMPARE(window.deleteButtonUpdates, 0);
 }
@@ -948,7 +948,7 @@ void TestCompanyDocument::vanishedDataFileStartsANewCompany()
     QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::NewCompany);
     QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 1);
-    QCOMPARE(GlobalModule::products[1]->productName, std::string("Untitled Product"));
+    QCOMPARE(GlobalModule::products[1]->productName(), std::string("Untitled Product"));
     QCOMPARE(GlobalModule::expenses.count(), 0);
 }
 

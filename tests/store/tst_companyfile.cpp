@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cstring>
+
 using CompanyFile::Company;
 
 namespace {
@@ -28,92 +31,92 @@ QList<QByteArray> linesOf(const QByteArray& bytes)
 OrderPtr namedOrder(const std::string& p)
 {
     auto o = std::make_shared<Order>();
-    o->customerFirstName = p + "customerFirstName";
-    o->customerLastName = p + "customerLastName";
-    o->customerAddressLine1 = p + "customerAddressLine1";
-    o->CustomerAddressLine2 = p + "CustomerAddressLine2";
-    o->city = p + "city";
-    o->state = p + "state";
-    o->zip = p + "zip";
-    o->country = p + "country";
-    o->customerComment = p + "customerComment";
-    o->emailAddress = p + "emailAddress";
-    o->orderNumber = p + "orderNumber";
-    o->yearOrdered = p + "yearOrdered";
-    o->yearShipped = p + "yearShipped";
-    o->monthOrdered = p + "monthOrdered";
-    o->monthShipped = p + "monthShipped";
-    o->dayOrdered = p + "dayOrdered";
-    o->dayShipped = p + "dayShipped";
-    o->nameOfProjectOrdered = p + "nameOfProjectOrdered";
-    o->unused1 = p + "unused1";
-    o->unused2 = p + "unused2";
-    o->unused3 = p + "unused3";
-    o->unused4 = p + "unused4";
-    o->unused5 = p + "unused5";
-    o->unused6 = p + "unused6";
-    o->unused7 = p + "unused7";
-    o->unused8 = p + "unused8";
-    o->unused9 = p + "unused9";
-    o->unused10 = p + "unused10";
-    o->unused11 = p + "unused11";
-    o->unused12 = p + "unused12";
-    o->amountPaid = p + "amountPaid";
-    o->notes = p + "notes";
-    o->quantity = p + "quantity";
-    o->shippingNumber = p + "shippingNumber";
+    o->setCustomerFirstName(p + "customerFirstName");
+    o->setCustomerLastName(p + "customerLastName");
+    o->setCustomerAddressLine1(p + "customerAddressLine1");
+    o->setCustomerAddressLine2(p + "CustomerAddressLine2");
+    o->setCity(p + "city");
+    o->setState(p + "state");
+    o->setZip(p + "zip");
+    o->setCountry(p + "country");
+    o->setCustomerComment(p + "customerComment");
+    o->setEmailAddress(p + "emailAddress");
+    o->setOrderNumber(p + "orderNumber");
+    o->setYearOrdered(p + "yearOrdered");
+    o->setYearShipped(p + "yearShipped");
+    o->setMonthOrdered(p + "monthOrdered");
+    o->setMonthShipped(p + "monthShipped");
+    o->setDayOrdered(p + "dayOrdered");
+    o->setDayShipped(p + "dayShipped");
+    o->setNameOfProjectOrdered(p + "nameOfProjectOrdered");
+    o->setUnused1(p + "unused1");
+    o->setUnused2(p + "unused2");
+    o->setUnused3(p + "unused3");
+    o->setUnused4(p + "unused4");
+    o->setUnused5(p + "unused5");
+    o->setUnused6(p + "unused6");
+    o->setUnused7(p + "unused7");
+    o->setUnused8(p + "unused8");
+    o->setUnused9(p + "unused9");
+    o->setUnused10(p + "unused10");
+    o->setUnused11(p + "unused11");
+    o->setUnused12(p + "unused12");
+    o->setAmountPaid(p + "amountPaid");
+    o->setNotes(p + "notes");
+    o->setQuantity(p + "quantity");
+    o->setShippingNumber(p + "shippingNumber");
     return o;
 }
 
 ProductPtr namedProduct(const std::string& p)
 {
     auto r = std::make_shared<Product>();
-    r->productName = p + "productName";
-    r->ItemNumber = p + "ItemNumber";
-    r->price = p + "price";
-    r->description = p + "description";
-    r->manufacturerItemNumber = p + "manufacturerItemNumber";
-    r->unused2 = p + "unused2";
-    r->unused3 = p + "unused3";
-    r->unused4 = p + "unused4";
-    r->unused5 = p + "unused5";
-    r->unused6 = p + "unused6";
-    r->unused7 = p + "unused7";
-    r->unused8 = p + "unused8";
-    r->unused9 = p + "unused9";
-    r->unused10 = p + "unused10";
-    r->unused11 = p + "unused11";
-    r->shipping = p + "shipping";
-    r->discontinued = p + "discontinued";
-    r->discountShipping = p + "discountShipping";
-    r->discountPrice = p + "discountPrice";
-    r->unused1 = p + "unused1";
+    r->setProductName(p + "productName");
+    r->setItemNumber(p + "ItemNumber");
+    r->setPrice(p + "price");
+    r->setDescription(p + "description");
+    r->setManufacturerItemNumber(p + "manufacturerItemNumber");
+    r->setUnused2(p + "unused2");
+    r->setUnused3(p + "unused3");
+    r->setUnused4(p + "unused4");
+    r->setUnused5(p + "unused5");
+    r->setUnused6(p + "unused6");
+    r->setUnused7(p + "unused7");
+    r->setUnused8(p + "unused8");
+    r->setUnused9(p + "unused9");
+    r->setUnused10(p + "unused10");
+    r->setUnused11(p + "unused11");
+    r->setShipping(p + "shipping");
+    r->setDiscontinued(p + "discontinued");
+    r->setDiscountShipping(p + "discountShipping");
+    r->setDiscountPrice(p + "discountPrice");
+    r->setUnused1(p + "unused1");
     return r;
 }
 
 ExpensePtr namedExpense(const std::string& p)
 {
     auto e = std::make_shared<Expense>();
-    e->unused2 = p + "unused2";
-    e->unused3 = p + "unused3";
-    e->unused4 = p + "unused4";
-    e->unused5 = p + "unused5";
-    e->unused6 = p + "unused6";
-    e->unused7 = p + "unused7";
-    e->unused8 = p + "unused8";
-    e->unused9 = p + "unused9";
-    e->unused10 = p + "unused10";
-    e->unused11 = p + "unused11";
-    e->unused1 = p + "unused1";
-    e->unused12 = p + "unused12";
-    e->unused13 = p + "unused13";
-    e->ExpenseItemPurchased = p + "ExpenseItemPurchased";
-    e->ExpenseNotes = p + "ExpenseNotes";
-    e->amountPaid = p + "amountPaid";
-    e->ExpenseMonth = p + "ExpenseMonth";
-    e->ExpenseDay = p + "ExpenseDay";
-    e->ExpenseYear = p + "ExpenseYear";
-    e->expenseType = p + "expenseType";
+    e->setUnused2(p + "unused2");
+    e->setUnused3(p + "unused3");
+    e->setUnused4(p + "unused4");
+    e->setUnused5(p + "unused5");
+    e->setUnused6(p + "unused6");
+    e->setUnused7(p + "unused7");
+    e->setUnused8(p + "unused8");
+    e->setUnused9(p + "unused9");
+    e->setUnused10(p + "unused10");
+    e->setUnused11(p + "unused11");
+    e->setUnused1(p + "unused1");
+    e->setUnused12(p + "unused12");
+    e->setUnused13(p + "unused13");
+    e->setExpenseItemPurchased(p + "ExpenseItemPurchased");
+    e->setExpenseNotes(p + "ExpenseNotes");
+    e->setAmountPaid(p + "amountPaid");
+    e->setExpenseMonth(p + "ExpenseMonth");
+    e->setExpenseDay(p + "ExpenseDay");
+    e->setExpenseYear(p + "ExpenseYear");
+    e->setExpenseType(p + "expenseType");
     return e;
 }
 
@@ -167,6 +170,35 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 };
 
+// A file that hands out at most `piece` bytes per read (all it has with 0),
+// so that lines, CRLF pairs and records fall across the reader's pieces.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 piece) : bytes_(std::move(bytes)), piece_(piece)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes_.size(); }
+
+protected:
+    qint64 readData(char* out, qint64 max) override
+    {
+        qint64 n = std::min(max, qint64(bytes_.size()) - at_);
+        if (piece_ > 0)
+            n = std::min(n, piece_);
+        std::memcpy(out, bytes_.constData() + at_, std::size_t(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray bytes_;
+    qint64 piece_;
+    qint64 at_ = 0;
+};
+
 } // namespace
 
 class TestCompanyFile : public QObject {
@@ -195,6 +227,8 @@ private Q_SLOTS:
     void missingRecordGivesStepAndIndex();
     void failedWriteThrows();
     void dateKeysFollowTheDates();
+    void readFromADevicePieceByPiece_data();
+    void readFromADevicePieceByPiece();
     void recordsOutliveTheCompanyTheyWereReadWith();
 };
 
@@ -240,11 +274,11 @@ void TestCompanyFile::goldenLayoutAndRoundTrip()
     QCOMPARE(read->products.count(), 3);
     QCOMPARE(read->expenses.count(), 1);
     QCOMPARE(read->expenseTypes.count(), 2);
-    QCOMPARE(read->orders[2]->shippingNumber, std::string("o2.shippingNumber"));
-    QCOMPARE(read->orders[1]->unused12, std::string("o1.unused12"));
-    QCOMPARE(read->products[3]->unused1, std::string("p3.unused1"));
-    QCOMPARE(read->products[2]->manufacturerItemNumber, std::string("p2.manufacturerItemNumber"));
-    QCOMPARE(read->expenses[1]->unused13, std::string("e1.unused13"));
+    QCOMPARE(read->orders[2]->shippingNumber(), std::string("o2.shippingNumber"));
+    QCOMPARE(read->orders[1]->unused12(), std::string("o1.unused12"));
+    QCOMPARE(read->products[3]->unused1(), std::string("p3.unused1"));
+    QCOMPARE(read->products[2]->manufacturerItemNumber(), std::string("p2.manufacturerItemNumber"));
+    QCOMPARE(read->expenses[1]->unused13(), std::string("e1.unused13"));
     QCOMPARE(read->expenseTypes[1], std::string("Advertising"));
     QCOMPARE(CompanyFile::writeCompany(*read), bytes);
 }
@@ -268,7 +302,7 @@ void TestCompanyFile::emptyOrderIsThirtyFourEmptyLines()
     const auto read = CompanyFile::readCompany(bytes);
     QVERIFY(read.has_value());
     QCOMPARE(read->orders.count(), 1);
-    QCOMPARE(read->orders[1]->customerFirstName, std::string());
+    QCOMPARE(read->orders[1]->customerFirstName(), std::string());
 }
 
 void TestCompanyFile::bytesComeBackUnchanged()
@@ -276,20 +310,76 @@ void TestCompanyFile::bytesComeBackUnchanged()
     // Accented letters in UTF-8, Latin-1 bytes that are not valid UTF-8, a
     // NUL byte, a tab and blanks at both ends: all kept as they are.
     Company c = companyOf(1, 1, 1);
-    c.orders[1]->customerLastName = "M\xC3\xBCller";
-    c.orders[1]->city = "S\xE3o Paulo";          // Latin-1, not UTF-8
-    c.orders[1]->notes = std::string("a\0b", 3);
-    c.orders[1]->unused7 = "  reserved\tvalue  ";
-    c.products[1]->unused11 = "\xFF\xFE";
-    c.expenses[1]->expenseType = "Travel";
+    c.orders[1]->setCustomerLastName("M\xC3\xBCller");
+    c.orders[1]->setCity("S\xE3o Paulo");          // Latin-1, not UTF-8
+    c.orders[1]->setNotes(std::string("a\0b", 3));
+    c.orders[1]->setUnused7("  reserved\tvalue  ");
+    c.products[1]->setUnused11("\xFF\xFE");
+    c.expenses[1]->setExpenseType("Travel");
     c.expenseTypes[1] = "Trav\xE9l";
     const QByteArray bytes = CompanyFile::writeCompany(c);
     const auto read = CompanyFile::readCompany(bytes);
     QVERIFY(read.has_value());
-    QCOMPARE(read->orders[1]->city, std::string("S\xE3o Paulo"));
-    QCOMPARE(read->orders[1]->notes, std::string("a\0b", 3));
-    QCOMPARE(read->orders[1]->unused7, std::string("  reserved\tvalue  "));
+    QCOMPARE(read->orders[1]->city(), std::string("S\xE3o Paulo"));
+    QCOMPARE(read->orders[1]->notes(), std::string("a\0b", 3));
+    QCOMPARE(read->orders[1]->unused7(), std::string("  reserved\tvalue  "));
     QCOMPARE(CompanyFile::writeCompany(*read), bytes);
+}
+
+void TestCompanyFile::readFromADevicePieceByPiece_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("piece");
+    Company c = companyOf(3, 2, 3);
+    c.orders[2]->setNotes("");
+    c.expenseTypes.append(std::string("Off\rice"));   // a CR inside a line
+    const QByteArray lf = CompanyFile::writeCompany(c);
+    QByteArray crlf = lf;
+    crlf.replace("\n", "\r\n");
+    QByteArray cr = lf;
+    cr.replace("\n", "\r");
+    cr.replace("Off\rice\r", "Office\r");
+    QByteArray crThenCrlf = crlf;   // lines end at CR; a CRLF is still one line end
+    crThenCrlf.replace(crlf.indexOf("\r\n"), 2, "\r");
+    crThenCrlf.replace("Off\rice\r\n", "Office\r\n");
+    const QByteArray truncated = lf.left(lf.size() / 2);
+    QByteArray extra = lf + "extra\n";
+    Company large = companyOf(2, 1, 1);
+    large.orders[1]->setNotes(std::string(std::size_t(5) << 19, 'n')); // longer than a piece of the reader
+    const QByteArray longRecord = CompanyFile::writeCompany(large);
+    for (const qint64 piece : {1, 2, 5, 64, 0}) {
+        const QByteArray at = " in pieces of " + QByteArray::number(piece);
+        QTest::newRow("LF" + at) << lf << piece;
+        QTest::newRow("CRLF" + at) << crlf << piece;
+        QTest::newRow("CR" + at) << cr << piece;
+        QTest::newRow("CR, then CRLF" + at) << crThenCrlf << piece;
+        QTest::newRow("CRLF, byte-order mark, no final line end" + at) << "\xEF\xBB\xBF" + crlf.chopped(2) << piece;
+        QTest::newRow("ends inside a record" + at) << truncated << piece;
+        QTest::newRow("text after the last type" + at) << extra << piece;
+    }
+    QTest::newRow("a record longer than a piece") << longRecord << qint64(0);
+    QTest::newRow("a record longer than a piece, CRLF")
+        << QByteArray(longRecord).replace("\n", "\r\n") << qint64(100000);
+}
+
+void TestCompanyFile::readFromADevicePieceByPiece()
+{
+    // Read from a device, a piece at a time, a file gives what the same
+    // bytes in memory give: the same company, or the same reason.
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, piece);
+    QString inMemoryError, deviceError;
+    const auto inMemory = CompanyFile::readCompany(bytes, &inMemoryError, nullptr, 0);
+    TrickleDevice device(bytes, piece);
+    const auto fromDevice = CompanyFile::readCompany(device, &deviceError, nullptr, 0);
+    QCOMPARE(fromDevice.has_value(), inMemory.has_value());
+    QCOMPARE(deviceError, inMemoryError);
+    if (inMemory) {
+        QCOMPARE(CompanyFile::writeCompany(*fromDevice), CompanyFile::writeCompany(*inMemory));
+        QCOMPARE(fromDevice->orders.count(), inMemory->orders.count());
+        for (int i = 1; i <= inMemory->orders.count(); ++i)
+            QCOMPARE(fromDevice->orders[i]->orderDateInSeconds, inMemory->orders[i]->orderDateInSeconds);
+    }
 }
 
 void TestCompanyFile::lineEnds_data()
@@ -309,8 +399,8 @@ void TestCompanyFile::lineEnds()
     QFETCH(QByteArray, lineEnd);
     QFETCH(bool, finalLineEnd);
     Company c = companyOf(2, 1, 2);
-    c.orders[2]->notes = "";           // empty lines must stay lines
-    c.expenses[1]->ExpenseNotes = "";
+    c.orders[2]->setNotes("");           // empty lines must stay lines
+    c.expenses[1]->setExpenseNotes("");
     const QByteArray lf = CompanyFile::writeCompany(c);
     QByteArray converted = lf;
     converted.replace("\n", lineEnd);
@@ -330,11 +420,11 @@ void TestCompanyFile::olderFileWithCarriageReturns()
     const auto read = CompanyFile::readCompany(file.readAll(), &error);
     QVERIFY2(read.has_value(), qPrintable(error));
     QCOMPARE(read->orders.count(), 1);
-    QCOMPARE(read->orders[1]->customerLastName, std::string("Baker"));
-    QCOMPARE(read->orders[1]->CustomerAddressLine2, std::string());
-    QCOMPARE(read->orders[1]->amountPaid, std::string("12.50"));
-    QCOMPARE(read->products[1]->shipping, std::string("2.50"));
-    QCOMPARE(read->expenses[1]->ExpenseDay, std::string("29"));
+    QCOMPARE(read->orders[1]->customerLastName(), std::string("Baker"));
+    QCOMPARE(read->orders[1]->CustomerAddressLine2(), std::string());
+    QCOMPARE(read->orders[1]->amountPaid(), std::string("12.50"));
+    QCOMPARE(read->products[1]->shipping(), std::string("2.50"));
+    QCOMPARE(read->expenses[1]->ExpenseDay(), std::string("29"));
     QCOMPARE(read->expenseTypes.count(), 2);
     QCOMPARE(read->expenseTypes[2], std::string("Office Expense"));
 }
@@ -426,7 +516,7 @@ void TestCompanyFile::countLines()
     QCOMPARE(read->orders.count(), orders);
     QCOMPARE(read->products.count(), products);
     if (products > 0)
-        QCOMPARE(read->products[1]->productName, firstProductName);
+        QCOMPARE(read->products[1]->productName(), firstProductName);
 }
 
 void TestCompanyFile::byteOrderMarkIsSkipped_data()
@@ -447,7 +537,7 @@ void TestCompanyFile::byteOrderMarkIsSkipped()
     const auto read = CompanyFile::readCompany(QByteArray("\xEF\xBB\xBF") + plain, &error);
     QVERIFY2(read.has_value(), qPrintable(error));
     QCOMPARE(read->orders.count(), 2);
-    QCOMPARE(read->orders[1]->customerFirstName, company.orders[1]->customerFirstName);
+    QCOMPARE(read->orders[1]->customerFirstName(), company.orders[1]->customerFirstName());
     QCOMPARE(read->expenseTypes.count(), company.expenseTypes.count());
     // Written back without the mark.
     QCOMPARE(CompanyFile::writeCompany(*read), CompanyFile::writeCompany(company));
@@ -525,9 +615,9 @@ void TestCompanyFile::carriageReturnInsideALine()
     const auto read = CompanyFile::readCompany(bytes, &error);
     QVERIFY2(read.has_value(), qPrintable(error));
     QCOMPARE(read->expenses.count(), 1);
-    QCOMPARE(read->expenses[1]->ExpenseYear, std::string("2024"));
-    QCOMPARE(read->expenses[1]->expenseType, std::string("Off\rice"));
-    QCOMPARE(read->expenses[1]->unused1, std::string());
+    QCOMPARE(read->expenses[1]->ExpenseYear(), std::string("2024"));
+    QCOMPARE(read->expenses[1]->expenseType(), std::string("Off\rice"));
+    QCOMPARE(read->expenses[1]->unused1(), std::string());
     QCOMPARE(read->expenseTypes.count(), 3);
     QCOMPARE(read->expenseTypes[1], std::string("Advertising"));
     QCOMPARE(read->expenseTypes[2], std::string("Office"));
@@ -537,26 +627,26 @@ void TestCompanyFile::carriageReturnInsideALine()
 void TestCompanyFile::writerLeavesLineEndsOutOfValues()
 {
     Company c = companyOf(1, 0, 0);
-    c.orders[1]->notes = "first\nsecond\r\nthird\r";
+    c.orders[1]->setNotes("first\nsecond\r\nthird\r");
     c.expenseTypes[1] = "Car\nand Truck";
     const QByteArray bytes = CompanyFile::writeCompany(c);
     QCOMPARE(linesOf(bytes).size(), 4 + 34 + 1);
     const auto read = CompanyFile::readCompany(bytes);
     QVERIFY(read.has_value());
-    QCOMPARE(read->orders[1]->notes, std::string("firstsecondthird"));
-    QCOMPARE(read->orders[1]->amountPaid, std::string("o1.amountPaid"));
+    QCOMPARE(read->orders[1]->notes(), std::string("firstsecondthird"));
+    QCOMPARE(read->orders[1]->amountPaid(), std::string("o1.amountPaid"));
     QCOMPARE(read->expenseTypes[1], std::string("Carand Truck"));
 
     // A value longer than the writer's chunks, with line ends all through it.
     std::string longNotes;
     for (int k = 0; k < 3000; ++k)
         longNotes += std::string(999, char('a' + k % 26)) + (k % 2 ? "\n" : "\r");
-    c.orders[1]->notes = longNotes;
+    c.orders[1]->setNotes(longNotes);
     const auto longRead = CompanyFile::readCompany(CompanyFile::writeCompany(c));
     QVERIFY(longRead.has_value());
-    QCOMPARE(longRead->orders[1]->notes.size(), std::size_t(3000 * 999));
-    QCOMPARE(longRead->orders[1]->notes.find_first_of("\r\n"), std::string::npos);
-    QCOMPARE(longRead->orders[1]->amountPaid, std::string("o1.amountPaid"));
+    QCOMPARE(longRead->orders[1]->notes().size(), std::size_t(3000 * 999));
+    QCOMPARE(longRead->orders[1]->notes().find_first_of("\r\n"), std::string::npos);
+    QCOMPARE(longRead->orders[1]->amountPaid(), std::string("o1.amountPaid"));
 }
 
 void TestCompanyFile::missingRecordGivesStepAndIndex_data()
@@ -610,16 +700,16 @@ void TestCompanyFile::dateKeysFollowTheDates()
     Company c = companyOf(3, 0, 2);
     const char* dates[][3] = {{"2024", "03", "05"}, {"2023", "12", "31"}, {"2024", "03", "06"}};
     for (int k = 0; k < 3; ++k) {
-        c.orders[k + 1]->yearOrdered = dates[k][0];
-        c.orders[k + 1]->monthOrdered = dates[k][1];
-        c.orders[k + 1]->dayOrdered = dates[k][2];
+        c.orders[k + 1]->setYearOrdered(dates[k][0]);
+        c.orders[k + 1]->setMonthOrdered(dates[k][1]);
+        c.orders[k + 1]->setDayOrdered(dates[k][2]);
     }
-    c.expenses[1]->ExpenseYear = "2024";
-    c.expenses[1]->ExpenseMonth = "1";
-    c.expenses[1]->ExpenseDay = "31";
-    c.expenses[2]->ExpenseYear = "2024";
-    c.expenses[2]->ExpenseMonth = "2";
-    c.expenses[2]->ExpenseDay = "1";
+    c.expenses[1]->setExpenseYear("2024");
+    c.expenses[1]->setExpenseMonth("1");
+    c.expenses[1]->setExpenseDay("31");
+    c.expenses[2]->setExpenseYear("2024");
+    c.expenses[2]->setExpenseMonth("2");
+    c.expenses[2]->setExpenseDay("1");
     const auto read = CompanyFile::readCompany(CompanyFile::writeCompany(c), nullptr, nullptr, 3600);
     QVERIFY(read.has_value());
     QVERIFY(read->orders[2]->orderDateInSeconds < read->orders[1]->orderDateInSeconds);
@@ -642,8 +732,8 @@ void TestCompanyFile::recordsOutliveTheCompanyTheyWereReadWith()
         QVERIFY(read->orders[1] != read->orders[2]);
         read->orders.removeAt(2999);
     }
-    QCOMPARE(kept->customerFirstName, std::string("o2999.customerFirstName"));
-    QCOMPARE(keptExpense->unused13, std::string("e1.unused13"));
+    QCOMPARE(kept->customerFirstName(), std::string("o2999.customerFirstName"));
+    QCOMPARE(keptExpense->unused13(), std::string("e1.unused13"));
 }
 
 QTEST_GUILESS_MAIN(TestCompanyFile)

@@ -12,9 +12,9 @@ namespace {
 ProductPtr product(const std::string& name, const std::string& price, const std::string& shipping)
 {
     auto p = std::make_shared<Product>();
-    p->productName = name;
-    p->price = price;
-    p->shipping = shipping;
+    p->setProductName(name);
+    p->setPrice(price);
+    p->setShipping(shipping);
     return p;
 }
 
@@ -27,9 +27,9 @@ void setToday(int year, int month, int day, int hour = 10, int minute = 0)
 double keyOf(const char* year, const char* month, const char* day)
 {
     Order o;
-    o.yearOrdered = year;
-    o.monthOrdered = month;
-    o.dayOrdered = day;
+    o.setYearOrdered(year);
+    o.setMonthOrdered(month);
+    o.setDayOrdered(day);
     o.updateOrderDateInSeconds();
     return o.orderDateInSeconds;
 }
@@ -72,14 +72,14 @@ void TestRecords::cleanup()
 void TestRecords::newOrderIsDatedTodayWithDefaults()
 {
     const Order o("7", std::nullopt);
-    QCOMPARE(o.orderNumber, std::string("7"));
-    QCOMPARE(o.monthOrdered, std::string("03"));
-    QCOMPARE(o.dayOrdered, std::string("05"));
-    QCOMPARE(o.yearOrdered, std::string("2024"));
-    QCOMPARE(o.quantity, std::string("1"));
-    for (const std::string* f : {&o.yearShipped, &o.monthShipped, &o.dayShipped, &o.notes, &o.customerFirstName,
-                                 &o.city, &o.emailAddress, &o.unused1, &o.unused12, &o.shippingNumber})
-        QVERIFY(f->empty());
+    QCOMPARE(o.orderNumber(), std::string("7"));
+    QCOMPARE(o.monthOrdered(), std::string("03"));
+    QCOMPARE(o.dayOrdered(), std::string("05"));
+    QCOMPARE(o.yearOrdered(), std::string("2024"));
+    QCOMPARE(o.quantity(), std::string("1"));
+    for (const std::string_view f : {o.yearShipped(), o.monthShipped(), o.dayShipped(), o.notes(), o.customerFirstName(),
+                                     o.city(), o.emailAddress(), o.unused1(), o.unused12(), o.shippingNumber()})
+        QVERIFY(f.empty());
     QCOMPARE(o.orderDateInSeconds, keyOf("2024", "3", "5"));
 }
 
@@ -87,9 +87,9 @@ void TestRecords::newOrderPadsAShortYear()
 {
     setToday(987, 11, 22);
     const Order o("1", std::nullopt);
-    QCOMPARE(o.yearOrdered, std::string("0987"));
-    QCOMPARE(o.monthOrdered, std::string("11"));
-    QCOMPARE(o.dayOrdered, std::string("22"));
+    QCOMPARE(o.yearOrdered(), std::string("0987"));
+    QCOMPARE(o.monthOrdered(), std::string("11"));
+    QCOMPARE(o.dayOrdered(), std::string("22"));
 }
 
 void TestRecords::newOrderProductAndPrice_data()
@@ -145,8 +145,8 @@ void TestRecords::newOrderProductAndPrice()
     }
     GlobalModule::mostRecentProductNameSelected = remembered.toStdString();
     const Order o(std::to_string(GlobalModule::orders.count() + 1), firstProductRow);
-    QCOMPARE(QString::fromStdString(o.nameOfProjectOrdered), name);
-    QCOMPARE(QString::fromStdString(o.amountPaid), amount);
+    QCOMPARE(QString::fromStdString(std::string(o.nameOfProjectOrdered())), name);
+    QCOMPARE(QString::fromStdString(std::string(o.amountPaid())), amount);
 }
 
 void TestRecords::newOrderWithoutAMainWindowNamesNoProduct()
@@ -154,57 +154,57 @@ void TestRecords::newOrderWithoutAMainWindowNamesNoProduct()
     GlobalModule::products.append(product("Widget", "4", "1"));
     GlobalModule::mostRecentProductNameSelected = "Widget";
     const Order o("1", std::nullopt);
-    QCOMPARE(o.nameOfProjectOrdered, std::string());
-    QCOMPARE(o.amountPaid, std::string("5.00"));
+    QCOMPARE(o.nameOfProjectOrdered(), std::string());
+    QCOMPARE(o.amountPaid(), std::string("5.00"));
 }
 
 void TestRecords::newProductAndCopy()
 {
     const Product fresh("7");
-    QCOMPARE(fresh.ItemNumber, std::string("7"));
-    QCOMPARE(fresh.discontinued, std::string("False"));
-    QVERIFY(fresh.productName.empty() && fresh.price.empty() && fresh.description.empty()
-            && fresh.manufacturerItemNumber.empty() && fresh.shipping.empty() && fresh.discountShipping.empty()
-            && fresh.discountPrice.empty() && fresh.unused1.empty() && fresh.unused11.empty());
+    QCOMPARE(fresh.ItemNumber(), std::string("7"));
+    QCOMPARE(fresh.discontinued(), std::string("False"));
+    QVERIFY(fresh.productName().empty() && fresh.price().empty() && fresh.description().empty()
+            && fresh.manufacturerItemNumber().empty() && fresh.shipping().empty() && fresh.discountShipping().empty()
+            && fresh.discountPrice().empty() && fresh.unused1().empty() && fresh.unused11().empty());
 
     Product original;
-    original.productName = "Widget";
-    original.ItemNumber = "12";
-    original.price = "3.00";
-    original.description = "A widget";
-    original.manufacturerItemNumber = "MFR-1";
-    original.shipping = "1.00";
-    original.discontinued = "True";
-    original.discountShipping = "0.50";
-    original.discountPrice = "2.00";
-    original.unused1 = "r1";
-    original.unused2 = "r2";
-    original.unused11 = "r11";
+    original.setProductName("Widget");
+    original.setItemNumber("12");
+    original.setPrice("3.00");
+    original.setDescription("A widget");
+    original.setManufacturerItemNumber("MFR-1");
+    original.setShipping("1.00");
+    original.setDiscontinued("True");
+    original.setDiscountShipping("0.50");
+    original.setDiscountPrice("2.00");
+    original.setUnused1("r1");
+    original.setUnused2("r2");
+    original.setUnused11("r11");
     const Product copy(original, 0);
-    QCOMPARE(copy.productName, original.productName);
-    QCOMPARE(copy.ItemNumber, original.ItemNumber);
-    QCOMPARE(copy.price, original.price);
-    QCOMPARE(copy.description, original.description);
-    QCOMPARE(copy.manufacturerItemNumber, original.manufacturerItemNumber);
-    QCOMPARE(copy.shipping, original.shipping);
-    QCOMPARE(copy.discontinued, original.discontinued);
-    QCOMPARE(copy.discountShipping, original.discountShipping);
-    QCOMPARE(copy.discountPrice, original.discountPrice);
-    QVERIFY(copy.unused1.empty() && copy.unused2.empty() && copy.unused11.empty());
+    QCOMPARE(copy.productName(), original.productName());
+    QCOMPARE(copy.ItemNumber(), original.ItemNumber());
+    QCOMPARE(copy.price(), original.price());
+    QCOMPARE(copy.description(), original.description());
+    QCOMPARE(copy.manufacturerItemNumber(), original.manufacturerItemNumber());
+    QCOMPARE(copy.shipping(), original.shipping());
+    QCOMPARE(copy.discontinued(), original.discontinued());
+    QCOMPARE(copy.discountShipping(), original.discountShipping());
+    QCOMPARE(copy.discountPrice(), original.discountPrice());
+    QVERIFY(copy.unused1().empty() && copy.unused2().empty() && copy.unused11().empty());
     // The built-in copy still copies everything.
     const Product whole = original;
-    QCOMPARE(whole.unused11, std::string("r11"));
+    QCOMPARE(whole.unused11(), std::string("r11"));
 }
 
 void TestRecords::newExpenseTakesTheFirstType()
 {
     GlobalModule::setDefaultExpenseTypes();
     const Expense e(0);
-    QCOMPARE(e.expenseType, std::string("Advertising"));
-    QCOMPARE(e.ExpenseMonth, std::string("03"));
-    QCOMPARE(e.ExpenseDay, std::string("05"));
-    QCOMPARE(e.ExpenseYear, std::string("2024"));
-    QVERIFY(e.ExpenseItemPurchased.empty() && e.ExpenseNotes.empty() && e.amountPaid.empty());
+    QCOMPARE(e.expenseType(), std::string("Advertising"));
+    QCOMPARE(e.ExpenseMonth(), std::string("03"));
+    QCOMPARE(e.ExpenseDay(), std::string("05"));
+    QCOMPARE(e.ExpenseYear(), std::string("2024"));
+    QVERIFY(e.ExpenseItemPurchased().empty() && e.ExpenseNotes().empty() && e.amountPaid().empty());
     QVERIFY(e.expenseDateInSeconds != 0);
 }
 
@@ -213,10 +213,10 @@ void TestRecords::newExpenseWithoutTypesReportsAndKeepsWhatItSet()
     RecordingObserver told;
     const Expense e(0);
     QCOMPARE(told.messages, QStringList{"Exception at expense constructor 3"});
-    QCOMPARE(e.ExpenseMonth, std::string("3"));
-    QCOMPARE(e.ExpenseDay, std::string("5"));
-    QCOMPARE(e.ExpenseYear, std::string("2024"));
-    QCOMPARE(e.expenseType, std::string());
+    QCOMPARE(e.ExpenseMonth(), std::string("3"));
+    QCOMPARE(e.ExpenseDay(), std::string("5"));
+    QCOMPARE(e.ExpenseYear(), std::string("2024"));
+    QCOMPARE(e.expenseType(), std::string());
     QCOMPARE(e.expenseDateInSeconds, 0.0);
 }
 
