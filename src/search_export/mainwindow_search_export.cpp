@@ -41,8 +41,13 @@ public:
         const MainWindow* w = MainWindow::existing();
         return w ? w->orders().productPopupRowCount() : 0;
     }
+    // The product popup lists the first products in list order, so row i is
+    // product i + 1: its stored bytes are what the orders name, also where
+    // they are not UTF-8 and the popup can only show a stand-in.
     std::string productPopupRowText(int row) const override
     {
+        if (row >= 0 && row < GlobalModule::products.count())
+            return std::string(GlobalModule::products.at(row + 1)->productName());
         const MainWindow* w = MainWindow::existing();
         return w ? toBytes(w->orders().productPopupRowText(row)) : std::string();
     }

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void orderSearchAndFindNext();
     void expenseSearchAndFindNext();
     void productSearchAndFindNext();
+    void productCriterionIsTheStoredName();
     void oneHitOrNoneLeavesFindNextOff();
     void findNextSkipsKeysNoRowShows();
     void revertClearsTheHits_data();
@@ -254,6 +255,31 @@ void TestSearchMainWindow::productSearchAndFindNext()
         QVERIFY(!dispatch("EditFindNext"));
         QCOMPARE(listIndex(w, "ProductsListBox"), row);
     }
+}
+
+// A product name that is not UTF-8 shows as a stand-in in the popups; the
+// criterion is still the stored name, so its orders are found.
+void TestSearchMainWindow::productCriterionIsTheStoredName()
+{
+    CompanyFile::Company c = searchCompany();
+    const std::string latin1("Caf\xE9 table");
+    c.products.at(2)->setProductName(latin1);
+    c.orders.at(2)->setNameOfProjectOrdered(latin1);
+    c.orders.at(4)->setNameOfProjectOrdered(latin1);
+    GlobalModule::databaseFile = guitest::writeCompanyFile(dir_.filePath(QStringLiteral("Latin.kvd")), c);
+    MainWindow* w = guitest::showMainWindow(5000);
+    QVERIFY(w);
+    QVERIFY(!dispatch("EditFind"));
+    FindOrderWindow* window = FindOrderWindow::existing();
+    QVERIFY(window);
+    control<platform::PopupMenu>(window, "ProductOrderedPopupMenu")->setListIndex(2);
+    auto* button = control<QPushButton>(window, "SearchButton");
+    QVERIFY(QTest::qWaitFor([button] { return button->isEnabled(); }, 2000));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialogs_->messages().isEmpty());
+    QCOMPARE(keys(w), QStringLiteral("7 9"));
+    QCOMPARE(listIndex(w, "OrdersListBox"), 1);
 }
 
 void TestSearchMainWindow::oneHitOrNoneLeavesFindNextOff()
