@@ -73,13 +73,32 @@ double textToNumber(std::string_view text)
 {
     // Plain whole numbers (date parts, counts, quantities) are the common
     // case: read them directly. Up to 15 digits are exact in a double.
-    if (!text.empty() && text.size() <= 15) {
+    // Plain decimals (amounts such as "12.50") are the next: with at most 15
+    // digits the digits form an exact whole number m, and m / 10^d is the
+    // correctly rounded quotient of two exact doubles, the same double that
+    // reading the decimal text gives.
+    if (!text.empty() && text.size() <= 16) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         std::int64_t whole = 0;
         std::size_t k = 0;
-        while (k < text.size() && isDigit(text[k]))
-            whole = whole * 10 + (text[k++] - '0');
-        if (k == text.size())
-            return double(whole);
+        std::size_t digits = 0;
+        std::size_t point = text.size();
+        for (; k < text.size(); ++k) {
+            const char c = text[k];
+            if (isDigit(c)) {
+                whole = whole * 10 + (c - '0');
+                ++digits;
+            } else if (c == '.' && point == text.size()) {
+                point = k;
+            } else {
+                break;
+            }
+        }
+        if (k == text.size() && digits > 0 && digits <= 15) {
+            const std::size_t decimals = point == text.size() ? 0 : text.size() - point - 1;
+            return decimals == 0 ? double(whole) : double(whole) / kPowersOfTen[decimals];
+        }
     }
     std::size_t start = 0;
     const std::size_t length = scanNumber(text, start);

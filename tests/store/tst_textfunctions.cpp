@@ -4,6 +4,10 @@
 #include "platform/eventpump.h"
 #include "store/textfunctions.h"
 
+#include <charconv>
+#include <cstring>
+#include <random>
+#include <vector>
 #include <QTest>
 
 #include <limits>
@@ -25,6 +29,7 @@ private Q_SLOTS:
     void dollarAmountOfANumber();
     void textToNumber_data();
     void textToNumber();
+    void plainDecimalsReadExactly();
     void moneyTextReadsBackToTheSameAmount();
     void textEquality_data();
     void textEquality();
@@ -215,6 +220,40 @@ void TestTextFunctions::textToNumber()
     QCOMPARE(GlobalModule::textToNumber(text), value);
     const std::string bytes = text.toStdString();
     QCOMPARE(GlobalModule::textToNumber(std::string_view(bytes)), value);
+}
+
+// Plain decimals are read on a quick path: it must give the very double that
+// reading the text as a decimal number gives, to the last bit.
+void TestTextFunctions::plainDecimalsReadExactly()
+{
+    std::mt19937_64 random(20261214);
+    // The difference, or "" when the two reads agree.
+    auto mismatch = [](const std::string& text) {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const double got = GlobalModule::textToNumber(std::string_view(text));
+        if (std::memcmp(&got, &expected, sizeof got) == 0)
+            return QString();
+        return QStringLiteral("%1 read as %2, not %3")
+            .arg(QString::fromStdString(text))
+            .arg(got, 0, 'g', 17)
+            .arg(expected, 0, 'g', 17);
+    };
+    std::vector<std::string> texts{"999999999999999", "0.000000000000001", "99999999999999.9"};
+    for (int cents = 0; cents < 200000; ++cents)
+        texts.push_back(std::to_string(cents / 100) + (cents % 100 < 10 ? ".0" : ".") + std::to_string(cents % 100));
+    for (int i = 0; i < 200000; ++i) {
+        const int digits = 1 + int(random() % 15);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += char('0' + random() % 10);
+        text.insert(random() % (text.size() + 1), 1, '.');
+        texts.push_back(std::move(text));
+    }
+    for (const std::string& text : texts) {
+        const QString difference = mismatch(text);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    }
 }
 
 void TestTextFunctions::moneyTextReadsBackToTheSameAmount()
