@@ -21,15 +21,14 @@
 //   RESULT delete_vs_read <ratio>
 
 #include "benchfloor.h"
+#include "benchwindow.h"
 #include "generatedcompany.h"
-#include "app/wiring.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/orderspage.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
-#include "shell/menu.h"
 #include "store/companyfile.h"
 #include "store/globalmodule.h"
 
@@ -95,11 +94,9 @@ int main(int argc, char* argv[])
     std::printf("company: %d orders, %d products, %d expenses; %.1f MB\n", o.orders, o.products, o.expenses,
                 double(file.bytes) / 1e6);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchWindow::useOffscreenUnlessSet();
     QApplication app(argc, argv);
-    kestrava::wireApplication();
-    Menu::Menu();
+    BenchWindow::setUp();
     platform::ScriptedDialogs dialogs;
     QElapsedTimer t;
     BenchFloor::Timing floor, open, key, replace, remove;
@@ -117,11 +114,8 @@ int main(int argc, char* argv[])
 
         // Open: from showing the window to the last order selected and shown.
         t.start();
-        MainWindow* w = MainWindow::instance();
-        platform::MenuBar::instance().setFrontWindowOverride(w);
+        MainWindow* w = BenchWindow::openAndWait();
         const double waited = control<QTimer>(w, "OpenTimer")->interval();
-        while (!w->MainWindowHasFinishedOpening)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         w->repaint();
         open.add(std::max(0.0, ms(t) - waited));
         const int count = GlobalModule::orders.count();

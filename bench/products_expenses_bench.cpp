@@ -29,8 +29,8 @@
 //   RESULT types_done_vs_read <ratio>
 
 #include "benchfloor.h"
+#include "benchwindow.h"
 #include "generatedcompany.h"
-#include "app/wiring.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
@@ -39,7 +39,6 @@
 #include "products_expenses/expensespage.h"
 #include "products_expenses/expensetypeeditingwindow.h"
 #include "products_expenses/productspage.h"
-#include "shell/menu.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
@@ -118,18 +117,13 @@ int main(int argc, char* argv[])
     const qint64 lines = file.lines;
     std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n", o.orders, o.products,
                 o.expenses, (long long)lines, double(file.bytes) / 1e6);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchWindow::useOffscreenUnlessSet();
     QApplication app(argc, argv);
 
-    kestrava::wireApplication();
-    Menu::Menu();
+    BenchWindow::setUp();
     platform::ScriptedDialogs dialogs;
     GlobalModule::databaseFile = path;
-    MainWindow* w = MainWindow::instance();
-    platform::MenuBar::instance().setFrontWindowOverride(w);
-    while (!w->MainWindowHasFinishedOpening)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    MainWindow* w = BenchWindow::openAndWait();
     w->activateWindow();
     (void)QTest::qWaitForWindowActive(w);
     auto* tabs = control<platform::TabPanel>(w, "TabPanel1");

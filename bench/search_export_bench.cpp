@@ -25,8 +25,8 @@
 // saves the screen as PATH-orders.png, PATH-expenses.png and
 // PATH-products.png, and measures nothing.
 
-#include "app/wiring.h"
 #include "benchfloor.h"
+#include "benchwindow.h"
 #include "generatedcompany.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
@@ -37,7 +37,6 @@
 #include "search_export/findwindows.h"
 #include "search_export/recordsearch.h"
 #include "search_export/xmlexport.h"
-#include "shell/menu.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
 
@@ -170,19 +169,14 @@ int main(int argc, char* argv[])
                                         source, file))
         return 1;
     const qint64 lines = file.lines;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchWindow::useOffscreenUnlessSet();
     QApplication app(argc, argv);
 
     // The company in the main window.
-    kestrava::wireApplication();
-    Menu::Menu();
+    BenchWindow::setUp();
     platform::ScriptedDialogs dialogs;
     GlobalModule::databaseFile = source;
-    MainWindow* w = MainWindow::instance();
-    platform::MenuBar::instance().setFrontWindowOverride(w);
-    while (!w->MainWindowHasFinishedOpening)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    MainWindow* w = BenchWindow::openAndWait();
     if (!dialogs.messages().isEmpty())
         fail("the company did not open without a message");
     std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n",
