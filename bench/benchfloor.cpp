@@ -37,7 +37,10 @@ bool writeGeneratedFile(const GeneratedCompany::Shape& shape, const QString& pat
         made.bytes = bytes.size();
         made.lines = std::count(bytes.begin(), bytes.end(), '\n');
         QFile f(path);
-        const bool written = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+        // Written through to the disk before the parent times anything, so
+        // that the kernel's writing back of this file is not in its timings.
+        const bool written = f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()
+                             && fsync(f.handle()) == 0;
         f.close();
         const bool told = written && write(fds[1], &made, sizeof made) == ssize_t(sizeof made);
         _exit(told ? 0 : 1);

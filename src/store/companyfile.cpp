@@ -1,6 +1,7 @@
 #include "store/companyfile.h"
 
 #include "store/expensetypes.h"
+#include "store/largememory.h"
 #include "store/textfunctions.h"
 
 #include <QBuffer>
@@ -55,6 +56,43 @@ const char* findLineEnd(const char* p, const char* end, bool crToo)
     return p;
 }
 
+// A buffer of LargeMemory, freed with its owner.
+class Buffer {
+public:
+    Buffer() = default;
+    explicit Buffer(std::size_t size)
+    {
+        data_ = static_cast<char*>(LargeMemory::allocate(size, mapped_));
+        size_ = size;
+        if (!data_)
+            throw std::bad_alloc();
+    }
+    Buffer(Buffer&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+          mapped_(std::exchange(other.mapped_, 0))
+    {
+    }
+    Buffer& operator=(Buffer&& other) noexcept
+    {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        std::swap(mapped_, other.mapped_);
+        return *this;
+    }
+    ~Buffer()
+    {
+        if (data_)
+            LargeMemory::release(data_, mapped_);
+    }
+    char* data() const { return data_; }
+    std::size_t size() const { return size_; }
+
+private:
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t mapped_ = 0;
+};
+
 // Splits the file into lines without copying them. The first line (the
 // orders count line) shows how the file ends its lines:
 // - LF or CRLF: every line ends at LF, and a CR right before the LF is part
@@ -80,9 +118,8 @@ public:
 
     LineReader(QIODevice& device, qint64 size) : device_(&device), deviceLeft_(std::max<qint64>(0, size))
     {
-        buffer_.reset(new char[kPiece]);
-        capacity_ = kPiece;
-        p_ = end_ = mark_ = buffer_.get();
+        buffer_ = Buffer(kPiece);
+        p_ = end_ = mark_ = buffer_.data();
         start();
     }
 
@@ -114,6 +151,59 @@ public:
         if (!crEndsLines_ && !line.empty() && line.back() == '\r')
             line.remove_suffix(1); // CRLF
         return true;
+    }
+
+    // The next n lines in one step, where they all lie in the buffer already,
+    // each ends in a lone LF and holds no CR (a file with LF line ends, far
+    // from the end of a piece): lines then points at the first, ends[k] is
+    // where line k ends counted from there, and the lines stay valid until
+    // the next line is asked for. Otherwise false, and nothing is read: the
+    // lines are then read one at a time with next(). The scan takes 64 bytes
+    // a time, and most lines of a company data file are shorter than 16.
+    template <std::size_t N>
+    bool nextLines(const char*& lines, std::size_t (&ends)[N])
+    {
+#if defined(__SSE2__)
+        if (crEndsLines_)
+            return false;
+        const char* const first = p_;
+        const char* p = first;
+        std::size_t found = 0;
+        const __m128i lf = _mm_set1_epi8('\n');
+        const __m128i cr = _mm_set1_epi8('\r');
+        while (end_ - p >= 64) {
+            std::uint64_t lfs = 0;
+            std::uint64_t crs = 0;
+            for (int k = 0; k < 4; ++k) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+                lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
+                crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * k);
+            }
+            const auto offset = std::size_t(p - first);
+            while (lfs != 0 && found < N) {
+                ends[found++] = offset + std::size_t(__builtin_ctzll(lfs));
+                lfs &= lfs - 1;
+            }
+            if (found == N) {
+                // Only a CR up to the last line end counts.
+                const std::size_t last = ends[N - 1] - offset;
+                const std::uint64_t upToLast = last >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << last) - 1;
+                if ((crs & upToLast) != 0)
+                    return false;
+                lines = first;
+                p_ = first + ends[N - 1] + 1;
+                lineNumber_ += int(N);
+                return true;
+            }
+            if (crs != 0)
+                return false;
+            p += 64;
+        }
+#else
+        (void)lines;
+        (void)ends;
+#endif
+        return false;
     }
 
     // Keeps the lines from here on together (see above), until unmark().
@@ -163,22 +253,20 @@ private:
             deviceDone_ = true;
             return;
         }
-        char* base = buffer_.get();
+        char* base = buffer_.data();
         const char* keep = mark_ ? std::min(mark_, p_) : p_;
         const std::size_t kept = std::size_t(end_ - keep);
-        if (kept + kPiece / 2 > capacity_) {
-            const std::size_t bigger = std::max(capacity_ * 2, kept + kPiece);
-            std::unique_ptr<char[]> grown(new char[bigger]);
-            std::memcpy(grown.get(), keep, kept);
-            rebase(grown.get(), keep);
+        if (kept + kPiece / 2 > buffer_.size()) {
+            Buffer grown(std::max(buffer_.size() * 2, kept + kPiece));
+            std::memcpy(grown.data(), keep, kept);
+            rebase(grown.data(), keep);
             buffer_ = std::move(grown);
-            capacity_ = bigger;
         } else if (keep != base) {
             std::memmove(base, keep, kept);
             rebase(base, keep);
         }
-        char* out = buffer_.get() + kept;
-        const qint64 room = qint64(capacity_ - kept);
+        char* out = buffer_.data() + kept;
+        const qint64 room = qint64(buffer_.size() - kept);
         const qint64 n = device_->read(out, room);
         if (n < 0)
             throw std::runtime_error("read failed");
@@ -203,60 +291,13 @@ private:
     QIODevice* device_ = nullptr;
     qint64 deviceLeft_ = 0;
     bool deviceDone_ = false;
-    std::unique_ptr<char[]> buffer_;
-    std::size_t capacity_ = 0;
+    Buffer buffer_;
     const char* p_ = nullptr;
     const char* end_ = nullptr;
     const char* mark_ = nullptr;
     bool crEndsLines_ = false;
     int lineNumber_ = 0;
 };
-
-constexpr std::size_t kHugePage = std::size_t(2) << 20;
-
-// Memory for a large buffer (a block of records, a whole file). On Linux a
-// buffer of 2 MB or more is mapped on its own, not taken from the heap,
-// aligned to huge pages and marked for them: it is then mapped in a few
-// steps rather than one per 4 KB page (which is most of what reading a large
-// file otherwise costs), goes back to the system whole when freed, and the
-// heap's small allocations never share its huge pages.
-void* allocateLarge(std::size_t bytes, std::size_t& mapped)
-{
-    mapped = 0;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes >= kHugePage) {
-        const std::size_t length = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-        const std::size_t total = length + kHugePage;
-        void* area = mmap(nullptr, total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (area == MAP_FAILED)
-            return nullptr;
-        const auto base = reinterpret_cast<std::uintptr_t>(area);
-        const std::uintptr_t start = (base + kHugePage - 1) & ~std::uintptr_t(kHugePage - 1);
-        const std::size_t head = std::size_t(start - base);
-        if (head > 0)
-            munmap(area, head);
-        const std::size_t tail = total - head - length;
-        if (tail > 0)
-            munmap(reinterpret_cast<char*>(start) + length, tail);
-        madvise(reinterpret_cast<void*>(start), length, MADV_HUGEPAGE);
-        mapped = length;
-        return reinterpret_cast<void*>(start);
-    }
-#endif
-    return std::malloc(bytes);
-}
-
-void releaseLarge(void* memory, std::size_t mapped)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (mapped > 0) {
-        munmap(memory, mapped);
-        return;
-    }
-#endif
-    (void)mapped;
-    std::free(memory);
-}
 
 // Records read from a file are made in blocks: one allocation for thousands
 // of records instead of one each, in memory from allocateLarge, and their
@@ -285,13 +326,13 @@ public:
         if (n > left_) {
             const std::size_t size = std::max(n, std::min(expected, kBytesChunk));
             std::size_t mapped = 0;
-            void* memory = allocateLarge(size, mapped);
+            void* memory = LargeMemory::allocate(size, mapped);
             if (!memory)
                 throw std::bad_alloc();
             try {
                 block_->chunks.push_back({memory, mapped});
             } catch (...) {
-                releaseLarge(memory, mapped);
+                LargeMemory::release(memory, mapped);
                 throw;
             }
             next_ = static_cast<char*>(memory);
@@ -326,9 +367,9 @@ private:
             for (int k = 0; k < made; ++k)
                 records[k].~Record();
             if (memory)
-                releaseLarge(memory, mapped);
+                LargeMemory::release(memory, mapped);
             for (const Chunk& c : chunks)
-                releaseLarge(c.memory, c.mapped);
+                LargeMemory::release(c.memory, c.mapped);
         }
     };
 
@@ -337,7 +378,7 @@ private:
         const int perBlock = int(kBlockBytes / sizeof(Record));
         capacity_ = std::clamp(stillToMake, 1, perBlock);
         auto block = std::make_shared<Block>();
-        block->memory = allocateLarge(std::size_t(capacity_) * sizeof(Record), block->mapped);
+        block->memory = LargeMemory::allocate(std::size_t(capacity_) * sizeof(Record), block->mapped);
         if (!block->memory)
             throw std::bad_alloc();
         block->records = static_cast<Record*>(block->memory);
@@ -381,6 +422,16 @@ int readCount(LineReader& lines, int linesPerRecord, const char* what)
     return int(value);
 }
 
+// The date key of an order or expense just read.
+template <typename Record>
+void finishRecord(Record& record, double secondsOfDay)
+{
+    if constexpr (std::is_same_v<Record, Order>)
+        record.updateOrderDateInSeconds(secondsOfDay);
+    else if constexpr (std::is_same_v<Record, Expense>)
+        record.updateExpenseDateInSeconds(secondsOfDay);
+}
+
 template <typename Record>
 void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list, const char* what,
                  StoreObserver* observer, StoreObserver::Section section, double secondsOfDay)
@@ -394,7 +445,24 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
     std::string_view values[N];
     std::size_t at[N];
     RecordBlocks<Record> blocks;
+    std::size_t ends[N];
     for (int i = 1; i <= count; ++i) {
+        // The quick way, for most records of a file with LF line ends: the
+        // record's lines copied in one piece with their line ends.
+        const char* recordLines = nullptr;
+        if (lines.nextLines(recordLines, ends)) {
+            auto record = blocks.make(count - i + 1);
+            const std::size_t lineBytes = ends[N - 1];
+            const std::size_t size = FieldBlock<N>::bytesForLines(lineBytes);
+            const std::size_t expected =
+                std::size_t(lines.linesRemainingAtMost()) + std::size_t(count - i + 1) * (1 + N) + size;
+            record->storage.placeLinesAt(size ? blocks.bytes(size, expected) : nullptr, recordLines, lineBytes, ends);
+            finishRecord(*record, secondsOfDay);
+            list.append(std::move(record));
+            if (observer)
+                observer->progress(section, i, count);
+            continue;
+        }
         // The record's lines, as places from its first line: reading a line
         // may move the lines before it.
         lines.mark();
@@ -417,10 +485,7 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
         const std::size_t expected =
             std::size_t(lines.linesRemainingAtMost()) + std::size_t(count - i + 1) * (1 + N) + size;
         record->storage.placeAt(size ? blocks.bytes(size, expected) : nullptr, values);
-        if constexpr (std::is_same_v<Record, Order>)
-            record->updateOrderDateInSeconds(secondsOfDay);
-        else if constexpr (std::is_same_v<Record, Expense>)
-            record->updateExpenseDateInSeconds(secondsOfDay);
+        finishRecord(*record, secondsOfDay);
         list.append(std::move(record));
         if (observer)
             observer->progress(section, i, count);
@@ -435,7 +500,7 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
 FileBytes::~FileBytes()
 {
     if (data_)
-        releaseLarge(data_, mapped_);
+        LargeMemory::release(data_, mapped_);
 }
 
 FileBytes::FileBytes(FileBytes&& other) noexcept
@@ -448,7 +513,7 @@ FileBytes& FileBytes::operator=(FileBytes&& other) noexcept
 {
     if (this != &other) {
         if (data_)
-            releaseLarge(data_, mapped_);
+            LargeMemory::release(data_, mapped_);
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
         mapped_ = std::exchange(other.mapped_, 0);
@@ -469,7 +534,7 @@ bool readWholeFile(const QString& path, FileBytes& into)
         if (file.error() != QFileDevice::NoError)
             return false;
         FileBytes bytes;
-        bytes.data_ = static_cast<char*>(allocateLarge(std::size_t(all.size()) + 1, bytes.mapped_));
+        bytes.data_ = static_cast<char*>(LargeMemory::allocate(std::size_t(all.size()) + 1, bytes.mapped_));
         if (!bytes.data_)
             throw std::bad_alloc();
         std::memcpy(bytes.data_, all.constData(), std::size_t(all.size()));
@@ -478,7 +543,7 @@ bool readWholeFile(const QString& path, FileBytes& into)
         return true;
     }
     FileBytes bytes;
-    bytes.data_ = static_cast<char*>(allocateLarge(std::size_t(expected), bytes.mapped_));
+    bytes.data_ = static_cast<char*>(LargeMemory::allocate(std::size_t(expected), bytes.mapped_));
     if (!bytes.data_)
         throw std::bad_alloc();
     qint64 got = 0;
@@ -498,7 +563,7 @@ bool readWholeFile(const QString& path, FileBytes& into)
         if (file.error() != QFileDevice::NoError)
             return false;
         FileBytes whole;
-        whole.data_ = static_cast<char*>(allocateLarge(std::size_t(all.size()) + 1, whole.mapped_));
+        whole.data_ = static_cast<char*>(LargeMemory::allocate(std::size_t(all.size()) + 1, whole.mapped_));
         if (!whole.data_)
             throw std::bad_alloc();
         std::memcpy(whole.data_, all.constData(), std::size_t(all.size()));
@@ -620,6 +685,29 @@ public:
         chunk_[used_++] = '\n';
     }
 
+    // Lines that already hold no CR and end in LF, all but the last: copied
+    // as they are, and a line end after the last.
+    void lines(std::string_view text)
+    {
+        const char* in = text.data();
+        std::size_t left = text.size();
+        while (left + 1 > capacity_ - used_) {
+            if (capacity_ < kLastChunk) {
+                grow();
+                continue;
+            }
+            const std::size_t part = std::min(left, capacity_ - used_);
+            std::memcpy(chunk_.get() + used_, in, part);
+            used_ += part;
+            in += part;
+            left -= part;
+            flush();
+        }
+        std::memcpy(chunk_.get() + used_, in, left);
+        used_ += left;
+        chunk_[used_++] = '\n';
+    }
+
     void countLine(int count, const char* label)
     {
         const std::string text = std::to_string(count) + label;
@@ -680,6 +768,11 @@ void writeRecord(LineWriter& w, const std::shared_ptr<Record>& record)
 {
     if (!record)
         throw std::runtime_error("missing record");
+    std::string_view asRead;
+    if (record->storage.linesAsRead(asRead)) {
+        w.lines(asRead);
+        return;
+    }
     for (int k = 0; k < Record::kFieldCount; ++k)
         w.line(record->field(k));
 }

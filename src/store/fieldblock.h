@@ -11,9 +11,12 @@
 // anew (a few hundred bytes), the new value copied before the old block goes,
 // so a value may be set from a field of the same record.
 //
-// The loader lays blocks out in large buffers of its own (placeAt), which
-// outlive the records; a block made by a change is the record's own and
-// freed with it.
+// The loader lays blocks out in large buffers of its own (placeAt,
+// placeLinesAt), which outlive the records; a block made by a change is the
+// record's own and freed with it. A block the loader makes from a record's
+// lines as they stand in the file (placeLinesAt) keeps the one-byte line end
+// after each field: the record is then copied in one piece, and a field
+// starts one byte after the end of the field before it.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,7 +63,7 @@ public:
         if (!block_)
             return std::string_view("", 0); // never a null pointer, even when empty
         const int w = width();
-        const std::size_t start = i == 0 ? 0 : entry(w, i - 1);
+        const std::size_t start = i == 0 ? 0 : entry(w, i - 1) + gap();
         const std::size_t end = entry(w, i);
         return std::string_view(bytes(w) + start, end - start);
     }
@@ -79,6 +82,18 @@ public:
             layOut(memory, values, kOwned);
         release();
         block_ = memory;
+    }
+
+    // A block laid out by placeLinesAt holds its fields as the file's lines,
+    // each but the last followed by its LF: then true, with those lines in
+    // one view (for writing them back in one piece).
+    bool linesAsRead(std::string_view& lines) const
+    {
+        if (!block_ || !(block_[0] & kSpaced))
+            return false;
+        const int w = width();
+        lines = std::string_view(bytes(w), entry(w, N - 1));
+        return true;
     }
 
     // What a block of these values takes (0 when they are all empty).
@@ -102,9 +117,61 @@ public:
         block_ = memory;
     }
 
+    // What a block of a record's lines takes: lineBytes bytes from the start
+    // of its first line to the end of its last, without that last line end,
+    // every line ending in one byte (0 when every line is empty).
+    static std::size_t bytesForLines(std::size_t lineBytes)
+    {
+        if (lineBytes <= std::size_t(N - 1))
+            return 0;
+        return 1 + std::size_t(N) * std::size_t(widthFor(checkedTotal(lineBytes))) + lineBytes;
+    }
+
+    // Lays out a record's lines at memory (bytesForLines(lineBytes) bytes,
+    // none when that is 0), which the caller keeps for as long as this block
+    // refers to it. lines holds the N lines, each but the last followed by
+    // an LF, and no other LF or CR; ends[k] is where line k ends, counted
+    // from lines (so ends[N - 1] == lineBytes). The block's previous content
+    // goes.
+    void placeLinesAt(char* memory, const char* lines, std::size_t lineBytes, const std::size_t (&ends)[N])
+    {
+        release();
+        if (lineBytes <= std::size_t(N - 1))
+            return;
+        const int w = widthFor(checkedTotal(lineBytes));
+        memory[0] = char(kSpaced | w);
+        char* table = memory + 1;
+        for (int k = 0; k < N; ++k)
+            writeEntry(table + std::size_t(k) * std::size_t(w), w, ends[k]);
+        std::memcpy(table + std::size_t(N) * std::size_t(w), lines, lineBytes);
+        block_ = memory;
+    }
+
 private:
     static constexpr unsigned char kOwned = 0x80;
+    // Each field but the last is followed by one byte that is not part of it.
+    static constexpr unsigned char kSpaced = 0x40;
     static constexpr unsigned char kWidthMask = 0x07;
+
+    static std::size_t checkedTotal(std::size_t total)
+    {
+        if (total > std::size_t(UINT32_MAX))
+            throw std::length_error("record too large");
+        return total;
+    }
+
+    static void writeEntry(char* p, int w, std::size_t end)
+    {
+        if (w == 1) {
+            *p = char(static_cast<unsigned char>(end));
+        } else if (w == 2) {
+            const auto e = std::uint16_t(end);
+            std::memcpy(p, &e, sizeof e);
+        } else {
+            const auto e = std::uint32_t(end);
+            std::memcpy(p, &e, sizeof e);
+        }
+    }
 
     static void check(int i)
     {
@@ -117,14 +184,13 @@ private:
         std::size_t total = 0;
         for (const std::string_view& v : values)
             total += v.size();
-        if (total > std::size_t(UINT32_MAX))
-            throw std::length_error("record too large");
-        return total;
+        return checkedTotal(total);
     }
 
     static int widthFor(std::size_t total) { return total <= 0xFF ? 1 : total <= 0xFFFF ? 2 : 4; }
 
     int width() const { return block_[0] & kWidthMask; }
+    std::size_t gap() const { return (block_[0] & kSpaced) ? 1 : 0; }
     const char* bytes(int w) const { return block_ + 1 + std::size_t(N) * std::size_t(w); }
 
     std::size_t entry(int w, int k) const
@@ -155,16 +221,7 @@ private:
             if (!v.empty())
                 std::memcpy(out + end, v.data(), v.size());
             end += v.size();
-            char* p = table + std::size_t(k) * std::size_t(w);
-            if (w == 1) {
-                *p = char(static_cast<unsigned char>(end));
-            } else if (w == 2) {
-                const auto e = std::uint16_t(end);
-                std::memcpy(p, &e, sizeof e);
-            } else {
-                const auto e = std::uint32_t(end);
-                std::memcpy(p, &e, sizeof e);
-            }
+            writeEntry(table + std::size_t(k) * std::size_t(w), w, end);
         }
     }
 

@@ -4,6 +4,8 @@
 // Access is checked: a bad index throws std::out_of_range, which the
 // routines' own failure handling catches, instead of undefined behaviour.
 
+#include "store/largememory.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -80,5 +82,7 @@ private:
             throw std::out_of_range("list index " + std::to_string(index) + " outside 1.."
                                     + std::to_string(count()));
     }
-    std::vector<T> items_;
+    // Large lists (a hundred thousand orders) take their array from
+    // LargeMemory, which maps it in few steps.
+    std::vector<T, LargeMemory::Allocator<T>> items_;
 };

@@ -11,9 +11,26 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <functional>
+
 #if defined(__linux__)
 #include <sys/stat.h>
 #endif
+
+// Calls back each time the watched widget is painted.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void()> painted) : painted_(std::move(painted)) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_();
+        return false;
+    }
+
+private:
+    std::function<void()> painted_;
+};
 
 class TestMainWindowOpenSequence : public QObject {
     Q_OBJECT
@@ -258,14 +275,21 @@ void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
     GlobalModule::databaseFile =
         mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("large.kvd")), mwtest::company(10001, 2, 3));
     MainWindow* w = MainWindow::instance();
+    QVERIFY(w->isVisible());
+    // What the caption shows each time it is painted while the file is read
+    // (however quickly it is read, the progress display is painted when it
+    // is shown).
     bool progressShown = false;
     QStringList captions;
-    connect(guitest::control<QProgressBar>(w, "LoadingProgressBar"), &QProgressBar::valueChanged, this, [&] {
+    QLabel* caption = guitest::control<QLabel>(w, "LoadingText");
+    PaintWatch watch([&] {
         progressShown = progressShown || w->progressBarVisible();
-        if (!captions.contains(guitest::control<QLabel>(w, "LoadingText")->text()))
-            captions << guitest::control<QLabel>(w, "LoadingText")->text();
+        if (!captions.contains(caption->text()))
+            captions << caption->text();
     });
+    caption->installEventFilter(&watch);
     QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 60000));
+    caption->removeEventFilter(&watch);
     QVERIFY(progressShown);
     QVERIFY(captions.contains(QStringLiteral("Order Records Remaining to be Loaded:")));
     // The read completed: the normal view, with the panel shown.

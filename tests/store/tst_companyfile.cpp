@@ -230,6 +230,8 @@ private Q_SLOTS:
     void readFromADevicePieceByPiece_data();
     void readFromADevicePieceByPiece();
     void recordsOutliveTheCompanyTheyWereReadWith();
+    void recordKeptAsItsLines_data();
+    void recordKeptAsItsLines();
 };
 
 void TestCompanyFile::goldenLayoutAndRoundTrip()
@@ -734,6 +736,61 @@ void TestCompanyFile::recordsOutliveTheCompanyTheyWereReadWith()
     }
     QCOMPARE(kept->customerFirstName(), std::string("o2999.customerFirstName"));
     QCOMPARE(keptExpense->unused13(), std::string("e1.unused13"));
+}
+
+void TestCompanyFile::recordKeptAsItsLines_data()
+{
+    // Which order field holds what: the rest are empty, or with "named" hold
+    // their names. Most records of a file with LF line ends are kept as
+    // their lines; one with a CR in it is not.
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("every field named") << true << -1 << QByteArray();
+    QTest::newRow("only the first field") << false << 0 << QByteArray("Ann");
+    QTest::newRow("only the last field") << false << Order::kFieldCount - 1 << QByteArray("z");
+    QTest::newRow("every field empty") << false << -1 << QByteArray();
+    QTest::newRow("300 bytes in a field") << true << 20 << QByteArray(300, 'n');
+    QTest::newRow("70,000 bytes in a field") << true << 20 << QByteArray(70000, 'n');
+    QTest::newRow("a CR inside a field") << true << 9 << QByteArray("a\rb");
+    QTest::newRow("invalid UTF-8 and a NUL") << true << 4 << QByteArray("S\xE3o\0x", 6);
+}
+
+void TestCompanyFile::recordKeptAsItsLines()
+{
+    QFETCH(bool, named);
+    QFETCH(int, field);
+    QFETCH(QByteArray, value);
+    Company c;
+    for (int i = 1; i <= 3; ++i)
+        c.orders.append(named ? namedOrder("o" + std::to_string(i) + ".") : std::make_shared<Order>());
+    Order& expected = *c.orders[2];
+    if (field >= 0)
+        expected.setField(field, std::string_view(value.constData(), std::size_t(value.size())));
+    c.expenseTypes.append("Travel");
+    QByteArray bytes = CompanyFile::writeCompany(c);
+    if (value.contains('\r')) // the writer leaves the CR out: the file holds it
+        bytes.replace("\n" + QByteArray(value).replace("\r", "") + "\n", "\n" + value + "\n");
+    const auto read = CompanyFile::readCompany(bytes);
+    QVERIFY(read.has_value());
+    Order& order = *read->orders[2];
+    for (int k = 0; k < Order::kFieldCount; ++k)
+        QCOMPARE(order.field(k), expected.field(k));
+    QCOMPARE(CompanyFile::writeCompany(*read), CompanyFile::writeCompany(c));
+
+    // A copy, and changes: a field set from another field of the same
+    // record, one set to a value with a line end (left out when written).
+    const Order copy = order;
+    const Order before = expected;
+    order.setCity(order.orderNumber());
+    order.setUnused12("x\ny");
+    expected.setCity(expected.orderNumber());
+    expected.setUnused12("x\ny");
+    for (int k = 0; k < Order::kFieldCount; ++k) {
+        QCOMPARE(order.field(k), expected.field(k));
+        QCOMPARE(copy.field(k), before.field(k));
+    }
+    QCOMPARE(CompanyFile::writeCompany(*read), CompanyFile::writeCompany(c));
 }
 
 QTEST_GUILESS_MAIN(TestCompanyFile)
