@@ -217,6 +217,11 @@ private:
         ++loaded_;
         if (!window_.progressBarVisible())
             return;
+        // The clock is read every 64 records and at the last: reading it
+        // costs more than reading a record, and 64 records take a few
+        // microseconds.
+        if ((loaded_ & 63) != 0 && remaining_ != 0)
+            return;
         const double now = double(platform::Clock::microseconds());
         if (now - lastRepaint_ > kRepaintIntervalMicroseconds) {
             window_.setProgress(loaded_ / 100, remaining_);

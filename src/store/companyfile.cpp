@@ -22,7 +22,10 @@
 #include <memory>
 #include <cstring>
 #include <new>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -299,16 +302,124 @@ private:
     int lineNumber_ = 0;
 };
 
+// Maps the pages of buffers ahead of the loader, in a thread of its own:
+// mapping fresh memory (the kernel clears every page it hands out, and a
+// virtual machine may first have to find the memory) then takes place while
+// the loader reads, not before each page it fills. The pages are mapped as
+// for writing, without being written, so the loader may fill them meanwhile.
+// Buffers are mapped in the order they were added, a huge page at a time.
+// The thread has ended before a Prefault is gone; stop() ends it sooner.
+class Prefault {
+public:
+    Prefault() = default;
+    Prefault(const Prefault&) = delete;
+    Prefault& operator=(const Prefault&) = delete;
+    ~Prefault() { stop(); }
+
+    void add(void* memory, std::size_t bytes)
+    {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        if (bytes == 0 || failed_)
+            return;
+        try {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                waiting_.push_back({static_cast<char*>(memory), bytes});
+            }
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { run(); });
+            else
+                wake_.notify_one();
+        } catch (...) {
+            // No thread: the loader maps the pages itself as it fills them.
+            failed_ = true;
+        }
+#else
+        (void)memory;
+        (void)bytes;
+#endif
+    }
+
+    void stop()
+    {
+        if (!thread_.joinable())
+            return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+private:
+    struct Range {
+        char* memory;
+        std::size_t bytes;
+    };
+
+    void run()
+    {
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+        constexpr std::size_t kStep = std::size_t(2) << 20;
+        for (;;) {
+            Range range{};
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+                if (stopping_)
+                    return;
+                range = waiting_.front();
+                waiting_.erase(waiting_.begin());
+            }
+            for (std::size_t at = 0; at < range.bytes; at += kStep) {
+                if (stoppingNow())
+                    return;
+                // Fails on kernels without it (before Linux 5.14): then stop.
+                if (madvise(range.memory + at, std::min(kStep, range.bytes - at), MADV_POPULATE_WRITE) != 0)
+                    return;
+            }
+        }
+#endif
+    }
+
+    bool stoppingNow()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return stopping_;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Range> waiting_;
+    bool stopping_ = false;
+    bool failed_ = false;
+    std::thread thread_;
+};
+
 // Records read from a file are made in blocks: one allocation for thousands
-// of records instead of one each, in memory from allocateLarge, and their
+// of records instead of one each, in memory from LargeMemory, and their
 // fields' bytes laid out in large buffers that belong to the same block.
 // Every record still has its own shared pointer, sharing the block's count:
 // records stay shared objects compared by identity, and a block's memory goes
 // back when the last of its records is no longer referred to. (A field that
 // is changed later moves into an allocation of its record's own.)
+//
+// The next buffer of field bytes is made while the current one fills, and
+// its pages mapped ahead (Prefault).
 template <typename Record>
 class RecordBlocks {
 public:
+    RecordBlocks() = default;
+    RecordBlocks(const RecordBlocks&) = delete;
+    RecordBlocks& operator=(const RecordBlocks&) = delete;
+    ~RecordBlocks()
+    {
+        prefault_.stop(); // before any memory it maps may go
+        if (spare_.memory)
+            LargeMemory::release(spare_.memory, spare_.mapped);
+    }
+
     std::shared_ptr<Record> make(int stillToMake)
     {
         if (!block_ || block_->made == capacity_)
@@ -319,24 +430,38 @@ public:
     }
 
     // Memory for n bytes of the last record's fields, kept as long as its
-    // block. expected is at most how many bytes the section's records still
-    // need, so that a buffer is not made much larger than what fills it.
+    // block. expected is about how many bytes the section's records still
+    // need, this record's included, so that a buffer is not made much larger
+    // than what fills it.
     char* bytes(std::size_t n, std::size_t expected)
     {
         if (n > left_) {
-            const std::size_t size = std::max(n, std::min(expected, kBytesChunk));
-            std::size_t mapped = 0;
-            void* memory = LargeMemory::allocate(size, mapped);
-            if (!memory)
-                throw std::bad_alloc();
+            Chunk chunk{};
+            if (spare_.memory && spare_.size >= n) {
+                chunk = std::exchange(spare_, Chunk{});
+            } else {
+                const std::size_t size = std::max(n, std::min(expected, kBytesChunk));
+                chunk.memory = LargeMemory::allocate(size, chunk.mapped);
+                if (!chunk.memory)
+                    throw std::bad_alloc();
+                chunk.size = size;
+            }
             try {
-                block_->chunks.push_back({memory, mapped});
+                block_->chunks.push_back(chunk);
             } catch (...) {
-                LargeMemory::release(memory, mapped);
+                LargeMemory::release(chunk.memory, chunk.mapped);
                 throw;
             }
-            next_ = static_cast<char*>(memory);
-            left_ = size;
+            next_ = static_cast<char*>(chunk.memory);
+            left_ = chunk.size;
+            // The next buffer, when this one will not hold what is expected.
+            if (!spare_.memory && expected > chunk.size) {
+                const std::size_t size = std::min(expected - chunk.size, kBytesChunk);
+                spare_.memory = LargeMemory::allocate(size, spare_.mapped);
+                spare_.size = spare_.memory ? size : 0;
+                if (spare_.mapped)
+                    prefault_.add(spare_.memory, spare_.mapped);
+            }
         }
         char* out = next_;
         next_ += n;
@@ -349,8 +474,9 @@ private:
     static constexpr std::size_t kBytesChunk = std::size_t(8) << 20;
 
     struct Chunk {
-        void* memory;
-        std::size_t mapped;
+        void* memory = nullptr;
+        std::size_t mapped = 0;
+        std::size_t size = 0;
     };
 
     struct Block {
@@ -382,7 +508,11 @@ private:
         if (!block->memory)
             throw std::bad_alloc();
         block->records = static_cast<Record*>(block->memory);
+        if (block->mapped)
+            prefault_.add(block->memory, block->mapped);
         block_ = std::move(block);
+        // A block's records keep their bytes in its own buffers (the spare
+        // one is not yet any block's).
         next_ = nullptr;
         left_ = 0;
     }
@@ -391,6 +521,8 @@ private:
     int capacity_ = 0;
     char* next_ = nullptr;
     std::size_t left_ = 0;
+    Chunk spare_;
+    Prefault prefault_;
 };
 
 struct ReadFailure {
@@ -446,6 +578,19 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
     std::size_t at[N];
     RecordBlocks<Record> blocks;
     std::size_t ends[N];
+    // About how many bytes record i (of size bytes) and the records after it
+    // need: the rest of the file bounds it (a table of up to four bytes a
+    // line for each record), and after the first records, their average
+    // does, with a quarter to spare.
+    std::size_t placed = 0;
+    const auto expectedBytes = [&](int i, std::size_t size) {
+        const std::size_t left = std::size_t(count - i + 1);
+        const std::size_t bound = std::size_t(lines.linesRemainingAtMost()) + left * (1 + 4 * N) + size;
+        if (i <= 64)
+            return bound;
+        const std::size_t guess = left * (placed / std::size_t(i - 1) + 1);
+        return std::min(bound, guess + guess / 4 + size);
+    };
     for (int i = 1; i <= count; ++i) {
         // The quick way, for most records of a file with LF line ends: the
         // record's lines copied in one piece with their line ends.
@@ -454,9 +599,9 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
             auto record = blocks.make(count - i + 1);
             const std::size_t lineBytes = ends[N - 1];
             const std::size_t size = FieldBlock<N>::bytesForLines(lineBytes);
-            const std::size_t expected =
-                std::size_t(lines.linesRemainingAtMost()) + std::size_t(count - i + 1) * (1 + N) + size;
-            record->storage.placeLinesAt(size ? blocks.bytes(size, expected) : nullptr, recordLines, lineBytes, ends);
+            record->storage.placeLinesAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, recordLines,
+                                         lineBytes, ends);
+            placed += size;
             finishRecord(*record, secondsOfDay);
             list.append(std::move(record));
             if (observer)
@@ -479,12 +624,10 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
             values[k] = std::string_view(first + at[k], values[k].size());
         lines.unmark();
         auto record = blocks.make(count - i + 1);
-        // The field block, straight from the file's bytes: the rest of the
-        // file bounds what this and the later records of the section need.
+        // The field block, straight from the file's bytes.
         const std::size_t size = FieldBlock<N>::bytesFor(values);
-        const std::size_t expected =
-            std::size_t(lines.linesRemainingAtMost()) + std::size_t(count - i + 1) * (1 + N) + size;
-        record->storage.placeAt(size ? blocks.bytes(size, expected) : nullptr, values);
+        record->storage.placeAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, values);
+        placed += size;
         finishRecord(*record, secondsOfDay);
         list.append(std::move(record));
         if (observer)

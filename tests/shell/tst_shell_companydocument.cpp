@@ -636,7 +636,8 @@ void TestCompanyDocument::progressDisplayPerSection()
     QFETCH(QStringList, calls);
     FakeMainWindow window;
     std::int64_t now = 0;
-    platform::Clock::setMicrosecondsForTesting([&now] { return now += 3000; }); // every record is due
+    // Every reading of the clock finds the display due for a refresh.
+    platform::Clock::setMicrosecondsForTesting([&now] { return now += 3000; });
     writeBytes(path("Big.kvd"), companyBytes(orders, products, expenses));
     GlobalModule::databaseFile = path("Big.kvd");
     // A second load (Revert) shows the same again.
@@ -649,7 +650,9 @@ void TestCompanyDocument::progressDisplayPerSection()
         QCOMPARE(GlobalModule::expenses.count(), expenses);
         const int shown = (orders > 10000 ? orders : 0) + (products > 10000 ? products : 0)
                           + (expenses > 10000 ? expenses : 0);
-        QCOMPARE(window.valueUpdates, shown);
+        // Refreshed at least every 64 records, and at the last.
+        QVERIFY(window.valueUpdates >= shown / 64);
+        QVERIFY(window.valueUpdates <= shown);
         if (shown) {
             QCOMPARE(window.lastCount, QString("0"));
             QCOMPARE(window.lastValue, (expenses > 10000 ? expenses : products > 10000 ? products : orders) / 100);
