@@ -41,6 +41,23 @@ void fuzzTextFunctions(std::string_view text)
     check(GlobalModule::textEquals(text, half) == GlobalModule::textEquals(half, text));
 }
 
+template <typename Record>
+void copyEach(const OneBasedList<std::shared_ptr<Record>>& from, OneBasedList<std::shared_ptr<Record>>& to)
+{
+    for (const auto& record : from)
+        to.append(std::make_shared<Record>(*record));
+}
+
+CompanyFile::Company fieldByFieldCopy(const CompanyFile::Company& company)
+{
+    CompanyFile::Company copy;
+    copyEach(company.orders, copy.orders);
+    copyEach(company.products, copy.products);
+    copyEach(company.expenses, copy.expenses);
+    copy.expenseTypes = company.expenseTypes;
+    return copy;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -69,6 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QByteArray written = CompanyFile::writeCompany(*company);
     check(CompanyFile::writeCompany(*fromDevice) == written);
+    // Records as read may be kept as the file's lines and written back in
+    // one piece; a copy of each holds its fields one by one, and is written
+    // field by field. Both must give the same bytes.
+    check(CompanyFile::writeCompany(fieldByFieldCopy(*company)) == written);
     const auto again = CompanyFile::readCompany(written, &error, nullptr, 0);
     check(again.has_value());
     check(again->orders.count() == company->orders.count());

@@ -232,6 +232,7 @@ private Q_SLOTS:
     void recordsOutliveTheCompanyTheyWereReadWith();
     void recordKeptAsItsLines_data();
     void recordKeptAsItsLines();
+    void largeSectionSpansManyBuffers();
 };
 
 void TestCompanyFile::goldenLayoutAndRoundTrip()
@@ -791,6 +792,46 @@ void TestCompanyFile::recordKeptAsItsLines()
         QCOMPARE(copy.field(k), before.field(k));
     }
     QCOMPARE(CompanyFile::writeCompany(*read), CompanyFile::writeCompany(c));
+}
+
+void TestCompanyFile::largeSectionSpansManyBuffers()
+{
+    // More orders than one block of records holds, their bytes over many
+    // buffers (each made while the one before fills), and one note larger
+    // than any buffer made ahead. Most records then go, and with them the
+    // memory they were read into: the others stay whole.
+    constexpr int kOrders = 600000;
+    constexpr int kKept = 40000;
+    constexpr int kLarge = kOrders - 100;
+    const QByteArray largeNote(9 << 20, 'L');
+    QByteArray bytes = QByteArray::number(kOrders) + " Orders:\n";
+    bytes.reserve(50 << 20);
+    for (int i = 1; i <= kOrders; ++i) {
+        bytes += QByteArray(10, '\n') + QByteArray::number(i) + QByteArray(10, '\n');
+        bytes += i == kLarge ? largeNote : "note of order " + QByteArray::number(i);
+        bytes += QByteArray(14, '\n');
+    }
+    bytes += "0 Products:\n0 Expenses:\n0 Expense Types:\n";
+    auto read = CompanyFile::readCompany(bytes);
+    QVERIFY(read.has_value());
+    QCOMPARE(read->orders.count(), kOrders);
+    QCOMPARE(CompanyFile::writeCompany(*read), bytes);
+
+    std::vector<int> first(std::size_t(kOrders - kKept));
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = int(i) + 1;
+    read->orders.removeIndexes(first);
+    QCOMPARE(read->orders.count(), kKept);
+    for (int i = 1; i <= kKept; ++i) {
+        const Order& order = *read->orders[i];
+        const int number = i + kOrders - kKept;
+        QCOMPARE(order.orderNumber(), std::to_string(number));
+        if (number == kLarge)
+            QCOMPARE(order.notes(), std::string_view(largeNote.constData(), std::size_t(largeNote.size())));
+        else
+            QCOMPARE(order.notes(), "note of order " + std::to_string(number));
+        QCOMPARE(order.amountPaid(), std::string_view());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCompanyFile)
