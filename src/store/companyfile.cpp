@@ -449,6 +449,7 @@ public:
             try {
                 block_->chunks.push_back(chunk);
             } catch (...) {
+                prefault_.stop(); // it may be mapping what was the spare
                 LargeMemory::release(chunk.memory, chunk.mapped);
                 throw;
             }
