@@ -38,7 +38,8 @@ std::span<const controltable::Row> MainWindow::layoutTable()
          .flags = Hidden},
         {.number = 106, .name = "CountText", .bind = member<&MainWindow::CountText>, .kind = Kind::StaticText,
          .rect = {619, 651, 96, 20}, .tab = 3, .text = "0", .flags = Hidden},
-        {.number = 107, .name = "OpenTimer", .bind = member<&MainWindow::OpenTimer>, .kind = Kind::Timer},
+        {.number = 107, .name = "OpenTimer", .bind = member<&MainWindow::OpenTimer>, .kind = Kind::Timer,
+         .rect = {}},
     };
     return rows;
 }

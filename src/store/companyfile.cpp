@@ -2,18 +2,12 @@
 
 #include "store/expensetypes.h"
 #include "store/largememory.h"
+#include "store/linescan.h"
 #include "store/textfunctions.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QIODevice>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +16,7 @@
 #include <memory>
 #include <cstring>
 #include <new>
-#include <condition_variable>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -33,31 +24,6 @@
 namespace CompanyFile {
 
 namespace {
-
-// The first line end (LF, or with crToo also CR) at or after p, or end.
-// Sixteen bytes at a time where the processor allows it: most lines of a
-// company data file are a few bytes long, and a call to memchr per line
-// would cost more than the scan itself.
-const char* findLineEnd(const char* p, const char* end, bool crToo)
-{
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    while (end - p >= 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i hits = _mm_cmpeq_epi8(v, lf);
-        if (crToo)
-            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(v, cr));
-        const int mask = _mm_movemask_epi8(hits);
-        if (mask != 0)
-            return p + __builtin_ctz(unsigned(mask));
-        p += 16;
-    }
-#endif
-    while (p != end && *p != '\n' && !(crToo && *p == '\r'))
-        ++p;
-    return p;
-}
 
 // A buffer of LargeMemory, freed with its owner.
 class Buffer {
@@ -129,11 +95,11 @@ public:
     // The next line, or false when the file has no more.
     bool next(std::string_view& line)
     {
-        const char* q = findLineEnd(p_, end_, crEndsLines_);
+        const char* q = LineScan::findLineEnd(p_, end_, crEndsLines_);
         while (q == end_ && !deviceDone_) {
             const std::ptrdiff_t scanned = q - p_;
             readMore();
-            q = findLineEnd(p_ + scanned, end_, crEndsLines_);
+            q = LineScan::findLineEnd(p_ + scanned, end_, crEndsLines_);
         }
         // A CR at the end of the buffer may be the first half of a CRLF.
         if (crEndsLines_ && q != end_ && *q == '\r' && q + 1 == end_ && !deviceDone_) {
@@ -156,57 +122,21 @@ public:
         return true;
     }
 
-    // The next n lines in one step, where they all lie in the buffer already,
+    // The next N lines in one step, where they all lie in the buffer already,
     // each ends in a lone LF and holds no CR (a file with LF line ends, far
     // from the end of a piece): lines then points at the first, ends[k] is
     // where line k ends counted from there, and the lines stay valid until
     // the next line is asked for. Otherwise false, and nothing is read: the
-    // lines are then read one at a time with next(). The scan takes 64 bytes
-    // a time, and most lines of a company data file are shorter than 16.
+    // lines are then read one at a time with next().
     template <std::size_t N>
     bool nextLines(const char*& lines, std::size_t (&ends)[N])
     {
-#if defined(__SSE2__)
-        if (crEndsLines_)
+        if (crEndsLines_ || !LineScan::findLfLineEnds(p_, end_, ends))
             return false;
-        const char* const first = p_;
-        const char* p = first;
-        std::size_t found = 0;
-        const __m128i lf = _mm_set1_epi8('\n');
-        const __m128i cr = _mm_set1_epi8('\r');
-        while (end_ - p >= 64) {
-            std::uint64_t lfs = 0;
-            std::uint64_t crs = 0;
-            for (int k = 0; k < 4; ++k) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-                lfs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)))) << (16 * k);
-                crs |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)))) << (16 * k);
-            }
-            const auto offset = std::size_t(p - first);
-            while (lfs != 0 && found < N) {
-                ends[found++] = offset + std::size_t(__builtin_ctzll(lfs));
-                lfs &= lfs - 1;
-            }
-            if (found == N) {
-                // Only a CR up to the last line end counts.
-                const std::size_t last = ends[N - 1] - offset;
-                const std::uint64_t upToLast = last >= 63 ? ~std::uint64_t(0) : (std::uint64_t(2) << last) - 1;
-                if ((crs & upToLast) != 0)
-                    return false;
-                lines = first;
-                p_ = first + ends[N - 1] + 1;
-                lineNumber_ += int(N);
-                return true;
-            }
-            if (crs != 0)
-                return false;
-            p += 64;
-        }
-#else
-        (void)lines;
-        (void)ends;
-#endif
-        return false;
+        lines = p_;
+        p_ += ends[N - 1] + 1;
+        lineNumber_ += int(N);
+        return true;
     }
 
     // Keeps the lines from here on together (see above), until unmark().
@@ -231,11 +161,11 @@ private:
         if (end_ - p_ >= 3 && std::memcmp(p_, "\xEF\xBB\xBF", 3) == 0)
             p_ += 3;
         mark_ = nullptr;
-        const char* q = findLineEnd(p_, end_, true);
+        const char* q = LineScan::findLineEnd(p_, end_, true);
         while (q == end_ && !deviceDone_ && device_) {
             const std::ptrdiff_t scanned = q - p_;
             readMore();
-            q = findLineEnd(p_ + scanned, end_, true);
+            q = LineScan::findLineEnd(p_ + scanned, end_, true);
         }
         if (q + 1 == end_ && *q == '\r' && !deviceDone_ && device_) {
             const std::ptrdiff_t at = q - p_;
@@ -302,101 +232,6 @@ private:
     int lineNumber_ = 0;
 };
 
-// Maps the pages of buffers ahead of the loader, in a thread of its own:
-// mapping fresh memory (the kernel clears every page it hands out, and a
-// virtual machine may first have to find the memory) then takes place while
-// the loader reads, not before each page it fills. The pages are mapped as
-// for writing, without being written, so the loader may fill them meanwhile.
-// Buffers are mapped in the order they were added, a huge page at a time.
-// The thread has ended before a Prefault is gone; stop() ends it sooner.
-class Prefault {
-public:
-    Prefault() = default;
-    Prefault(const Prefault&) = delete;
-    Prefault& operator=(const Prefault&) = delete;
-    ~Prefault() { stop(); }
-
-    void add(void* memory, std::size_t bytes)
-    {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-        if (bytes == 0 || failed_)
-            return;
-        try {
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                waiting_.push_back({static_cast<char*>(memory), bytes});
-            }
-            if (!thread_.joinable())
-                thread_ = std::thread([this] { run(); });
-            else
-                wake_.notify_one();
-        } catch (...) {
-            // No thread: the loader maps the pages itself as it fills them.
-            failed_ = true;
-        }
-#else
-        (void)memory;
-        (void)bytes;
-#endif
-    }
-
-    void stop()
-    {
-        if (!thread_.joinable())
-            return;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-
-private:
-    struct Range {
-        char* memory;
-        std::size_t bytes;
-    };
-
-    void run()
-    {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-        constexpr std::size_t kStep = std::size_t(2) << 20;
-        for (;;) {
-            Range range{};
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-                if (stopping_)
-                    return;
-                range = waiting_.front();
-                waiting_.erase(waiting_.begin());
-            }
-            for (std::size_t at = 0; at < range.bytes; at += kStep) {
-                if (stoppingNow())
-                    return;
-                // Fails on kernels without it (before Linux 5.14): then stop.
-                if (madvise(range.memory + at, std::min(kStep, range.bytes - at), MADV_POPULATE_WRITE) != 0)
-                    return;
-            }
-        }
-#endif
-    }
-
-    bool stoppingNow()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return stopping_;
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<Range> waiting_;
-    bool stopping_ = false;
-    bool failed_ = false;
-    std::thread thread_;
-};
-
 // Records read from a file are made in blocks: one allocation for thousands
 // of records instead of one each, in memory from LargeMemory, and their
 // fields' bytes laid out in large buffers that belong to the same block.
@@ -406,7 +241,7 @@ private:
 // is changed later moves into an allocation of its record's own.)
 //
 // The next buffer of field bytes is made while the current one fills, and
-// its pages mapped ahead (Prefault).
+// its pages mapped ahead (LargeMemory::Prefault).
 template <typename Record>
 class RecordBlocks {
 public:
@@ -445,6 +280,10 @@ public:
                 if (!chunk.memory)
                     throw std::bad_alloc();
                 chunk.size = size;
+                // Filled from its start on now: the thread maps the rest
+                // ahead of the filling.
+                if (chunk.mapped)
+                    prefault_.add(chunk.memory, chunk.mapped);
             }
             try {
                 block_->chunks.push_back(chunk);
@@ -523,7 +362,7 @@ private:
     char* next_ = nullptr;
     std::size_t left_ = 0;
     Chunk spare_;
-    Prefault prefault_;
+    LargeMemory::Prefault prefault_;
 };
 
 struct ReadFailure {

@@ -1,5 +1,6 @@
 #include "store/largememory.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -60,6 +61,70 @@ void release(void* memory, std::size_t mapped)
 #endif
     (void)mapped;
     std::free(memory);
+}
+
+void Prefault::add(void* memory, std::size_t bytes)
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    if (bytes == 0 || failed_)
+        return;
+    try {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            waiting_.push_back({static_cast<char*>(memory), bytes});
+        }
+        if (!thread_.joinable())
+            thread_ = std::thread([this] { run(); });
+        else
+            wake_.notify_one();
+    } catch (...) {
+        failed_ = true;
+    }
+#else
+    (void)memory;
+    (void)bytes;
+#endif
+}
+
+void Prefault::stop()
+{
+    if (!thread_.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+}
+
+bool Prefault::stopping()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return stopping_;
+}
+
+void Prefault::run()
+{
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+    for (;;) {
+        Range range{};
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_)
+                return;
+            range = waiting_.front();
+            waiting_.erase(waiting_.begin());
+        }
+        for (std::size_t at = 0; at < range.bytes; at += kHugePage) {
+            if (stopping())
+                return;
+            if (madvise(range.memory + at, std::min(kHugePage, range.bytes - at), MADV_POPULATE_WRITE) != 0)
+                return;
+        }
+    }
+#endif
 }
 
 } // namespace LargeMemory

@@ -2,13 +2,25 @@
 // Memory for large buffers: the loader's record blocks and field bytes, its
 // read buffer and the lists' arrays. On Linux a buffer of 1 MB or more is
 // mapped on its own, aligned to 2 MB huge pages and marked for them: it is
-// then mapped in a few steps instead of one per 4 KB page (on a fresh
-// process, mapping is most of what reading a large file costs), goes back to
-// the system whole when freed, and the heap's small allocations never share
-// its pages. Smaller buffers come from the heap.
+// then mapped in a few steps instead of one per 4 KB page, goes back to the
+// system whole when freed, and the heap's small allocations never share its
+// pages. Smaller buffers come from the heap.
+//
+// In a fresh process, mapping memory is most of what reading a large file
+// costs: the kernel clears every page it hands out, and a virtual machine
+// may first have to find the memory. With the heap's 4 KB pages the first
+// load of the benchmark company took 2.9 to 4.8 times the floor (memory
+// alone cost 3 ms a megabyte); in huge pages, and with the next buffer's
+// pages mapped by Prefault while the loader fills the one before, it takes
+// 1.0 to 2.8 times, and the open sequence of a million orders 3.1 to 3.5
+// times instead of 4.4 to 6.1.
 
+#include <condition_variable>
 #include <cstddef>
+#include <mutex>
 #include <new>
+#include <thread>
+#include <vector>
 
 namespace LargeMemory {
 
@@ -47,6 +59,42 @@ struct Allocator {
     {
         return true;
     }
+};
+
+// Maps the pages of buffers ahead of the loader, in a thread of its own, so
+// that mapping fresh memory takes place while the loader reads, not before
+// each page it fills. The pages are mapped as for writing, without being
+// written, so the loader may fill them meanwhile. Buffers are mapped in the
+// order they were added, a huge page at a time. Where the system cannot map
+// pages ahead (no thread, a kernel before Linux 5.14), the loader maps them
+// as it fills them, as without a Prefault.
+//
+// A buffer must stay mapped until the thread has ended: stop() ends it (after
+// at most one more huge page), and so does the destructor.
+class Prefault {
+public:
+    Prefault() = default;
+    Prefault(const Prefault&) = delete;
+    Prefault& operator=(const Prefault&) = delete;
+    ~Prefault() { stop(); }
+
+    void add(void* memory, std::size_t bytes);
+    void stop();
+
+private:
+    struct Range {
+        char* memory;
+        std::size_t bytes;
+    };
+    void run();
+    bool stopping();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<Range> waiting_;
+    bool stopping_ = false;
+    bool failed_ = false;
+    std::thread thread_;
 };
 
 } // namespace LargeMemory
