@@ -1,10 +1,15 @@
 #include "orders/incometotals.h"
 
+#include "store/largememory.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace orders {
 
@@ -26,6 +31,49 @@ QString emptyIncomeTotalsText()
     return QStringLiteral("Total income: $0.00");
 }
 
+namespace {
+
+// Where an order's income counts besides the total: its year, and its month
+// in that year.
+constexpr unsigned char kInYear = 1;
+constexpr unsigned char kInMonth = 2;
+
+// Reads the amount of every order of [first, last) into amounts and where
+// it counts into where. False when a slot holds no order.
+bool readIncome(const OrderPtr* first, const OrderPtr* last, const std::string& year, const std::string& month,
+                double* amounts, unsigned char* where)
+{
+    // The pass reads three fields of every order, each order its own object
+    // somewhere in memory: ask for the fields of an order a few places ahead
+    // while this one is read, so that the reads overlap.
+    constexpr std::ptrdiff_t kAhead = 16;
+    const std::ptrdiff_t count = last - first;
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+        if (k + kAhead < count) {
+            if (const Order* next = first[k + kAhead].get()) {
+                __builtin_prefetch(next->storage.address());
+            }
+        }
+        const Order* o = first[k].get();
+        if (!o)
+            return false;
+        amounts[k] = GlobalModule::textToNumber(o->amountPaid());
+        unsigned char w = 0;
+        if (GlobalModule::textEquals(o->yearOrdered(), year)) {
+            w = kInYear;
+            if (GlobalModule::textEquals(o->monthOrdered(), month))
+                w |= kInMonth;
+        }
+        where[k] = w;
+    }
+    return true;
+}
+
+// Below this many orders the pass runs on the calling thread alone.
+constexpr std::ptrdiff_t kSplitFrom = 65536;
+
+} // namespace
+
 QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
 {
     const OrderPtr& chosenPtr = list.at(selected);
@@ -35,27 +83,62 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
     const std::string year(chosen.yearOrdered());
     const std::string month(chosen.monthOrdered());
 
-    double all = 0, inYear = 0, inMonth = 0;
-    // The pass reads three fields of every order, each order its own object
-    // somewhere in memory: ask for the fields of an order a few places ahead
-    // while this one is summed, so that the reads overlap.
-    constexpr std::ptrdiff_t kAhead = 16;
-    const auto first = list.begin();
-    const std::ptrdiff_t count = list.end() - first;
-    for (std::ptrdiff_t k = 0; k < count; ++k) {
-        if (k + kAhead < count) {
-            if (const Order* next = first[k + kAhead].get()) {
-                __builtin_prefetch(next->storage.address());
+    // Reading the amounts and comparing the dates is most of the work: a
+    // large list is read by several threads, each its own part, into one
+    // array. The sums are then added up in list order on this thread, so
+    // they are the same, bit for bit, however the list was read. The arrays
+    // stay for the next pass (the totals are worked out again at every
+    // keystroke in the amount paid field); only this thread uses them.
+    static std::vector<double, LargeMemory::Allocator<double>> amounts;
+    static std::vector<unsigned char, LargeMemory::Allocator<unsigned char>> where;
+    const OrderPtr* first = &*list.begin();
+    const std::ptrdiff_t count = list.end() - list.begin();
+    if (amounts.size() < std::size_t(count)) {
+        amounts.resize(std::size_t(count));
+        where.resize(std::size_t(count));
+    }
+    bool read = true;
+    const unsigned hardware = std::thread::hardware_concurrency();
+    const std::ptrdiff_t parts =
+        count < kSplitFrom ? 1 : std::clamp<std::ptrdiff_t>(std::ptrdiff_t(hardware), 1, 8);
+    if (parts == 1) {
+        read = readIncome(first, first + count, year, month, amounts.data(), where.data());
+    } else {
+        std::vector<std::thread> threads;
+        std::vector<char> partRead(std::size_t(parts), 1);
+        const auto partOf = [&](std::ptrdiff_t p) { return count * p / parts; };
+        try {
+            threads.reserve(std::size_t(parts));
+            for (std::ptrdiff_t p = 1; p < parts; ++p) {
+                threads.emplace_back([&, p] {
+                    partRead[std::size_t(p)] = readIncome(first + partOf(p), first + partOf(p + 1), year, month,
+                                                          amounts.data() + partOf(p), where.data() + partOf(p));
+                });
             }
+        } catch (...) {
+            // Fewer threads than asked for: this thread reads what is left.
         }
-        const OrderPtr& o = first[k];
-        if (!o)
-            throw std::runtime_error("empty order slot");
-        const double amount = GlobalModule::textToNumber(o->amountPaid());
+        const std::ptrdiff_t started = std::ptrdiff_t(threads.size()) + 1;
+        partRead[0] = readIncome(first, first + partOf(1), year, month, amounts.data(), where.data());
+        for (std::ptrdiff_t p = started; p < parts; ++p)
+            partRead[std::size_t(p)] = readIncome(first + partOf(p), first + partOf(p + 1), year, month,
+                                                  amounts.data() + partOf(p), where.data() + partOf(p));
+        for (std::thread& t : threads)
+            t.join();
+        for (const char ok : partRead)
+            read = read && ok;
+    }
+    if (!read)
+        throw std::runtime_error("empty order slot");
+
+    double all = 0, inYear = 0, inMonth = 0;
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+        const double amount = amounts[std::size_t(k)];
+        const unsigned char w = where[std::size_t(k)];
         all += amount;
-        if (GlobalModule::textEquals(o->yearOrdered(), year)) {
+        if (w & kInYear) {
             inYear += amount;
-            if (GlobalModule::textEquals(o->monthOrdered(), month))
+            if (w & kInMonth)
                 inMonth += amount;
         }
     }

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void totals();
     void emptyListText();
     void selectedOutsideTheListThrows();
+    void largeListAddsUpInListOrder();
+    void largeListWithAnEmptySlotThrows();
 };
 
 void TestIncomeTotals::monthNames_data()
@@ -125,6 +127,52 @@ void TestIncomeTotals::selectedOutsideTheListThrows()
     const OneBasedList<OrderPtr> list = ordersFrom({"1|2008|01"});
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, orders::incomeTotalsText(list, 0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, orders::incomeTotalsText(list, 2));
+}
+
+namespace {
+
+OrderPtr orderOf(const char* amount, const char* year, const char* month)
+{
+    auto o = std::make_shared<Order>();
+    o->setAmountPaid(amount);
+    o->setYearOrdered(year);
+    o->setMonthOrdered(month);
+    return o;
+}
+
+// 2^53 dollars, then 199,999 orders of one dollar, half of them in 2024.
+OneBasedList<OrderPtr> largeList()
+{
+    OneBasedList<OrderPtr> list;
+    list.append(orderOf("9007199254740992", "2024", "05"));
+    for (int i = 1; i < 200000; ++i)
+        list.append(orderOf("1", i % 2 ? "2024" : "2023", "05"));
+    return list;
+}
+
+} // namespace
+
+void TestIncomeTotals::largeListAddsUpInListOrder()
+{
+    // Added up in list order, each dollar after 2^53 is lost to rounding:
+    // every sum stays 2^53. Added up in any other order (parts of the list
+    // first), some of the dollars would be kept.
+    const OneBasedList<OrderPtr> list = largeList();
+    const QString sum = QStringLiteral("$9,007,199,254,740,992.00");
+    QCOMPARE(orders::incomeTotalsText(list, 1),
+             lines("Total Income: " + sum, "  Total Income for 2024: " + sum,
+                   "  Total Income for May 2024: " + sum));
+    // The same list read again, and selected elsewhere.
+    QCOMPARE(orders::incomeTotalsText(list, 2),
+             lines("Total Income: " + sum, "  Total Income for 2024: " + sum,
+                   "  Total Income for May 2024: " + sum));
+}
+
+void TestIncomeTotals::largeListWithAnEmptySlotThrows()
+{
+    OneBasedList<OrderPtr> list = largeList();
+    list[150000].reset();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, orders::incomeTotalsText(list, 1));
 }
 
 QTEST_GUILESS_MAIN(TestIncomeTotals)
