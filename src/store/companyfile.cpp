@@ -419,16 +419,15 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
     RecordBlocks<Record> blocks;
     std::size_t ends[N];
     // About how many bytes record i (of size bytes) and the records after it
-    // need: the rest of the file bounds it (a table of up to four bytes a
-    // line for each record), and after the first records, their average
-    // does, with a quarter to spare.
+    // need: the average of the records read so far (at first, twice this
+    // record's) with a quarter to spare, and never more than the rest of
+    // the file can hold (a table of up to four bytes a line for each record).
     std::size_t placed = 0;
     const auto expectedBytes = [&](int i, std::size_t size) {
         const std::size_t left = std::size_t(count - i + 1);
         const std::size_t bound = std::size_t(lines.linesRemainingAtMost()) + left * (1 + 4 * N) + size;
-        if (i <= 64)
-            return bound;
-        const std::size_t guess = left * (placed / std::size_t(i - 1) + 1);
+        const std::size_t perRecord = i <= 64 ? 2 * size + 1 : placed / std::size_t(i - 1) + 1;
+        const std::size_t guess = left * perRecord;
         return std::min(bound, guess + guess / 4 + size);
     };
     for (int i = 1; i <= count; ++i) {

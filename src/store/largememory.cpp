@@ -66,19 +66,20 @@ void release(void* memory, std::size_t mapped)
 void Prefault::add(void* memory, std::size_t bytes)
 {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    if (bytes == 0 || failed_)
+    if (bytes == 0)
         return;
     try {
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            if (failed_)
+                return;
             waiting_.push_back({static_cast<char*>(memory), bytes});
         }
-        if (!thread_.joinable())
-            thread_ = std::thread([this] { run(); });
-        else
-            wake_.notify_one();
+        wake_.notify_all();
+        while (threads_.size() < kThreads)
+            threads_.emplace_back([this] { run(); });
     } catch (...) {
-        failed_ = true;
+        // Fewer threads, or none: the loader maps what they do not.
     }
 #else
     (void)memory;
@@ -88,40 +89,43 @@ void Prefault::add(void* memory, std::size_t bytes)
 
 void Prefault::stop()
 {
-    if (!thread_.joinable())
+    if (threads_.empty())
         return;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
     }
-    wake_.notify_one();
-    thread_.join();
-}
-
-bool Prefault::stopping()
-{
-    std::lock_guard<std::mutex> lock(mutex_);
-    return stopping_;
+    wake_.notify_all();
+    for (std::thread& t : threads_)
+        t.join();
+    threads_.clear();
 }
 
 void Prefault::run()
 {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     for (;;) {
-        Range range{};
+        char* step = nullptr;
+        std::size_t bytes = 0;
         {
+            // The next huge page of the first buffer still waiting.
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-            if (stopping_)
+            wake_.wait(lock, [this] { return stopping_ || failed_ || !waiting_.empty(); });
+            if (stopping_ || failed_)
                 return;
-            range = waiting_.front();
-            waiting_.erase(waiting_.begin());
+            Range& range = waiting_.front();
+            step = range.memory;
+            bytes = std::min(kHugePage, range.bytes);
+            range.memory += bytes;
+            range.bytes -= bytes;
+            if (range.bytes == 0)
+                waiting_.erase(waiting_.begin());
         }
-        for (std::size_t at = 0; at < range.bytes; at += kHugePage) {
-            if (stopping())
-                return;
-            if (madvise(range.memory + at, std::min(kHugePage, range.bytes - at), MADV_POPULATE_WRITE) != 0)
-                return;
+        // Fails on kernels without it (before Linux 5.14): then stop.
+        if (madvise(step, bytes, MADV_POPULATE_WRITE) != 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            failed_ = true;
+            return;
         }
     }
 #endif

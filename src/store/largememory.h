@@ -61,16 +61,18 @@ struct Allocator {
     }
 };
 
-// Maps the pages of buffers ahead of the loader, in a thread of its own, so
-// that mapping fresh memory takes place while the loader reads, not before
-// each page it fills. The pages are mapped as for writing, without being
-// written, so the loader may fill them meanwhile. Buffers are mapped in the
-// order they were added, a huge page at a time. Where the system cannot map
-// pages ahead (no thread, a kernel before Linux 5.14), the loader maps them
-// as it fills them, as without a Prefault.
+// Maps the pages of buffers ahead of the loader, in threads of their own,
+// so that mapping fresh memory takes place while the loader reads, not
+// before each page it fills. The pages are mapped as for writing, without
+// being written, so the loader may fill them meanwhile. Buffers are mapped in
+// the order they were added, a huge page at a time, by a few threads at once
+// (where the machine is slow to hand out fresh memory, one thread falls
+// behind the loader). Where the system cannot map pages ahead (no thread, a
+// kernel before Linux 5.14), the loader maps them as it fills them, as
+// without a Prefault.
 //
-// A buffer must stay mapped until the thread has ended: stop() ends it (after
-// at most one more huge page), and so does the destructor.
+// A buffer must stay mapped until the threads have ended: stop() ends them
+// (after at most one more huge page each), and so does the destructor.
 class Prefault {
 public:
     Prefault() = default;
@@ -82,19 +84,19 @@ public:
     void stop();
 
 private:
+    static constexpr std::size_t kThreads = 2;
     struct Range {
         char* memory;
         std::size_t bytes;
     };
     void run();
-    bool stopping();
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<Range> waiting_;
     bool stopping_ = false;
     bool failed_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 } // namespace LargeMemory
