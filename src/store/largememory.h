@@ -10,10 +10,10 @@
 // costs: the kernel clears every page it hands out, and a virtual machine
 // may first have to find the memory. With the heap's 4 KB pages the first
 // load of the benchmark company took 2.9 to 4.8 times the floor (memory
-// alone cost 3 ms a megabyte); in huge pages, and with the next buffer's
-// pages mapped by Prefault while the loader fills the one before, it takes
-// 1.0 to 2.8 times, and the open sequence of a million orders 3.1 to 3.5
-// times instead of 4.4 to 6.1.
+// alone cost 3 ms a megabyte); in huge pages, with the next pages mapped by
+// Prefault while the loader fills the ones before, it takes 0.8 to 2.0
+// times, and the open sequence of a million orders 3.0 to 3.7 times instead
+// of 4.4 to 6.1.
 
 #include <condition_variable>
 #include <cstddef>
