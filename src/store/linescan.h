@@ -4,7 +4,7 @@
 // data file are a few bytes long: a call to memchr per line costs more than
 // the scan, and finding a record's 34 line ends in one pass over its bytes
 // is what lets the loader read a large file in less time than memchr alone
-// takes (on the benchmark company: load 0.7 to 0.9 times the floor, which
+// takes (on the benchmark company: load 0.7 to 1.0 times the floor, which
 // finds line ends with memchr, against 1.7 before).
 
 #include <cstddef>
