@@ -649,45 +649,17 @@ public:
     // The value and a line end, leaving out any CR or LF inside the value.
     void line(std::string_view value)
     {
-        const char* in = value.data();
-        std::size_t left = value.size();
-        while (left + 1 > capacity_ - used_) {
-            if (capacity_ < kLastChunk) {
-                grow();
-                continue;
-            }
-            // A value longer than what the chunk has left: copy what fits.
-            const std::size_t part = std::min(left, capacity_ - used_);
-            copyFiltered(in, part);
-            in += part;
-            left -= part;
-            flush();
-        }
-        copyFiltered(in, left);
-        chunk_[used_++] = '\n';
+        put(value, [this](const char* in, std::size_t n) { copyFiltered(in, n); });
     }
 
     // Lines that already hold no CR and end in LF, all but the last: copied
     // as they are, and a line end after the last.
     void lines(std::string_view text)
     {
-        const char* in = text.data();
-        std::size_t left = text.size();
-        while (left + 1 > capacity_ - used_) {
-            if (capacity_ < kLastChunk) {
-                grow();
-                continue;
-            }
-            const std::size_t part = std::min(left, capacity_ - used_);
-            std::memcpy(chunk_.get() + used_, in, part);
-            used_ += part;
-            in += part;
-            left -= part;
-            flush();
-        }
-        std::memcpy(chunk_.get() + used_, in, left);
-        used_ += left;
-        chunk_[used_++] = '\n';
+        put(text, [this](const char* in, std::size_t n) {
+            std::memcpy(chunk_.get() + used_, in, n);
+            used_ += n;
+        });
     }
 
     void countLine(int count, const char* label)
@@ -706,6 +678,28 @@ public:
     }
 
 private:
+    // text, copied into the chunk by copy(in, n), then a line end.
+    template <typename Copy>
+    void put(std::string_view text, Copy copy)
+    {
+        const char* in = text.data();
+        std::size_t left = text.size();
+        while (left + 1 > capacity_ - used_) {
+            if (capacity_ < kLastChunk) {
+                grow();
+                continue;
+            }
+            // Text longer than what the chunk has left: copy what fits.
+            const std::size_t part = std::min(left, capacity_ - used_);
+            copy(in, part);
+            in += part;
+            left -= part;
+            flush();
+        }
+        copy(in, left);
+        chunk_[used_++] = '\n';
+    }
+
     void grow()
     {
         const std::size_t bigger = std::min(capacity_ * 4, kLastChunk);
