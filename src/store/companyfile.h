@@ -42,27 +42,6 @@ inline constexpr int kOrderLines = 34;
 inline constexpr int kProductLines = 20;
 inline constexpr int kExpenseLines = 20;
 
-// A whole file's bytes, held in memory that is cheap to map for large files.
-class FileBytes {
-public:
-    FileBytes() = default;
-    ~FileBytes();
-    FileBytes(FileBytes&& other) noexcept;
-    FileBytes& operator=(FileBytes&& other) noexcept;
-    FileBytes(const FileBytes&) = delete;
-    FileBytes& operator=(const FileBytes&) = delete;
-    QByteArrayView view() const { return QByteArrayView(data_, size_); }
-
-private:
-    friend bool readWholeFile(const QString& path, FileBytes& into);
-    char* data_ = nullptr;
-    qint64 size_ = 0;
-    std::size_t mapped_ = 0;
-};
-
-// Reads a whole file into memory; false when it cannot be opened or read.
-bool readWholeFile(const QString& path, FileBytes& into);
-
 // Reads a company. Record fields keep the file's bytes; expense type names
 // are cleaned (carriage returns and line feeds removed, white space stripped
 // from both ends); each order and expense gets its date key, computed with
