@@ -6,6 +6,7 @@
 
 #include "platform/anchors.h"
 #include "platform/controls.h"
+#include "shell/windowframe.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -49,14 +50,8 @@ void MainWindow::Layout()
     setWindowTitle(QString());
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("MainWindowContent"));
-    // The controls are placed for a 13-pixel system font of Helvetica-like
-    // width; such a face is preferred where the desktop has one.
-    QFont f = content_->font();
-    f.setFamilies({QStringLiteral("Lucida Grande"), QStringLiteral("Helvetica Neue"),
-                   QStringLiteral("Helvetica"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("Nimbus Sans"), f.family()});
-    f.setPixelSize(13);
-    content_->setFont(f);
+    // The controls are placed for the 13-pixel system font.
+    content_->setFont(shell::systemFont(13));
     content_->setMinimumSize(kContentWidth, kContentHeight);
     content_->setMaximumSize(kMaxWidth, kMaxHeight);
     content_->setGeometry(0, 0, kContentWidth, kContentHeight);

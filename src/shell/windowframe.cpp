@@ -48,7 +48,13 @@ QFont systemFont(int pointSize, bool bold)
 {
     // The layouts give sizes in points of a 72-dpi screen, one pixel each:
     // sized in pixels, the texts fit their controls on any screen.
+    // The controls are placed for a system font of Helvetica-like width;
+    // such a face is preferred where the desktop has one (a wider face cuts
+    // the ends off the labels).
     QFont f = QApplication::font();
+    f.setFamilies({QStringLiteral("Lucida Grande"), QStringLiteral("Helvetica Neue"), QStringLiteral("Helvetica"),
+                   QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                   f.family()});
     f.setPixelSize(pointSize);
     f.setBold(bold);
     return f;
