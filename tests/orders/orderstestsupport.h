@@ -92,21 +92,10 @@ inline CompanyFile::Company company(int orders, const QList<ProductPtr>& product
     return c;
 }
 
-// Writes the company into dir and opens a main window on it, made active so
-// that focus changes are delivered at once.
+// Writes the company into dir and opens a main window on it, active.
 inline MainWindow* openCompany(const QTemporaryDir& dir, const CompanyFile::Company& c)
 {
-    const QString path = guitest::writeCompanyFile(dir.filePath(QStringLiteral("company.kvd")), c);
-    if (path.isEmpty())
-        return nullptr;
-    GlobalModule::databaseFile = path;
-    MainWindow* w = guitest::showMainWindow(10000);
-    if (!w)
-        return nullptr;
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        return nullptr;
-    return w;
+    return guitest::openCompany(dir, c);
 }
 
 inline Order& order(int i)

@@ -101,22 +101,11 @@ inline void addExpenses(CompanyFile::Company& c, int n)
     }
 }
 
-// Writes the company into dir, opens a main window on it, made active so
-// that focus changes are delivered at once, with the tab in front.
+// Writes the company into dir and opens a main window on it, active, with
+// the tab in front.
 inline MainWindow* openCompany(const QTemporaryDir& dir, const CompanyFile::Company& c, int tab)
 {
-    const QString path = guitest::writeCompanyFile(dir.filePath(QStringLiteral("company.kvd")), c);
-    if (path.isEmpty())
-        return nullptr;
-    GlobalModule::databaseFile = path;
-    MainWindow* w = guitest::showMainWindow(10000);
-    if (!w)
-        return nullptr;
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        return nullptr;
-    control<platform::TabPanel>(w, "TabPanel1")->setValue(tab);
-    return w;
+    return guitest::openCompany(dir, c, tab);
 }
 
 inline constexpr int kExpensesTab = 1;

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace guitest {
@@ -106,6 +107,26 @@ inline MainWindow* showMainWindow(int timeoutMs)
     platform::MenuBar::instance().setFrontWindowOverride(w);
     if (!QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, timeoutMs))
         return nullptr;
+    return w;
+}
+
+// Writes the company into dir, opens a main window on it and makes it the
+// active window, so that focus changes are delivered at once; with tab >= 0
+// that tab is brought to the front. nullptr when any step fails.
+inline MainWindow* openCompany(const QTemporaryDir& dir, const CompanyFile::Company& c, int tab = -1)
+{
+    const QString path = writeCompanyFile(dir.filePath(QStringLiteral("company.kvd")), c);
+    if (path.isEmpty())
+        return nullptr;
+    GlobalModule::databaseFile = path;
+    MainWindow* w = showMainWindow(10000);
+    if (!w)
+        return nullptr;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return nullptr;
+    if (tab >= 0)
+        tabPanel(w)->setValue(tab);
     return w;
 }
 
