@@ -107,22 +107,20 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
         std::vector<std::thread> threads;
         std::vector<char> partRead(std::size_t(parts), 1);
         const auto partOf = [&](std::ptrdiff_t p) { return count * p / parts; };
+        const auto readPart = [&](std::ptrdiff_t p) {
+            partRead[std::size_t(p)] = readIncome(first + partOf(p), first + partOf(p + 1), year, month,
+                                                  amounts.data() + partOf(p), where.data() + partOf(p));
+        };
         try {
             threads.reserve(std::size_t(parts));
-            for (std::ptrdiff_t p = 1; p < parts; ++p) {
-                threads.emplace_back([&, p] {
-                    partRead[std::size_t(p)] = readIncome(first + partOf(p), first + partOf(p + 1), year, month,
-                                                          amounts.data() + partOf(p), where.data() + partOf(p));
-                });
-            }
+            for (std::ptrdiff_t p = 1; p < parts; ++p)
+                threads.emplace_back(readPart, p);
         } catch (...) {
             // Fewer threads than asked for: this thread reads what is left.
         }
-        const std::ptrdiff_t started = std::ptrdiff_t(threads.size()) + 1;
-        partRead[0] = readIncome(first, first + partOf(1), year, month, amounts.data(), where.data());
-        for (std::ptrdiff_t p = started; p < parts; ++p)
-            partRead[std::size_t(p)] = readIncome(first + partOf(p), first + partOf(p + 1), year, month,
-                                                  amounts.data() + partOf(p), where.data() + partOf(p));
+        readPart(0);
+        for (std::ptrdiff_t p = std::ptrdiff_t(threads.size()) + 1; p < parts; ++p)
+            readPart(p);
         for (std::thread& t : threads)
             t.join();
         for (const char ok : partRead)
