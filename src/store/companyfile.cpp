@@ -431,41 +431,36 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
         return std::min(bound, guess + guess / 4 + size);
     };
     for (int i = 1; i <= count; ++i) {
+        auto record = blocks.make(count - i + 1);
         // The quick way, for most records of a file with LF line ends: the
         // record's lines copied in one piece with their line ends.
         const char* recordLines = nullptr;
+        std::size_t size = 0;
         if (lines.nextLines(recordLines, ends)) {
-            auto record = blocks.make(count - i + 1);
             const std::size_t lineBytes = ends[N - 1];
-            const std::size_t size = FieldBlock<N>::bytesForLines(lineBytes);
+            size = FieldBlock<N>::bytesForLines(lineBytes);
             record->storage.placeLinesAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, recordLines,
                                          lineBytes, ends);
-            placed += size;
-            finishRecord(*record, secondsOfDay);
-            list.append(std::move(record));
-            if (observer)
-                observer->progress(section, i, count);
-            continue;
+        } else {
+            // The record's lines, as places from its first line: reading a
+            // line may move the lines before it.
+            lines.mark();
+            for (int k = 0; k < N; ++k) {
+                if (!lines.next(values[k]))
+                    fail(QStringLiteral("the file ends in the middle of its %1 (record %2 of %3)")
+                             .arg(QLatin1String(what))
+                             .arg(i)
+                             .arg(count));
+                at[k] = std::size_t(values[k].data() - lines.markData());
+            }
+            const char* first = lines.markData();
+            for (int k = 0; k < N; ++k)
+                values[k] = std::string_view(first + at[k], values[k].size());
+            lines.unmark();
+            // The field block, straight from the file's bytes.
+            size = FieldBlock<N>::bytesFor(values);
+            record->storage.placeAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, values);
         }
-        // The record's lines, as places from its first line: reading a line
-        // may move the lines before it.
-        lines.mark();
-        for (int k = 0; k < N; ++k) {
-            if (!lines.next(values[k]))
-                fail(QStringLiteral("the file ends in the middle of its %1 (record %2 of %3)")
-                         .arg(QLatin1String(what))
-                         .arg(i)
-                         .arg(count));
-            at[k] = std::size_t(values[k].data() - lines.markData());
-        }
-        const char* first = lines.markData();
-        for (int k = 0; k < N; ++k)
-            values[k] = std::string_view(first + at[k], values[k].size());
-        lines.unmark();
-        auto record = blocks.make(count - i + 1);
-        // The field block, straight from the file's bytes.
-        const std::size_t size = FieldBlock<N>::bytesFor(values);
-        record->storage.placeAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, values);
         placed += size;
         finishRecord(*record, secondsOfDay);
         list.append(std::move(record));
