@@ -209,6 +209,16 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
                          const QString& startingYearText, const QString& endingYearText,
                          ReportProgress* progress)
 {
+    ReportResult result;
+    buildReport(result, orders, products, expenses, expenseTypes, startingYearText, endingYearText, progress);
+    return result;
+}
+
+void buildReport(ReportResult& result, const OneBasedList<OrderPtr>& orders, const OneBasedList<ProductPtr>& products,
+                 const OneBasedList<ExpensePtr>& expenses, const OneBasedList<std::string>& expenseTypes,
+                 const QString& startingYearText, const QString& endingYearText, ReportProgress* progress)
+{
+    result = ReportResult();
     using GlobalModule::textToNumber;
     const int productCount = products.count();
     const int typeCount = expenseTypes.count();
@@ -267,10 +277,9 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
     const bool sameTexts = GlobalModule::textEquals(toBytes(startingYearText), toBytes(endingYearText));
     const QString range = sameTexts ? startingYearText : startingYearText + QStringLiteral(" through ") + endingYearText;
 
-    ReportResult result;
     if (totalIncome == 0 && totalExpenses == 0) {
         result.text = QStringLiteral("No reported income or expenses for ") + range + QLatin1Char('.');
-        return result;
+        return;
     }
 
     QStringList& lines = result.lines;
@@ -292,13 +301,14 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
     qsizetype length = 0;
     for (const QString& line : lines)
         length += line.size() + 1;
-    result.text.reserve(length);
+    QString text;
+    text.reserve(length);
     for (qsizetype j = 0; j < lines.size(); ++j) {
-        result.text += lines[j];
-        result.text += QChar(13);
+        text += lines[j];
+        text += QChar(13);
         ticker.tick((expenseCount + 1) / 100.0 + double(j + 1) / 10.0);
     }
-    return result;
+    result.text = std::move(text);
 }
 
 QString steppedYearText(const QString& text, int delta)

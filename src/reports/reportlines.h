@@ -103,6 +103,12 @@ ReportResult buildReport(const OneBasedList<OrderPtr>& orders, const OneBasedLis
                          const OneBasedList<ExpensePtr>& expenses, const OneBasedList<std::string>& expenseTypes,
                          const QString& startingYearText, const QString& endingYearText,
                          ReportProgress* progress = nullptr);
+// The same into out, whose lines grow as they are made: when the build
+// fails (throws) part way, out.lines keeps the lines made before the
+// failure. out.text is set only once every line is joined.
+void buildReport(ReportResult& out, const OneBasedList<OrderPtr>& orders, const OneBasedList<ProductPtr>& products,
+                 const OneBasedList<ExpensePtr>& expenses, const OneBasedList<std::string>& expenseTypes,
+                 const QString& startingYearText, const QString& endingYearText, ReportProgress* progress = nullptr);
 
 // A year field's text stepped by an arrow: the plain number text of the
 // text's numeric value plus delta ("" gives "1" for +1, "2005" gives "2006").

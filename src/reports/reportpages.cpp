@@ -105,18 +105,23 @@ private:
 
 } // namespace
 
+// A build that fails part way keeps the lines it made (printing goes on
+// with them), and the Report tab keeps the text it showed.
 void ReportPage::refreshExpenseReport()
 {
     platform::AutomaticBusyCursorOff cursorOff;
     finalizedLines_.clear();
-    try {
-        WindowReportProgress progress(mainWindow());
-        const reports::ReportResult report =
-            reports::buildReport(GlobalModule::orders, GlobalModule::products, GlobalModule::expenses,
-                                 GlobalModule::expenseTypes, ReportStartingYearEditField->text(),
-                                 ReportEndingYearEditField->text(), &progress);
+    reports::ReportResult report;
+    auto keepLines = [&] {
         for (const QString& line : report.lines)
             finalizedLines_.append(line);
+    };
+    try {
+        WindowReportProgress progress(mainWindow());
+        reports::buildReport(report, GlobalModule::orders, GlobalModule::products, GlobalModule::expenses,
+                             GlobalModule::expenseTypes, ReportStartingYearEditField->text(),
+                             ReportEndingYearEditField->text(), &progress);
+        keepLines();
         // The report's lines end in carriage returns; the text field breaks
         // lines at line feeds.
         QString shown = report.text;
@@ -126,7 +131,12 @@ void ReportPage::refreshExpenseReport()
         ReportText->setPlainText(shown);
         mainWindow().hideProgressBar();
     } catch (...) {
-        mainWindow().hideProgressBar();
+        try {
+            finalizedLines_.clear();
+            keepLines();
+            mainWindow().hideProgressBar();
+        } catch (...) {
+        }
         platform::showMessage(QStringLiteral("Exception at MainWindow.refreshExpenseReport. n = 0"));
     }
 }

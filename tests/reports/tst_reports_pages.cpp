@@ -22,9 +22,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+
+#include <stdexcept>
 
 using namespace reportstest;
 using guitest::control;
@@ -82,6 +85,7 @@ private Q_SLOTS:
     void graphFollowsTheCanvasSize();
     void graphThatCannotBeDrawnKeepsTheChart();
     void printReportRebuildsWhicheverTabIsInFront();
+    void printAfterAFailedRebuildPrintsTheLinesBuilt();
     void customerLabelsForTheSelectedOrders();
 
 private:
@@ -323,6 +327,45 @@ void TestReportPages::printReportRebuildsWhicheverTabIsInFront()
     QCOMPARE(dialogs.messages(), QStringList());
     QCOMPARE(w_->currentTab(), 0);
     QVERIFY(control<QPlainTextEdit>(w_, "ReportText")->toPlainText().contains("Total Income for 2025 through 2026:"));
+}
+
+// A failure while the report is rebuilt for printing is reported by the
+// build; printing then goes on with the lines the build had made.
+void TestReportPages::printAfterAFailedRebuildPrintsTheLinesBuilt()
+{
+    QVERIFY(open(company(998)));   // 1,001 products: the progress display goes up
+    control<platform::EditField>(w_, "ReportStartingYearEditField")->setText("2025");
+    auto* text = control<QPlainTextEdit>(w_, "ReportText");
+    auto* bar = control<QProgressBar>(w_, "LoadingProgressBar");
+    // Every reading of the clock moves it 3 ms, so every check updates the
+    // bar; once the bar reaches 1 (in the pass that joins the lines into
+    // the text, after every line was made) the clock fails.
+    std::int64_t now = 0;
+    platform::Clock::setMicrosecondsForTesting([&] {
+        if (bar->value() >= 1)
+            throw std::runtime_error("the clock failed");
+        return now += 3000;
+    });
+    const QString pdf = dir_.filePath("after-failure.pdf");
+    GM::ensureUsersPageSetup().setOutputFileName(pdf);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    w_->FilePrintExpenseReport_Action();
+    platform::Clock::setMicrosecondsForTesting(nullptr);
+
+    QCOMPARE(dialogs.messages(), QStringList{"Exception at MainWindow.refreshExpenseReport. n = 0"});
+    // The Report tab keeps its former text; the lines made stay for printing.
+    QCOMPARE(text->toPlainText(), QStringLiteral("Report:"));
+    const auto& lines = guitest::page<ReportPage>(w_)->finalizedLines();
+    QCOMPARE(lines.count(), 13 + 1001 + 2);
+    QCOMPARE(lines.at(2), QStringLiteral("Income:"));
+    QVERIFY(lines.at(lines.count()).startsWith("Total Profit for 2025 through 2026:"));
+    // Printed: 1,016 lines, 50 a page.
+    const QStringList pages = labeltest::pdfPages(pdf);
+    QCOMPARE(pages.size(), 21);
+    QVERIFY(pages.first().contains("Income:"));
+    QVERIFY(pages.last().contains(QRegularExpression("Total Profit for 2025 through 2026: +")));
+    QVERIFY(platform::Cursor::automaticBusyCursor());
 }
 
 void TestReportPages::customerLabelsForTheSelectedOrders()
