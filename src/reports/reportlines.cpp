@@ -311,12 +311,15 @@ void buildReport(ReportResult& result, const OneBasedList<OrderPtr>& orders, con
     result.text = std::move(text);
 }
 
-QString steppedYearText(const QString& text, int delta)
+std::optional<QString> steppedYearText(const QString& text, int delta, int lengthLimit)
 {
     const double value = GlobalModule::textToNumber(text) + delta;
-    if (value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
-    return QString::number(value, 'g', 15);
+    const QString stepped = value == std::trunc(value) && std::fabs(value) < 1e15
+                                ? QString::number(static_cast<long long>(value))
+                                : QString::number(value, 'g', 15);
+    if (lengthLimit > 0 && stepped.size() > lengthLimit)
+        return std::nullopt;
+    return stepped;
 }
 
 void drawReportPages(Painter& painter, const QStringList& lines)

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -112,7 +113,10 @@ void buildReport(ReportResult& out, const OneBasedList<OrderPtr>& orders, const 
 
 // A year field's text stepped by an arrow: the plain number text of the
 // text's numeric value plus delta ("" gives "1" for +1, "2005" gives "2006").
-QString steppedYearText(const QString& text, int delta);
+// None when that text is longer than the field's length limit (0: no
+// limit), so that an arrow never writes a year the field cannot hold: with
+// 4 characters, "9999" goes no higher and "-999" no lower.
+std::optional<QString> steppedYearText(const QString& text, int delta, int lengthLimit);
 
 // Printing the report: "Courier" 12, every line at x 72, line k of a page
 // (from 1) on the baseline 13 k + 59, 50 lines a page, a new page only

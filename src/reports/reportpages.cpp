@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -36,6 +37,17 @@ bool yearFieldMayRebuild(const MainWindow& window, int tab)
 
 constexpr int kReportTab = 3;
 constexpr int kGraphTab = 4;
+
+// Steps a year field by one, as its arrows do, and reports whether it wrote:
+// a year longer than the field's limit is not written, the arrow stops there.
+bool stepYearField(platform::EditField& field, int delta)
+{
+    const std::optional<QString> stepped = reports::steppedYearText(field.text(), delta, field.lengthLimit());
+    if (!stepped)
+        return false;
+    field.setText(*stepped);
+    return true;
+}
 
 } // namespace
 
@@ -194,10 +206,12 @@ void ReportPage::ReportEndingYearEditField_TextChange()
 
 // The arrows write the stepped year into their field, which rebuilds the
 // report through the field's own text change; the starting year never
-// passes the ending year, nor the ending year the starting one.
+// passes the ending year, nor the ending year the starting one. An arrow
+// that stops at the field's limit changes neither field.
 void ReportPage::ReportStartingYearUpDownArrows_Up()
 {
-    ReportStartingYearEditField->setText(reports::steppedYearText(ReportStartingYearEditField->text(), 1));
+    if (!stepYearField(*ReportStartingYearEditField, 1))
+        return;
     if (GlobalModule::textToNumber(ReportEndingYearEditField->text())
         < GlobalModule::textToNumber(ReportStartingYearEditField->text()))
         ReportEndingYearEditField->setText(ReportStartingYearEditField->text());
@@ -205,17 +219,18 @@ void ReportPage::ReportStartingYearUpDownArrows_Up()
 
 void ReportPage::ReportStartingYearUpDownArrows_Down()
 {
-    ReportStartingYearEditField->setText(reports::steppedYearText(ReportStartingYearEditField->text(), -1));
+    stepYearField(*ReportStartingYearEditField, -1);
 }
 
 void ReportPage::ReportEndingYearUpDownArrows_Up()
 {
-    ReportEndingYearEditField->setText(reports::steppedYearText(ReportEndingYearEditField->text(), 1));
+    stepYearField(*ReportEndingYearEditField, 1);
 }
 
 void ReportPage::ReportEndingYearUpDownArrows_Down()
 {
-    ReportEndingYearEditField->setText(reports::steppedYearText(ReportEndingYearEditField->text(), -1));
+    if (!stepYearField(*ReportEndingYearEditField, -1))
+        return;
     if (GlobalModule::textToNumber(ReportEndingYearEditField->text())
         < GlobalModule::textToNumber(ReportStartingYearEditField->text()))
         ReportStartingYearEditField->setText(ReportEndingYearEditField->text());
@@ -312,10 +327,10 @@ void GraphPage::LineGraphRadioButton_Action()
 
 void GraphPage::GraphYearUpDownArrows_Up()
 {
-    GraphYearEditField->setText(reports::steppedYearText(GraphYearEditField->text(), 1));
+    stepYearField(*GraphYearEditField, 1);
 }
 
 void GraphPage::GraphYearUpDownArrows_Down()
 {
-    GraphYearEditField->setText(reports::steppedYearText(GraphYearEditField->text(), -1));
+    stepYearField(*GraphYearEditField, -1);
 }

@@ -167,6 +167,13 @@ void TestReportPages::reportArrows_data()
     QTest::newRow("end down") << "2024" << "2026" << "end down" << "2024" << "2025";
     QTest::newRow("empty start up") << "" << "2026" << "start up" << "1" << "2026";
     QTest::newRow("empty end down") << "2024" << "" << "end down" << "-1" << "-1";
+    // A year the 4-character field cannot hold is never written: the arrows
+    // stop at 9999 and at -999, and then move neither field.
+    QTest::newRow("end up stops at 9999") << "2024" << "9999" << "end up" << "2024" << "9999";
+    QTest::newRow("start up stops at 9999") << "9999" << "9999" << "start up" << "9999" << "9999";
+    QTest::newRow("start up to 9999") << "9998" << "2024" << "start up" << "9999" << "9999";
+    QTest::newRow("start down stops at -999") << "-999" << "2024" << "start down" << "-999" << "2024";
+    QTest::newRow("end down stops at -999") << "-999" << "-999" << "end down" << "-999" << "-999";
 }
 
 void TestReportPages::reportArrows()
@@ -286,6 +293,13 @@ void TestReportPages::graphRadioButtonsAndArrows()
     year->setText("");
     QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
     QCOMPARE(year->text(), QStringLiteral("1"));
+    // At the field's limit the arrows stop.
+    year->setText("9999");
+    QTest::mouseClick(arrows->upButton(), Qt::LeftButton);
+    QCOMPARE(year->text(), QStringLiteral("9999"));
+    year->setText("-999");
+    QTest::mouseClick(arrows->downButton(), Qt::LeftButton);
+    QCOMPARE(year->text(), QStringLiteral("-999"));
 }
 
 void TestReportPages::graphFollowsTheCanvasSize()

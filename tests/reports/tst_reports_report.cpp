@@ -348,21 +348,35 @@ void TestReport::steppedYearText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("lengthLimit");
+    QTest::addColumn<bool>("written");
     QTest::addColumn<QString>("result");
-    QTest::newRow("up") << "2009" << 1 << "2010";
-    QTest::newRow("down") << "2010" << -1 << "2009";
-    QTest::newRow("empty up") << "" << 1 << "1";
-    QTest::newRow("empty down") << "" << -1 << "-1";
-    QTest::newRow("not a number") << "abc" << 1 << "1";
-    QTest::newRow("a fraction keeps it") << "2005.5" << 1 << "2006.5";
+    QTest::newRow("up") << "2009" << 1 << 4 << true << "2010";
+    QTest::newRow("down") << "2010" << -1 << 4 << true << "2009";
+    QTest::newRow("empty up") << "" << 1 << 4 << true << "1";
+    QTest::newRow("empty down") << "" << -1 << 4 << true << "-1";
+    QTest::newRow("not a number") << "abc" << 1 << 4 << true << "1";
+    QTest::newRow("a fraction keeps it") << "2005.5" << 1 << 0 << true << "2006.5";
+    // A text longer than the field holds is not written.
+    QTest::newRow("up to the limit") << "9998" << 1 << 4 << true << "9999";
+    QTest::newRow("up past the limit") << "9999" << 1 << 4 << false << "";
+    QTest::newRow("down to the limit") << "-998" << -1 << 4 << true << "-999";
+    QTest::newRow("down past the limit") << "-999" << -1 << 4 << false << "";
+    QTest::newRow("a fraction past the limit") << "99.5" << 1 << 4 << false << "";
+    QTest::newRow("no limit") << "9999" << 1 << 0 << true << "10000";
 }
 
 void TestReport::steppedYearText()
 {
     QFETCH(QString, text);
     QFETCH(int, delta);
+    QFETCH(int, lengthLimit);
+    QFETCH(bool, written);
     QFETCH(QString, result);
-    QCOMPARE(reports::steppedYearText(text, delta), result);
+    const std::optional<QString> stepped = reports::steppedYearText(text, delta, lengthLimit);
+    QCOMPARE(stepped.has_value(), written);
+    if (written)
+        QCOMPARE(*stepped, result);
 }
 
 void TestReport::printedPages_data()
