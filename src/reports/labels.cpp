@@ -73,19 +73,22 @@ bool isBlank(std::string_view s)
     });
 }
 
-// Draws count labels from the first position on; text(i) gives label i.
+// Passes over the blank positions, then draws count labels; text(i) gives
+// label i. A new page begins only before a position that needs one, blank
+// or not: the sheets the blank positions take go out empty, also when no
+// label follows them, and no page follows the last position.
 template <typename TextOf>
 void drawRun(Painter& painter, const LabelSheet& sheet, std::int64_t startLabel, std::int64_t count,
              TextOf&& text)
 {
-    if (count <= 0)
-        return;
     const std::int64_t perSheet = jobLabelsPerSheet(sheet);
     const std::int64_t blanks = blankPositions(sheet, startLabel);
-    // The sheets that the blank positions fill go out empty.
-    for (std::int64_t s = blanks / perSheet; s > 0; --s)
-        painter.newPage();
-    std::int64_t n = blanks % perSheet;
+    std::int64_t n = 0;   // positions taken on the current sheet
+    if (blanks > 0) {
+        for (std::int64_t s = (blanks - 1) / perSheet; s > 0; --s)
+            painter.newPage();
+        n = (blanks - 1) % perSheet + 1;
+    }
     for (std::int64_t i = 0; i < count; ++i) {
         if (n == perSheet) {
             painter.newPage();

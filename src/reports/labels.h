@@ -75,8 +75,9 @@ QString returnLabelText(const std::string& line1, const std::string& line2, cons
                         const std::string& line4);
 
 // Draws one label per order after the blank positions, starting a new page
-// before a label that begins a new sheet (blank positions count like printed
-// ones, so blank sheets before the first label are ejected empty).
+// before a position that begins a new sheet (blank positions count like
+// printed ones, so the sheets they take go out empty, also when no label
+// follows them).
 void drawCustomerLabels(Painter& painter, const LabelSheet& sheet, std::int64_t startLabel,
                         const std::vector<OrderPtr>& orders);
 // Draws `count` copies of one label text the same way.

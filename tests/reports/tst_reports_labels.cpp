@@ -55,6 +55,8 @@ private Q_SLOTS:
     void customerLabelPlaces();
     void returnLabels_data();
     void returnLabels();
+    void blankPositionsAloneFillTheirSheets_data();
+    void blankPositionsAloneFillTheirSheets();
     void damagedLayoutJobIsBounded_data();
     void damagedLayoutJobIsBounded();
     void customerLabelText_data();
@@ -144,7 +146,8 @@ void TestLabels::returnLabels_data()
     QTest::newRow("two sheets from position 5: 4 blank, 24 labels") << 5 << 2 << qint64(24) << 2;
     QTest::newRow("one sheet") << 1 << 1 << qint64(14) << 1;
     QTest::newRow("start on the second sheet") << 20 << 2 << qint64(9) << 2;
-    QTest::newRow("blank positions fill the sheets asked for: nothing printed") << 40 << 2 << qint64(0) << 1;
+    // 39 blank positions: two full sheets and 11 positions of a third.
+    QTest::newRow("blank positions fill the sheets asked for: nothing printed") << 40 << 2 << qint64(0) << 3;
     QTest::newRow("0 sheets print one") << 1 << 0 << qint64(14) << 1;
     QTest::newRow("sheets beyond a job are capped") << 1 << INT_MAX << qint64(14 * kMostSheetsPerJob)
                                                     << int(kMostSheetsPerJob);
@@ -170,6 +173,41 @@ void TestLabels::returnLabels()
     QCOMPARE(QList<int>({drawn.last().page, drawn.last().x, drawn.last().y}), defaultPlace(pages, 13));
     if (startLabel == 5)
         QCOMPARE(QList<int>({drawn.first().page, drawn.first().x, drawn.first().y}), defaultPlace(1, 4));
+}
+
+// A job of blank positions only still passes over every sheet they take:
+// each sheet goes out, empty, and no page follows the last position.
+void TestLabels::blankPositionsAloneFillTheirSheets_data()
+{
+    QTest::addColumn<int>("perRow");
+    QTest::addColumn<int>("perColumn");
+    QTest::addColumn<int>("startLabel");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("no blank position") << 2 << 7 << 1 << 1;
+    QTest::newRow("4 blank positions") << 2 << 7 << 5 << 1;
+    QTest::newRow("14: exactly one sheet") << 2 << 7 << 15 << 1;
+    QTest::newRow("15: one more sheet") << 2 << 7 << 16 << 2;
+    QTest::newRow("39: three sheets") << 2 << 7 << 40 << 3;
+    QTest::newRow("one label a sheet, 5 blank positions") << 1 << 1 << 6 << 5;
+}
+
+void TestLabels::blankPositionsAloneFillTheirSheets()
+{
+    QFETCH(int, perRow);
+    QFETCH(int, perColumn);
+    QFETCH(int, startLabel);
+    QFETCH(int, pages);
+    LabelSheet sheet;
+    sheet.perRow = perRow;
+    sheet.perColumn = perColumn;
+    RecordingPainter customer;
+    drawCustomerLabels(customer, sheet, startLabel, {});
+    QCOMPARE(customer.pages(), pages);
+    QCOMPARE(customer.count(), 0);
+    RecordingPainter returned;
+    drawRepeatedLabel(returned, sheet, startLabel, 0, QStringLiteral("A"));
+    QCOMPARE(returned.pages(), pages);
+    QCOMPARE(returned.count(), 0);
 }
 
 // A damaged preferences file can hold any layout: a job still has a bounded
