@@ -64,6 +64,26 @@ std::int64_t returnLabelCount(const LabelSheet& sheet, std::int64_t startLabel, 
     return std::max<std::int64_t>(0, positions - blankPositions(sheet, startLabel));
 }
 
+QString returnLabelShortfall(const LabelSheet& sheet, std::int64_t startLabel, std::int64_t sheets)
+{
+    const std::int64_t asked = std::max<std::int64_t>(1, sheets);
+    // The labels asked for, counted without the job's limits (a damaged
+    // layout's labels per sheet times the sheets can pass 64 bits).
+    const long double wanted = static_cast<long double>(labelsPerSheet(sheet)) * asked
+                               - static_cast<long double>(std::max<std::int64_t>(0, startLabel - 1));
+    const std::int64_t printed = returnLabelCount(sheet, startLabel, sheets);
+    if (wanted <= static_cast<long double>(printed))
+        return {};
+    const std::int64_t perSheet = jobLabelsPerSheet(sheet);
+    const std::int64_t printedSheets = (blankPositions(sheet, startLabel) + printed + perSheet - 1) / perSheet;
+    const QString first = printedSheets == 1 ? QStringLiteral("The first sheet will be printed.")
+                                             : QStringLiteral("The first %1 sheets will be printed.").arg(printedSheets);
+    return QStringLiteral("Only %1 of the %2 sheets of labels asked for can be printed in one job. ")
+               .arg(printedSheets)
+               .arg(asked)
+           + first;
+}
+
 namespace {
 
 bool isBlank(std::string_view s)

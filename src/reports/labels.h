@@ -51,7 +51,10 @@ LabelPlace labelPlace(const LabelSheet& sheet, std::int64_t n);
 // label can never make a job that does not end.
 inline constexpr std::int64_t kMostLabelsPerJob = 1000000;
 
-// The most sheets of return labels one print job makes.
+// The most sheets of return labels one print job makes: a job runs to its
+// end before the application takes input again, so a typed count (up to
+// 2,147,483,647) cannot hold it for days. A job asked for more is told
+// before printing what will be printed (returnLabelShortfall).
 inline constexpr std::int64_t kMostSheetsPerJob = 10000;
 
 // The blank positions before the first label: the start label minus 1 (none
@@ -64,6 +67,11 @@ std::int64_t blankPositions(const LabelSheet& sheet, std::int64_t startLabel);
 // kMostSheetsPerJob, and to kMostLabelsPerJob positions) after the blank
 // positions; 0 when the blank positions fill them already.
 std::int64_t returnLabelCount(const LabelSheet& sheet, std::int64_t startLabel, std::int64_t sheets);
+
+// The word the user gets before a return label job that prints fewer labels
+// than were asked for (the job's limits above cut it short): how many of the
+// sheets asked for will be printed. Empty when the job prints them all.
+QString returnLabelShortfall(const LabelSheet& sheet, std::int64_t startLabel, std::int64_t sheets);
 
 // A customer's address label: the name line, the address lines that are not
 // blank, city, state and zip as one line, and the country; every line ended

@@ -57,11 +57,17 @@ void printCustomerLabels(const std::vector<OrderPtr>& orders)
 
 namespace GlobalModule {
 
+// A job cut short by its limits is told before the print dialog, so that
+// the user can still cancel it there.
 void printReturnAddress()
 {
     reports::runPrintJob("Exception at MainWindow.FilePrint menu handler.", [] {
-        reports::printThroughDialog([](reports::Painter& p) {
-            const reports::LabelSheet sheet = reports::currentLabelSheet();
+        const reports::LabelSheet sheet = reports::currentLabelSheet();
+        const QString shortfall =
+            reports::returnLabelShortfall(sheet, startPrintingFromLabelNumber, numberOfPagesOfLabelsToPrint);
+        if (!shortfall.isEmpty())
+            platform::showMessage(shortfall);
+        reports::printThroughDialog([&](reports::Painter& p) {
             reports::drawRepeatedLabel(
                 p, sheet, startPrintingFromLabelNumber,
                 reports::returnLabelCount(sheet, startPrintingFromLabelNumber, numberOfPagesOfLabelsToPrint),

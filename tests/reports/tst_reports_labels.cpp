@@ -59,6 +59,8 @@ private Q_SLOTS:
     void blankPositionsAloneFillTheirSheets();
     void damagedLayoutJobIsBounded_data();
     void damagedLayoutJobIsBounded();
+    void returnLabelShortfall_data();
+    void returnLabelShortfall();
     void customerLabelText_data();
     void customerLabelText();
     void returnLabelText();
@@ -237,6 +239,41 @@ void TestLabels::damagedLayoutJobIsBounded()
     sheet.perColumn = perColumn;
     QCOMPARE(returnLabelCount(sheet, startLabel, sheets), count);
     QVERIFY(blankPositions(sheet, startLabel) <= kMostLabelsPerJob);
+}
+
+// A job its limits cut short says how many of the sheets asked for it
+// prints; a job that prints everything asked says nothing.
+void TestLabels::returnLabelShortfall_data()
+{
+    QTest::addColumn<int>("perRow");
+    QTest::addColumn<int>("perColumn");
+    QTest::addColumn<int>("startLabel");
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QString>("notice");
+    const QString cut = QStringLiteral("Only %1 of the %2 sheets of labels asked for can be printed in one job. ");
+    QTest::newRow("one sheet") << 2 << 7 << 1 << 1 << "";
+    QTest::newRow("the most sheets a job holds") << 2 << 7 << 5 << int(kMostSheetsPerJob) << "";
+    QTest::newRow("blank positions beyond the sheets asked") << 2 << 7 << 40 << 2 << "";
+    QTest::newRow("one sheet more than a job holds")
+        << 2 << 7 << 5 << int(kMostSheetsPerJob) + 1
+        << cut.arg(kMostSheetsPerJob).arg(kMostSheetsPerJob + 1) + "The first 10000 sheets will be printed.";
+    QTest::newRow("damaged layout: a sheet of a million labels")
+        << 1000 << 1000 << 1 << 3 << cut.arg(1).arg(3) + "The first sheet will be printed.";
+    QTest::newRow("largest layout and sheets")
+        << INT_MAX << INT_MAX << 1 << INT_MAX << cut.arg(1).arg(INT_MAX) + "The first sheet will be printed.";
+}
+
+void TestLabels::returnLabelShortfall()
+{
+    QFETCH(int, perRow);
+    QFETCH(int, perColumn);
+    QFETCH(int, startLabel);
+    QFETCH(int, sheets);
+    QFETCH(QString, notice);
+    LabelSheet sheet;
+    sheet.perRow = perRow;
+    sheet.perColumn = perColumn;
+    QCOMPARE(reports::returnLabelShortfall(sheet, startLabel, sheets), notice);
 }
 
 void TestLabels::customerLabelText_data()

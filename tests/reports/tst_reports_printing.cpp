@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
+
 namespace GM = GlobalModule;
 using namespace reportstest;
 using labeltest::pdfPages;
@@ -33,6 +35,8 @@ private Q_SLOTS:
     void customerLabelsToPdf();
     void returnLabelsToPdf();
     void cancelledPrintMakesNothing();
+    void returnLabelsBeyondOneJobAreToldFirst_data();
+    void returnLabelsBeyondOneJobAreToldFirst();
     void printerThatCannotOpen_data();
     void printerThatCannotOpen();
     void pageSetupKeptForTheRun();
@@ -165,6 +169,42 @@ void TestPrinting::cancelledPrintMakesNothing()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(GM::startPrintingFromLabelNumber, 1);
     QVERIFY(platform::Cursor::automaticBusyCursor());
+}
+
+// A job prints at most 10,000 sheets; asked for more, the user is told
+// what will be printed before the print dialog comes up.
+void TestPrinting::returnLabelsBeyondOneJobAreToldFirst_data()
+{
+    QTest::addColumn<int>("sheets");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("10,000 sheets: all printed") << 10000 << "";
+    QTest::newRow("10,001 sheets")
+        << 10001 << "Only 10000 of the 10001 sheets of labels asked for can be printed in one job. "
+                    "The first 10000 sheets will be printed.";
+    QTest::newRow("the most the field takes")
+        << INT_MAX << "Only 10000 of the 2147483647 sheets of labels asked for can be printed in one job. "
+                      "The first 10000 sheets will be printed.";
+}
+
+void TestPrinting::returnLabelsBeyondOneJobAreToldFirst()
+{
+    QFETCH(int, sheets);
+    QFETCH(QString, notice);
+    GM::numberOfPagesOfLabelsToPrint = sheets;
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(false);
+    GM::printReturnAddress();
+    using Kind = platform::ScriptedDialogs::Record::Kind;
+    QList<Kind> kinds;
+    for (const auto& r : dialogs.records())
+        kinds << r.kind;
+    if (notice.isEmpty()) {
+        QCOMPARE(kinds, QList<Kind>{Kind::Print});
+    } else {
+        QCOMPARE(kinds, (QList<Kind>{Kind::Message, Kind::Print}));
+        QCOMPARE(dialogs.messages(), QStringList{notice});
+    }
+    QCOMPARE(GM::numberOfPagesOfLabelsToPrint, sheets);
 }
 
 void TestPrinting::printerThatCannotOpen_data()
