@@ -16,7 +16,9 @@ class Painter;
 // Shows the print dialog on the page setup of the run (created with the
 // platform's defaults when there is none), attached to no window, and when
 // the user confirms draws the job on the printer. False when the user
-// cancelled; a printer that fails throws.
+// cancelled; a printer that fails throws. Printed to a file, the PDF is
+// written whole or not at all: it replaces an earlier file of that name
+// only once complete, and a failure leaves that file as it was.
 bool printThroughDialog(const std::function<void(Painter&)>& draw);
 
 // Prints report lines, 50 a page. A failure shows "Exception at

@@ -1,6 +1,7 @@
 #include "reports/qtpainter.h"
 
 #include <QImage>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
 
@@ -15,11 +16,19 @@ QtPainter::QtPainter(QImage& image)
     begin();
 }
 
-QtPainter::QtPainter(QPrinter& printer) : printer_(&printer)
+QtPainter::QtPainter(QPrinter& printer) : QtPainter(printer, printer.resolution())
 {
-    if (!painter_.begin(&printer))
+}
+
+QtPainter::QtPainter(QPdfWriter& writer) : QtPainter(writer, writer.resolution())
+{
+}
+
+QtPainter::QtPainter(QPagedPaintDevice& device, int resolution) : pages_(&device)
+{
+    if (!painter_.begin(&device))
         throw std::runtime_error("the printer cannot be opened");
-    const double dotsPerPoint = printer.resolution() / 72.0;
+    const double dotsPerPoint = resolution / 72.0;
     painter_.scale(dotsPerPoint, dotsPerPoint);
     begin();
 }
@@ -102,7 +111,7 @@ void QtPainter::fillOval(int x, int y, int width, int height)
 
 void QtPainter::newPage()
 {
-    if (printer_ && !printer_->newPage())
+    if (pages_ && !pages_->newPage())
         throw std::runtime_error("the printer cannot begin a new page");
 }
 

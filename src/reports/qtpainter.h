@@ -1,8 +1,8 @@
 #pragma once
-// The drawing surface over QPainter: an off-screen picture (in pixels) or a
-// printer (in points, 72 to the inch, from the top left of the printable
-// area). A printer that cannot be opened, or cannot begin a new page, is a
-// failure (std::runtime_error).
+// The drawing surface over QPainter: an off-screen picture (in pixels), or a
+// printer or PDF writer (in points, 72 to the inch, from the top left of the
+// printable area). A printer that cannot be opened, or cannot begin a new
+// page, is a failure (std::runtime_error).
 
 #include "reports/painter.h"
 
@@ -11,6 +11,8 @@
 #include <QPainter>
 
 class QImage;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace reports {
@@ -19,6 +21,7 @@ class QtPainter final : public Painter {
 public:
     explicit QtPainter(QImage& image);
     explicit QtPainter(QPrinter& printer);
+    explicit QtPainter(QPdfWriter& writer);
     ~QtPainter() override;
     QtPainter(const QtPainter&) = delete;
     QtPainter& operator=(const QtPainter&) = delete;
@@ -36,9 +39,10 @@ public:
     void end();
 
 private:
+    QtPainter(QPagedPaintDevice& device, int resolution);
     void begin();
     QPainter painter_;
-    QPrinter* printer_ = nullptr;
+    QPagedPaintDevice* pages_ = nullptr;
     QColor colour_ = Qt::black;
 };
 

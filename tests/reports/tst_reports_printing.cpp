@@ -1,6 +1,8 @@
 // Printing to a real PDF file through QPrinter: the report and the label
 // sheets, read back with pdftotext (poppler-utils) page by page; a cancelled
-// print dialog and a printer that cannot be opened.
+// print dialog and a PDF file that cannot be created; a PDF file that cannot
+// be written whole (a full file system, a failing write) leaves the earlier
+// file of that name as it was.
 
 #include "labeltestsupport.h"
 #include "platform/cursor.h"
@@ -9,9 +11,11 @@
 #include "reports/printing.h"
 #include "reports/reportlines.h"
 #include "reportstestdata.h"
+#include "store/failingtarget.h"
 #include "store/globalmodule.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -20,10 +24,69 @@
 #include <QTest>
 
 #include <climits>
+#include <cerrno>
+#include <cstring>
+
+#if defined(__linux__)
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
 
 namespace GM = GlobalModule;
 using namespace reportstest;
 using labeltest::pdfPages;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The three print jobs, each large enough (about 30 pages) that its PDF
+// does not fit in a few kilobytes: "report", "customer" or "return".
+void printJob(const QString& job)
+{
+    if (job == "report") {
+        QStringList lines;
+        for (int i = 1; i <= 1500; ++i)
+            lines << QStringLiteral("Line %1 of a long report").arg(i);
+        reports::printReportLines(lines);
+    } else if (job == "customer") {
+        std::vector<OrderPtr> selected;
+        for (int i = 1; i <= 400; ++i) {
+            auto o = std::make_shared<Order>();
+            o->setCustomerFirstName("Customer");
+            o->setCustomerLastName("No" + std::to_string(i));
+            o->setCustomerAddressLine1(std::to_string(i) + " Elm Street");
+            o->setCountry("USA");
+            selected.push_back(o);
+        }
+        reports::printCustomerLabels(selected);
+    } else {
+        GM::returnAddressLine1 = "Kestrava Supply";
+        GM::returnAddressLine2 = "1 Main Street";
+        GM::numberOfPagesOfLabelsToPrint = 30;
+        GM::printReturnAddress();
+    }
+}
+
+// Every job's own failure message.
+void addJobRows(const char* what)
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("pages");
+    QTest::newRow(qPrintable(QStringLiteral("report, %1").arg(QLatin1String(what))))
+        << "report" << "Exception at GlobalModule.printExpenseReport" << 30;
+    QTest::newRow(qPrintable(QStringLiteral("customer labels, %1").arg(QLatin1String(what))))
+        << "customer" << "Exception at GlobalModule.printAddresses." << 29;
+    QTest::newRow(qPrintable(QStringLiteral("return labels, %1").arg(QLatin1String(what))))
+        << "return" << "Exception at MainWindow.FilePrint menu handler." << 30;
+}
+
+} // namespace
 
 
 class TestPrinting : public QObject {
@@ -37,9 +100,13 @@ private Q_SLOTS:
     void cancelledPrintMakesNothing();
     void returnLabelsBeyondOneJobAreToldFirst_data();
     void returnLabelsBeyondOneJobAreToldFirst();
-    void printerThatCannotOpen_data();
-    void printerThatCannotOpen();
+    void fileThatCannotBeCreated_data();
+    void fileThatCannotBeCreated();
     void pageSetupKeptForTheRun();
+    void failingWriteKeepsThePreviousPdf_data();
+    void failingWriteKeepsThePreviousPdf();
+    void fullFileSystemKeepsThePreviousPdf_data();
+    void fullFileSystemKeepsThePreviousPdf();
 
 private:
     QString pdf(const QString& name) const { return dir_.filePath(name); }
@@ -207,7 +274,7 @@ void TestPrinting::returnLabelsBeyondOneJobAreToldFirst()
     QCOMPARE(GM::numberOfPagesOfLabelsToPrint, sheets);
 }
 
-void TestPrinting::printerThatCannotOpen_data()
+void TestPrinting::fileThatCannotBeCreated_data()
 {
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("message");
@@ -216,7 +283,7 @@ void TestPrinting::printerThatCannotOpen_data()
     QTest::newRow("return labels") << "return" << "Exception at MainWindow.FilePrint menu handler.";
 }
 
-void TestPrinting::printerThatCannotOpen()
+void TestPrinting::fileThatCannotBeCreated()
 {
     QFETCH(QString, job);
     QFETCH(QString, message);
@@ -225,7 +292,6 @@ void TestPrinting::printerThatCannotOpen()
     dialogs.confirmPrint(true);
     GM::startPrintingFromLabelNumber = 4;
     GM::numberOfPagesOfLabelsToPrint = 2;
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     if (job == "report")
         reports::printReportLines({"a line"});
     else if (job == "customer")
@@ -270,6 +336,144 @@ void TestPrinting::pageSetupKeptForTheRun()
     QCOMPARE(GM::usersPageSetup->pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(dialogs.messages(), QStringList());
     QVERIFY(platform::Cursor::automaticBusyCursor());
+}
+
+// A write that fails part way, or a final flush that fails, leaves the
+// earlier PDF byte for byte and shows the job's failure message; the next
+// print that can be written replaces it.
+void TestPrinting::failingWriteKeepsThePreviousPdf_data()
+{
+    QTest::addColumn<qint64>("failAt");
+    QTest::addColumn<bool>("failFlush");
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("pages");
+    struct Failure {
+        const char* name;
+        qint64 failAt;
+        bool failFlush;
+    };
+    const Failure failures[] = {{"write fails at byte 5000", 5000, false},
+                                {"write fails near the end", -2, false},
+                                {"final flush fails", -1, true}};
+    const struct {
+        const char* name;
+        const char* message;
+        int pages;
+    } jobs[] = {{"report", "Exception at GlobalModule.printExpenseReport", 30},
+                {"customer", "Exception at GlobalModule.printAddresses.", 29},
+                {"return", "Exception at MainWindow.FilePrint menu handler.", 30}};
+    for (const auto& job : jobs)
+        for (const Failure& f : failures)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(job.name, f.name)))
+                << f.failAt << f.failFlush << job.name << job.message << job.pages;
+}
+
+void TestPrinting::failingWriteKeepsThePreviousPdf()
+{
+    QFETCH(qint64, failAt);
+    QFETCH(bool, failFlush);
+    QFETCH(QString, job);
+    QFETCH(QString, message);
+    QFETCH(int, pages);
+    const QString path = pdf("kept-" + job + ".pdf");
+    GM::ensureUsersPageSetup().setOutputFileName(path);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    reports::printReportLines({"The earlier report"});
+    QByteArray earlier = readAll(path);
+    QVERIFY(earlier.startsWith("%PDF"));
+
+    if (failAt == -2) {
+        // Near the end: the size of the whole document, less a little.
+        dialogs.confirmPrint(true);
+        printJob(job);
+        failAt = readAll(path).size() - 100;
+        dialogs.confirmPrint(true);
+        reports::printReportLines({"The earlier report"});
+        earlier = readAll(path);
+        QVERIFY(earlier.startsWith("%PDF"));
+        dialogs.clear();
+    }
+    {
+        FailingTarget::Install failing(failAt, failFlush);
+        dialogs.confirmPrint(true);
+        printJob(job);
+    }
+    QCOMPARE(dialogs.messages(), QStringList{message});
+    QVERIFY(readAll(path) == earlier);
+    QCOMPARE(QDir(dir_.path()).entryList({"kept-" + job + "*"}, QDir::Files | QDir::Hidden),
+             QStringList{"kept-" + job + ".pdf"});
+    QCOMPARE(GM::ensureUsersPageSetup().outputFileName(), path);
+    QVERIFY(platform::Cursor::automaticBusyCursor());
+
+    // Written whole, the new document takes the earlier one's place.
+    dialogs.clear();
+    dialogs.confirmPrint(true);
+    printJob(job);
+    QCOMPARE(dialogs.messages(), QStringList());
+    QCOMPARE(pdfPages(path).size(), pages);
+}
+
+void TestPrinting::fullFileSystemKeepsThePreviousPdf_data()
+{
+    addJobRows("full file system");
+}
+
+void TestPrinting::fullFileSystemKeepsThePreviousPdf()
+{
+    QFETCH(QString, job);
+    QFETCH(QString, message);
+    QFETCH(int, pages);
+#if !defined(__linux__)
+    QSKIP("mounting a small file system needs Linux");
+#else
+    if (geteuid() != 0)
+        QSKIP("mounting a small file system needs root");
+    const QString mountPoint = pdf("full");
+    QVERIFY(QDir().mkpath(mountPoint));
+    const QByteArray where = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KB tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
+    struct Unmount {
+        QByteArray where;
+        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    const QString path = mountPoint + "/Printed.pdf";
+    GM::ensureUsersPageSetup().setOutputFileName(path);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    reports::printReportLines({"The earlier report"});
+    const QByteArray earlier = readAll(path);
+    QVERIFY(earlier.startsWith("%PDF"));
+    // Fill the file system, then give back 8 KB: part of the new PDF fits.
+    {
+        QFile filler(mountPoint + "/filler");
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+        QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 8192)));
+    }
+
+    dialogs.confirmPrint(true);
+    printJob(job);
+    QCOMPARE(dialogs.messages(), QStringList{message});
+    QVERIFY(readAll(path) == earlier);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase),
+             QStringList({"filler", "Printed.pdf"}));
+
+    // With room again, the new document replaces the earlier one.
+    QVERIFY(QFile::remove(mountPoint + "/filler"));
+    dialogs.clear();
+    dialogs.confirmPrint(true);
+    printJob(job);
+    QCOMPARE(dialogs.messages(), QStringList());
+    QVERIFY(readAll(path).size() > 16384);
+    QCOMPARE(pdfPages(path).size(), pages);
+#endif
 }
 
 QTEST_MAIN(TestPrinting)
