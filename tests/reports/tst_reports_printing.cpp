@@ -97,6 +97,7 @@ private Q_SLOTS:
     void reportToPdf();
     void customerLabelsToPdf();
     void returnLabelsToPdf();
+    void blankPositionsAloneToPdf();
     void cancelledPrintMakesNothing();
     void returnLabelsBeyondOneJobAreToldFirst_data();
     void returnLabelsBeyondOneJobAreToldFirst();
@@ -220,6 +221,27 @@ void TestPrinting::returnLabelsToPdf()
     QCOMPARE(pages[1].count("Kestrava Supply"), 14);
     QCOMPARE(pages[1].count("OR 97301"), 14);
     QVERIFY(!pages.join("").contains("Return Address Line"));
+}
+
+// Start label 40 and two sheets: the 39 blank positions take three sheets,
+// which all go out, empty.
+void TestPrinting::blankPositionsAloneToPdf()
+{
+    GM::returnAddressLine1 = "Kestrava Supply";
+    GM::startPrintingFromLabelNumber = 40;
+    GM::numberOfPagesOfLabelsToPrint = 2;
+    const QString path = pdf("blank.pdf");
+    GM::ensureUsersPageSetup().setOutputFileName(path);
+    platform::ScriptedDialogs dialogs;
+    dialogs.confirmPrint(true);
+    GM::printReturnAddress();
+    QCOMPARE(dialogs.messages(), QStringList());
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.waitForFinished(30000));
+    QVERIFY2(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages: +3\\n")),
+             "three pages");
+    QVERIFY(!pdfPages(path).join("").contains("Kestrava"));
 }
 
 void TestPrinting::cancelledPrintMakesNothing()
