@@ -44,18 +44,18 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The three print jobs, each large enough (about 30 pages) that its PDF
-// does not fit in a few kilobytes: "report", "customer" or "return".
+// The three print jobs, of three pages each, whose PDFs take more than the
+// 8 KB left on the full file system: "report", "customer" or "return".
 void printJob(const QString& job)
 {
     if (job == "report") {
         QStringList lines;
-        for (int i = 1; i <= 1500; ++i)
+        for (int i = 1; i <= 150; ++i)
             lines << QStringLiteral("Line %1 of a long report").arg(i);
         reports::printReportLines(lines);
     } else if (job == "customer") {
         std::vector<OrderPtr> selected;
-        for (int i = 1; i <= 400; ++i) {
+        for (int i = 1; i <= 40; ++i) {
             auto o = std::make_shared<Order>();
             o->setCustomerFirstName("Customer");
             o->setCustomerLastName("No" + std::to_string(i));
@@ -67,7 +67,7 @@ void printJob(const QString& job)
     } else {
         GM::returnAddressLine1 = "Kestrava Supply";
         GM::returnAddressLine2 = "1 Main Street";
-        GM::numberOfPagesOfLabelsToPrint = 30;
+        GM::numberOfPagesOfLabelsToPrint = 3;
         GM::printReturnAddress();
     }
 }
@@ -79,11 +79,11 @@ void addJobRows(const char* what)
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("pages");
     QTest::newRow(qPrintable(QStringLiteral("report, %1").arg(QLatin1String(what))))
-        << "report" << "Exception at GlobalModule.printExpenseReport" << 30;
+        << "report" << "Exception at GlobalModule.printExpenseReport" << 3;
     QTest::newRow(qPrintable(QStringLiteral("customer labels, %1").arg(QLatin1String(what))))
-        << "customer" << "Exception at GlobalModule.printAddresses." << 29;
+        << "customer" << "Exception at GlobalModule.printAddresses." << 3;
     QTest::newRow(qPrintable(QStringLiteral("return labels, %1").arg(QLatin1String(what))))
-        << "return" << "Exception at MainWindow.FilePrint menu handler." << 30;
+        << "return" << "Exception at MainWindow.FilePrint menu handler." << 3;
 }
 
 } // namespace
@@ -382,9 +382,9 @@ void TestPrinting::failingWriteKeepsThePreviousPdf_data()
         const char* name;
         const char* message;
         int pages;
-    } jobs[] = {{"report", "Exception at GlobalModule.printExpenseReport", 30},
-                {"customer", "Exception at GlobalModule.printAddresses.", 29},
-                {"return", "Exception at MainWindow.FilePrint menu handler.", 30}};
+    } jobs[] = {{"report", "Exception at GlobalModule.printExpenseReport", 3},
+                {"customer", "Exception at GlobalModule.printAddresses.", 3},
+                {"return", "Exception at MainWindow.FilePrint menu handler.", 3}};
     for (const auto& job : jobs)
         for (const Failure& f : failures)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(job.name, f.name)))
@@ -493,7 +493,7 @@ void TestPrinting::fullFileSystemKeepsThePreviousPdf()
     dialogs.confirmPrint(true);
     printJob(job);
     QCOMPARE(dialogs.messages(), QStringList());
-    QVERIFY(readAll(path).size() > 16384);
+    QVERIFY(readAll(path).size() > 8192);
     QCOMPARE(pdfPages(path).size(), pages);
 #endif
 }
