@@ -11,15 +11,12 @@
 // may first have to find the memory. With the heap's 4 KB pages the first
 // load of the benchmark company took 2.9 to 4.8 times the floor (memory
 // alone cost 3 ms a megabyte); in huge pages, with the next pages mapped by
-// Prefault while the loader fills the ones before, it takes 0.8 to 2.0
-// times, and the open sequence of a million orders 3.0 to 3.7 times instead
-// of 4.4 to 6.1.
+// Prefault (store/prefault.h) while the loader fills the ones before, it
+// takes 0.8 to 2.0 times, and the open sequence of a million orders 3.0 to
+// 3.7 times instead of 4.4 to 6.1.
 
-#include <condition_variable>
 #include <cstddef>
-#include <mutex>
 #include <new>
-#include <thread>
 #include <vector>
 
 namespace LargeMemory {
@@ -59,44 +56,6 @@ struct Allocator {
     {
         return true;
     }
-};
-
-// Maps the pages of buffers ahead of the loader, in threads of their own,
-// so that mapping fresh memory takes place while the loader reads, not
-// before each page it fills. The pages are mapped as for writing, without
-// being written, so the loader may fill them meanwhile. Buffers are mapped in
-// the order they were added, a huge page at a time, by a few threads at once
-// (where the machine is slow to hand out fresh memory, one thread falls
-// behind the loader). Where the system cannot map pages ahead (no thread, a
-// kernel before Linux 5.14), the loader maps them as it fills them, as
-// without a Prefault.
-//
-// A buffer must stay mapped until the threads have ended: stop() ends them
-// (after at most one more huge page each), and so does the destructor.
-class Prefault {
-public:
-    Prefault() = default;
-    Prefault(const Prefault&) = delete;
-    Prefault& operator=(const Prefault&) = delete;
-    ~Prefault() { stop(); }
-
-    void add(void* memory, std::size_t bytes);
-    void stop();
-
-private:
-    static constexpr std::size_t kThreads = 2;
-    struct Range {
-        char* memory;
-        std::size_t bytes;
-    };
-    void run();
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::vector<Range> waiting_;
-    bool stopping_ = false;
-    bool failed_ = false;
-    std::vector<std::thread> threads_;
 };
 
 } // namespace LargeMemory
