@@ -116,6 +116,7 @@ bool saveAllOrdersToDisk(bool saveAs)
     platform::BusyCursor busy(false);
     CompanyFile::WriteSteps steps; // n = 1, i = 0
     const QString previousFile = databaseFile;
+    QString why; // the system's reason for a failed write, shown under the message
     try {
         const long long records = (long long)orders.count() + expenses.count() + products.count();
         if (records > 1000)
@@ -143,8 +144,10 @@ bool saveAllOrdersToDisk(bool saveAs)
         // Only when every byte is written and flushed does the new content
         // take the place of the previous file.
         const WholeFile::Result written = writeCompanyFile(target, &steps);
-        if (!written)
+        if (!written) {
+            why = written.reason;
             throw std::runtime_error(written.error.toStdString());
+        }
         FileTypes::setCreatorAndTypeCodes(target, QStringLiteral("KVcr"), QStringLiteral("hMO("));
 
         databaseFile = target;
@@ -158,7 +161,8 @@ bool saveAllOrdersToDisk(bool saveAs)
         databaseFile = previousFile;
         platform::showMessage(QStringLiteral("Exception at GlobalModule.saveAllordersToDisk. n = %1i = %2")
                                   .arg(steps.n)
-                                  .arg(steps.i));
+                                  .arg(steps.i),
+                              why);
         return false;
     }
 }

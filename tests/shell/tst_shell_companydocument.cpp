@@ -3,6 +3,7 @@
 // file, the launch file or as a new company, with progress and repairs.
 
 #include "fakemainwindow.h"
+#include "search_export/tinyfilesystem.h"
 #include "store/failingtarget.h"
 
 #include "platform/clock.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #if defined(__linux__)
 #include <sys/mount.h>
@@ -141,6 +144,8 @@ private Q_SLOTS:
     void writeFailingAtAByteKeepsThePreviousFile();
     void fullFileSystemKeepsThePreviousFile_data();
     void fullFileSystemKeepsThePreviousFile();
+    void saveFailureSaysWhy_data();
+    void saveFailureSaysWhy();
 
     // Loading
     void defaultExpenseTypesFillListAndPopupAlike();
@@ -288,14 +293,17 @@ void TestCompanyDocument::saveFailureKeepsThePreviousFile_data()
     QTest::addColumn<QString>("target");      // the file written to
     QTest::addColumn<int>("missingProduct");  // 0: none missing
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");      // the message's secondary text
     QTest::newRow("third product missing")
-        << false << "Shop.kvd" << 3 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 3";
+        << false << "Shop.kvd" << 3 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 3" << "";
     QTest::newRow("file cannot be created")
-        << false << "no such folder/Shop.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+        << false << "no such folder/Shop.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0"
+        << "The folder does not exist.";
     QTest::newRow("save as, file cannot be created")
-        << true << "no such folder/Other.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+        << true << "no such folder/Other.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0"
+        << "The folder does not exist.";
     QTest::newRow("save as, first product missing")
-        << true << "Other.kvd" << 1 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 1";
+        << true << "Other.kvd" << 1 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 1" << "";
 }
 
 void TestCompanyDocument::saveFailureKeepsThePreviousFile()
@@ -304,6 +312,7 @@ void TestCompanyDocument::saveFailureKeepsThePreviousFile()
     QFETCH(QString, target);
     QFETCH(int, missingProduct);
     QFETCH(QString, message);
+    QFETCH(QString, detail);
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     GlobalModule::mainWindowIsOpen = true;
@@ -325,6 +334,7 @@ void TestCompanyDocument::saveFailureKeepsThePreviousFile()
 
     QVERIFY(!GlobalModule::saveAllOrdersToDisk(saveAs));
     QCOMPARE(dialogs.messages(), QStringList{message});
+    QCOMPARE(dialogs.details(), QStringList{detail});
     QCOMPARE(GlobalModule::databaseFile, saveAs ? bound : written);
     QCOMPARE(window.windowTitle, QString("Bound.kvd"));
     QVERIFY(window.documentChanged);
@@ -492,6 +502,7 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
     QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "));
+    QCOMPARE(dialogs.details(), QStringList{"No space left on the device."});
     QCOMPARE(readAll(file), previous);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
              QStringList({"filler", "Shop.kvd"}));
@@ -502,6 +513,69 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
     QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
     QCOMPARE(readAll(file), current);
 #endif
+}
+
+// Every failed save keeps its message and says why underneath it.
+void TestCompanyDocument::saveFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("where");   // what happens to the file's folder
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");
+    const QString created = "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+    // The new content goes to a new file beside the target, so a folder
+    // that takes no new file refuses the save even though the file itself
+    // could be written.
+    QTest::newRow("read-only folder") << "read-only" << created << "The folder is not writable.";
+    QTest::newRow("vanished folder") << "vanished" << created << "The folder does not exist.";
+    QTest::newRow("full disk") << "full" << "" << "No space left on the device.";
+    QTest::newRow("failing device") << "failing" << "" << "No space left on the device.";
+}
+
+void TestCompanyDocument::saveFailureSaysWhy()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+    QFETCH(QString, detail);
+    const QString folder = path("folder");
+    QVERIFY(QDir().mkpath(folder));
+    // A file system of its own for the folder, to fill or make read-only.
+    std::unique_ptr<TinyFileSystem> tiny;
+    if (where == "read-only" || where == "full") {
+        tiny = std::make_unique<TinyFileSystem>(folder);
+        if (!tiny->mounted())
+            QSKIP("mounting a small file system needs root");
+    }
+    const QString file = folder + "/Shop.kvd";
+    const QByteArray previous = companyBytes(1, 1, 1);
+    writeBytes(file, previous);
+
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::databaseFile = file;
+    fillCompany(40, 2, 2);
+    for (const OrderPtr& o : GlobalModule::orders)
+        o->setNotes(std::string(2000, 'n'));
+    std::unique_ptr<FailingTarget::Install> failing;
+    if (where == "read-only")
+        QVERIFY(tiny->makeReadOnly());
+    else if (where == "full")
+        tiny->fill();
+    else if (where == "vanished")
+        QVERIFY(QDir(folder).removeRecursively());
+    else if (where == "failing")
+        failing = std::make_unique<FailingTarget::Install>(4096, false);
+
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(dialogs.messages().size(), 1);
+    if (!message.isEmpty())
+        QCOMPARE(dialogs.messages()[0], message);
+    else
+        QVERIFY2(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "),
+                 qPrintable(dialogs.messages()[0]));
+    QCOMPARE(dialogs.details(), QStringList{detail});
+    QVERIFY(window.documentChanged);
+    if (where != "vanished")
+        QCOMPARE(readAll(file), previous);
 }
 
 // ---------------------------------------------------------------------------
