@@ -6,6 +6,11 @@
 
 #include <exception>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace WholeFile {
 
 namespace {
@@ -16,13 +21,37 @@ public:
     bool open() override { return file_.open(QIODevice::WriteOnly); }
     QIODevice& device() override { return file_; }
     bool flush() override { return file_.flush() && file_.error() == QFileDevice::NoError; }
-    bool commit() override { return file_.commit(); }
+    bool commit() override
+    {
+        keepOwnerAndGroup();
+        return file_.commit();
+    }
     void cancel() override { file_.cancelWriting(); }
     QString errorString() const override { return file_.errorString(); }
     QFileDevice::FileError error() const override { return file_.error(); }
     QString fileName() const override { return file_.fileName(); }
 
 private:
+    // The new file belongs to the user who writes it; QSaveFile gives it the
+    // previous file's mode only. Give it the previous file's owner and group
+    // as far as this user may: root may set both, the owner keeps itself,
+    // and any user may set a group they belong to. What may not be kept
+    // stays as it is; the write goes on.
+    void keepOwnerAndGroup()
+    {
+#ifdef Q_OS_UNIX
+        const int fd = file_.handle();
+        struct stat previous {};
+        if (fd < 0 || ::stat(QFile::encodeName(file_.fileName()).constData(), &previous) != 0)
+            return;
+        if (::fchown(fd, previous.st_uid, previous.st_gid) == 0)
+            return;
+        // Not root: the group alone, refused when the user is not a member.
+        if (::fchown(fd, uid_t(-1), previous.st_gid) != 0)
+            return;
+#endif
+    }
+
     QSaveFile file_;
 };
 

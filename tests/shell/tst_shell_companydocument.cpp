@@ -23,6 +23,7 @@
 #include <memory>
 
 #if defined(__linux__)
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -140,6 +141,8 @@ private Q_SLOTS:
     void busyCursorAboveAThousandRecords_data();
     void busyCursorAboveAThousandRecords();
     void saveWithTheWindowClosedLeavesTitleAlone();
+    void saveKeepsOwnerGroupAndMode_data();
+    void saveKeepsOwnerGroupAndMode();
     void writeFailingAtAByteKeepsThePreviousFile_data();
     void writeFailingAtAByteKeepsThePreviousFile();
     void fullFileSystemKeepsThePreviousFile_data();
@@ -390,6 +393,83 @@ void TestCompanyDocument::saveWithTheWindowClosedLeavesTitleAlone()
     QVERIFY(QFile::exists(path("Closed.kvd")));
     QCOMPARE(window.windowTitle, QString("Old"));
     QVERIFY(window.documentChanged);
+}
+
+// A shared file keeps what the saving user may keep of its owner and group,
+// and its mode: the save writes a new file and puts it in the old one's place.
+void TestCompanyDocument::saveKeepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<bool>("asRoot");      // false: saved by an ordinary user
+    QTest::addColumn<bool>("inTheGroup");  // that user is a member of the file's group
+    QTest::addColumn<int>("mode");
+    QTest::newRow("saved by root: owner and group kept") << true << false << 0640;
+    QTest::newRow("saved by a member of the group: the group kept") << false << true << 0664;
+    QTest::newRow("saved by someone else: what they may keep") << false << false << 0666;
+}
+
+void TestCompanyDocument::saveKeepsOwnerGroupAndMode()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(bool, inTheGroup);
+    QFETCH(int, mode);
+#if !defined(__linux__)
+    QSKIP("file owners are set here through Linux calls");
+#else
+    if (geteuid() != 0)
+        QSKIP("giving a file to another owner and group needs root");
+    const uid_t owner = 4242;
+    const gid_t group = 4343;
+    const uid_t user = 65534; // saves the file in the rows not run as root
+    const gid_t userGroup = 65534;
+
+    // A folder everyone may write in, so the ordinary user can save there.
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+    const QString file = shared.filePath("Shared.kvd");
+    writeBytes(file, companyBytes(1, 1, 1));
+    const QByteArray native = QFile::encodeName(file);
+    QCOMPARE(::chown(native.constData(), owner, group), 0);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::databaseFile = file;
+    fillCompany(3, 2, 2);
+    bool saved = false;
+    {
+        // The saving user, for the length of the save.
+        struct RunAs {
+            bool active = false;
+            std::vector<gid_t> groups;
+            RunAs(bool asRoot, uid_t uid, gid_t gid, std::vector<gid_t> supplementary)
+            {
+                if (asRoot)
+                    return;
+                groups.resize(std::size_t(::getgroups(0, nullptr)));
+                groups.resize(std::size_t(::getgroups(int(groups.size()), groups.data())));
+                active = ::setgroups(supplementary.size(), supplementary.data()) == 0 && ::setegid(gid) == 0
+                         && ::seteuid(uid) == 0;
+            }
+            ~RunAs()
+            {
+                if (asRootAgain())
+                    ::setgroups(groups.size(), groups.data());
+            }
+            bool asRootAgain() const { return ::seteuid(0) == 0 && ::setegid(0) == 0; }
+        } runAs(asRoot, user, userGroup, inTheGroup ? std::vector<gid_t>{group} : std::vector<gid_t>{});
+        QVERIFY(asRoot || runAs.active);
+        saved = GlobalModule::saveAllOrdersToDisk(false);
+    }
+    QVERIFY(saved);
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(readAll(file), currentCompanyBytes());
+    struct stat st {};
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(st.st_uid, asRoot ? owner : user);
+    QCOMPARE(st.st_gid, asRoot || inTheGroup ? group : userGroup);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+#endif
 }
 
 // ---------------------------------------------------------------------------
