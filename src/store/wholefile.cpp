@@ -46,9 +46,9 @@ private:
             return;
         if (::fchown(fd, previous.st_uid, previous.st_gid) == 0)
             return;
-        // Not root: the group alone, refused when the user is not a member.
-        if (::fchown(fd, uid_t(-1), previous.st_gid) != 0)
-            return;
+        // Not root: the group alone. Refused when the user is not a member;
+        // the new file then has the user's own group.
+        [[maybe_unused]] const bool groupKept = ::fchown(fd, uid_t(-1), previous.st_gid) == 0;
 #endif
     }
 
