@@ -347,6 +347,7 @@ LoadResult loadAllData()
                 if (!reallyDeleteItem) {
                     databaseFile.clear();
                     pathOfFileToOpenAtLaunch.clear();
+                    window.hideProgressBar();
                     return LoadResult::NothingOpened;
                 }
                 platform::FileRequest request;
@@ -356,6 +357,7 @@ LoadResult loadAllData()
                 if (!fileExists(databaseFile)) {
                     databaseFile.clear();
                     pathOfFileToOpenAtLaunch.clear();
+                    window.hideProgressBar();
                     return LoadResult::NothingOpened;
                 }
                 databaseFile = QFileInfo(databaseFile).absoluteFilePath();
@@ -373,6 +375,9 @@ LoadResult loadAllData()
         first->setItemNumber(std::string("1"));
         products.append(std::move(first));
         window.createNewOrder();
+        // A window opened on a path where no file is yet shows its tabs, as
+        // one opened on a file does once the file is read.
+        window.hideProgressBar();
         return LoadResult::NewCompany;
     } catch (...) {
         reallyDeleteItem = false;

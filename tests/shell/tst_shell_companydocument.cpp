@@ -1107,6 +1107,8 @@ void TestCompanyDocument::vanishedDataFileStartsANewCompany()
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(GlobalModule::products[1]->productName(), std::string("Untitled Product"));
     QCOMPARE(GlobalModule::expenses.count(), 0);
+    // The window shows its tabs, as after reading a file.
+    QVERIFY(window.calls.contains("hide"));
 }
 
 void TestCompanyDocument::launchFilePresentIsReadOnce()
@@ -1178,6 +1180,8 @@ void TestCompanyDocument::launchFileMissing()
     }
     QVERIFY(window.repaints >= 1);
     QVERIFY(dialogs.messages().isEmpty());
+    // Whatever the answer, the window ends with its tabs showing.
+    QVERIFY(window.calls.endsWith("hide"));
     if (read) {
         QCOMPARE(GlobalModule::databaseFile, path("Moved.kvd"));
         QCOMPARE(GlobalModule::pathOfFileToOpenAtLaunch, toBytes(path("Moved.kvd")));
