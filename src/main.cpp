@@ -2,8 +2,9 @@
 // application object opening it), the file types, the menu bar and the application
 // object come first; once the event loop runs, the application object reads
 // the preferences and then answers the document request: a path on the
-// command line is an open-document request (a company data file opens, any
-// other file starts a new company), none is a new-document request.
+// command line is an open-document request (a company data file opens, and
+// a new company is set up where none is yet; any other file starts a new
+// company), none is a new-document request.
 
 #include "app/wiring.h"
 #include "shell/app.h"
@@ -25,7 +26,12 @@ int main(int argc, char* argv[])
     NewAppInstance();
     ApplicationAddMenuHandlers();
 
-    const QStringList documents = QApplication::arguments().mid(1);
-    QTimer::singleShot(0, App::instance(), [documents] { App::instance()->start(documents); });
+    // The paths as the system passed them: a name that is not valid UTF-8
+    // does not survive a QString, and the application object refuses it.
+    // (QApplication has taken its own options out of argv.)
+    QList<QByteArray> paths;
+    for (int i = 1; i < argc; ++i)
+        paths << QByteArray(argv[i]);
+    QTimer::singleShot(0, App::instance(), [paths] { App::instance()->start(paths); });
     return application.exec();
 }

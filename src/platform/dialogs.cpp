@@ -39,10 +39,13 @@ Dialogs* setDialogs(Dialogs* d)
     return previous;
 }
 
-void showMessage(const QString& text)
+void showMessage(const QString& text, const QString& detail)
 {
     try {
-        dialogs().message(text);
+        if (detail.isEmpty())
+            dialogs().message(text);
+        else
+            dialogs().messageWithDetail(text, detail);
     } catch (...) {
         // A message that cannot be shown is dropped; the caller carries on.
     }
@@ -52,9 +55,26 @@ void showMessage(const QString& text)
 
 void QtDialogs::message(const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
+    messageWithDetail(text, QString());
+}
+
+void QtDialogs::messageWithDetail(const QString& text, const QString& detail)
+{
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::applicationName(), QString(), QMessageBox::Ok);
+    setUpMessageBox(box, text, detail);
     box.exec();
+}
+
+void QtDialogs::setUpMessageBox(QMessageBox& box, const QString& text, const QString& detail)
+{
+    // Messages show file names and record text: never read as rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setInformativeText(detail);
+    // The box gives its secondary text a label of its own, read as rich
+    // text when it looks like markup.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        label->setTextFormat(Qt::PlainText);
 }
 
 int QtDialogs::ask(const Question& q)
@@ -196,6 +216,15 @@ QStringList ScriptedDialogs::messages() const
     return out;
 }
 
+QStringList ScriptedDialogs::details() const
+{
+    QStringList out;
+    for (const Record& r : records_)
+        if (r.kind == Record::Kind::Message)
+            out << r.detail;
+    return out;
+}
+
 QStringList ScriptedDialogs::questions() const
 {
     QStringList out;
@@ -217,6 +246,11 @@ void ScriptedDialogs::clear()
 void ScriptedDialogs::message(const QString& text)
 {
     records_.append({Record::Kind::Message, text, {}, {}});
+}
+
+void ScriptedDialogs::messageWithDetail(const QString& text, const QString& detail)
+{
+    records_.append({Record::Kind::Message, text, {}, {}, detail});
 }
 
 int ScriptedDialogs::ask(const Question& q)

@@ -46,6 +46,14 @@ public:
 
     // A modal message box showing one text with an OK button.
     virtual void message(const QString& text) = 0;
+    // The same box with a secondary text under the message (why something
+    // failed, say), as the box's informative text. Dialogs that have no
+    // place for it show the message alone.
+    virtual void messageWithDetail(const QString& text, const QString& detail)
+    {
+        (void)detail;
+        message(text);
+    }
     // A message dialog with buttons; returns the index of the button pressed.
     virtual int ask(const Question& question) = 0;
     // A modal window the caller laid out itself, whose push buttons carry
@@ -66,7 +74,8 @@ Dialogs& dialogs();
 // Installs d (not owned) and returns the previous one; nullptr restores Qt's.
 Dialogs* setDialogs(Dialogs* d);
 
-// Shows a message through the installed dialogs; never throws.
-void showMessage(const QString& text);
+// Shows a message through the installed dialogs, with detail as its
+// secondary text when detail is not empty; never throws.
+void showMessage(const QString& text, const QString& detail = {});
 
 } // namespace platform

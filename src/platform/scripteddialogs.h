@@ -17,6 +17,7 @@ public:
         QString text;          // message text, question message, or file dialog caption
         Question question;     // for questions
         FileRequest file;      // for file dialogs
+        QString detail = {};   // a message's secondary text ("" for none)
     };
 
     // Installs itself for its lifetime and restores the previous dialogs after.
@@ -35,11 +36,13 @@ public:
 
     const QList<Record>& records() const { return records_; }
     QStringList messages() const;   // texts of message() calls, in order
+    QStringList details() const;    // their secondary texts, in order ("" for none)
     QStringList questions() const;  // messages of ask() calls, in order
     int unexpected = 0;             // questions or dialogs nobody scripted
     void clear();
 
     void message(const QString& text) override;
+    void messageWithDetail(const QString& text, const QString& detail) override;
     int ask(const Question& question) override;
     // Records the window's question and answers it from the script as ask()
     // does, by clicking the window's button of that caption, so the

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QDir>
@@ -254,7 +255,7 @@ bool App::FilePreferences_Action()
 
 // ---- Start and quit ----
 
-void App::start(const QStringList& documents)
+void App::start(const QList<QByteArray>& pathsGiven)
 {
     if (started_)
         return;
@@ -262,7 +263,28 @@ void App::start(const QStringList& documents)
     // main window's open sequence uses the launch file they name.
     Event_Open();
     started_ = true;
-    const QStringList requests = documents + pendingDocuments_;
+    openPathsGiven(pathsGiven);
+    if (!bareWindow_)
+        bareWindow_ = new BareMenuBarWindow;
+    scheduleBareWindowUpdate();
+}
+
+void App::openPathsGiven(const QList<QByteArray>& paths)
+{
+    QStringList requests;
+    for (const QByteArray& raw : paths) {
+        // File names are held as QString, which this system turns into bytes
+        // as UTF-8. A name that is not valid UTF-8 comes back as other bytes:
+        // it would open, and save to, a file of another name. It is refused.
+        const QString path = QFile::decodeName(raw);
+        if (QFile::encodeName(path) != raw) {
+            platform::showMessage(QStringLiteral("The file \"%1\" could not be opened: its name is not valid UTF-8.")
+                                      .arg(QFileInfo(path).fileName()));
+            continue;
+        }
+        requests << path;
+    }
+    requests += pendingDocuments_;
     pendingDocuments_.clear();
     if (requests.isEmpty()) {
         Event_NewDocument();
@@ -270,9 +292,6 @@ void App::start(const QStringList& documents)
         for (const QString& path : requests)
             Event_OpenDocument(path);
     }
-    if (!bareWindow_)
-        bareWindow_ = new BareMenuBarWindow;
-    scheduleBareWindowUpdate();
 }
 
 QWidget* App::bareMenuBarWindow() const

@@ -13,6 +13,8 @@
 
 #include "platform/menubar.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -80,9 +82,16 @@ public:
 
     // ---- Start and quit ----
     // Runs once the event loop has started: the open event, then the
-    // document requests (the paths given, or a new document when none),
-    // then keeps the "Kestrava" window in step with the main window.
-    void start(const QStringList& documents);
+    // document requests (openPathsGiven), then keeps the "Kestrava" window
+    // in step with the main window. pathsGiven are the command line's paths
+    // as the system passed them, in bytes.
+    void start(const QList<QByteArray>& pathsGiven);
+    // The document requests of the start: each path given (in bytes) and
+    // each file the desktop asked to open before the start is an
+    // open-document request; with none, a new-document request. A path
+    // whose name is not valid UTF-8 cannot be named again exactly, and is
+    // refused with a message.
+    void openPathsGiven(const QList<QByteArray>& paths);
     bool started() const { return started_; }
     // Quits: closes the main window (with its save question) and every other
     // window; when one of them refuses, nothing more happens. Otherwise runs

@@ -116,6 +116,7 @@ bool saveAllOrdersToDisk(bool saveAs)
     platform::BusyCursor busy(false);
     CompanyFile::WriteSteps steps; // n = 1, i = 0
     const QString previousFile = databaseFile;
+    QString why; // the system's reason for a failed write, shown under the message
     try {
         const long long records = (long long)orders.count() + expenses.count() + products.count();
         if (records > 1000)
@@ -143,8 +144,10 @@ bool saveAllOrdersToDisk(bool saveAs)
         // Only when every byte is written and flushed does the new content
         // take the place of the previous file.
         const WholeFile::Result written = writeCompanyFile(target, &steps);
-        if (!written)
+        if (!written) {
+            why = written.reason;
             throw std::runtime_error(written.error.toStdString());
+        }
         FileTypes::setCreatorAndTypeCodes(target, QStringLiteral("KVcr"), QStringLiteral("hMO("));
 
         databaseFile = target;
@@ -158,7 +161,8 @@ bool saveAllOrdersToDisk(bool saveAs)
         databaseFile = previousFile;
         platform::showMessage(QStringLiteral("Exception at GlobalModule.saveAllordersToDisk. n = %1i = %2")
                                   .arg(steps.n)
-                                  .arg(steps.i));
+                                  .arg(steps.i),
+                              why);
         return false;
     }
 }
@@ -343,6 +347,7 @@ LoadResult loadAllData()
                 if (!reallyDeleteItem) {
                     databaseFile.clear();
                     pathOfFileToOpenAtLaunch.clear();
+                    window.hideProgressBar();
                     return LoadResult::NothingOpened;
                 }
                 platform::FileRequest request;
@@ -352,6 +357,7 @@ LoadResult loadAllData()
                 if (!fileExists(databaseFile)) {
                     databaseFile.clear();
                     pathOfFileToOpenAtLaunch.clear();
+                    window.hideProgressBar();
                     return LoadResult::NothingOpened;
                 }
                 databaseFile = QFileInfo(databaseFile).absoluteFilePath();
@@ -369,6 +375,9 @@ LoadResult loadAllData()
         first->setItemNumber(std::string("1"));
         products.append(std::move(first));
         window.createNewOrder();
+        // A window opened on a path where no file is yet shows its tabs, as
+        // one opened on a file does once the file is read.
+        window.hideProgressBar();
         return LoadResult::NewCompany;
     } catch (...) {
         reallyDeleteItem = false;

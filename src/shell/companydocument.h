@@ -98,8 +98,8 @@ enum class LoadResult {
 // launch file (once per run, asking to locate it when it has gone missing),
 // else sets up a new company. A file that cannot be read completely changes
 // nothing of the company that was open; when no company was open the window
-// is not left bound to that file. Every failure ends with the tabs showing
-// and the progress display hidden. Only a regular file is opened.
+// is not left bound to that file. Every way through it ends with the tabs
+// showing and the progress display hidden. Only a regular file is opened.
 LoadResult loadAllData();
 
 // The launch file (pathOfFileToOpenAtLaunch as an absolute path) when it

@@ -23,9 +23,6 @@ namespace GlobalModule {
 namespace {
 
 const QString kFileName = QStringLiteral("Kestrava Preferences");
-// A preferences file is a few hundred bytes; a larger file is read only this
-// far, and lines beyond it keep their defaults.
-constexpr qint64 kMaxBytes = 4 * 1024 * 1024;
 
 QString g_folderForTesting;
 bool g_unreadable = false;
@@ -81,6 +78,19 @@ std::string withoutLineEnds(const std::string& s)
         if (c != '\n' && c != '\r')
             out.push_back(c);
     return out;
+}
+
+// True when the 26 lines all end within bytes (a CR LF pair is one line end).
+bool holdsEveryLine(const QByteArray& bytes)
+{
+    int ends = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size && ends < kPreferenceLineCount; ++i) {
+        const char c = bytes.at(i);
+        if (c == '\n' || (c == '\r' && !(i + 1 < size && bytes.at(i + 1) == '\n')))
+            ++ends;
+    }
+    return ends == kPreferenceLineCount;
 }
 
 QString preferencesFolder()
@@ -218,14 +228,26 @@ void loadPreferences()
         QFile file(path);
         if (!file.exists())
             return; // first start: the defaults; the first quit writes the file
+        // A FIFO or a device would block or never end, and a folder cannot
+        // be read: only a regular file is opened.
+        if (!QFileInfo(path).isFile()) {
+            g_unreadable = true;
+            throw std::runtime_error("the preferences file is not a regular file");
+        }
         if (!file.open(QIODevice::ReadOnly)) {
             g_unreadable = true;
             throw std::runtime_error("cannot open the preferences file");
         }
-        const QByteArray bytes = file.read(kMaxBytes);
+        const QByteArray bytes = file.read(kMaxPreferencesBytes);
         if (file.error() != QFileDevice::NoError) {
             g_unreadable = true;
             throw std::runtime_error("cannot read the preferences file");
+        }
+        // Lines cut off by the limit would be read wrong, and the quit would
+        // then write over values never seen.
+        if (file.size() > bytes.size() && !holdsEveryLine(bytes)) {
+            g_unreadable = true;
+            throw std::runtime_error("the preferences file is too large to read");
         }
         readPreferenceLines(bytes);
     } catch (...) {

@@ -18,7 +18,9 @@ namespace GlobalModule {
 
 // ---- The routines the application object calls ----
 // Sets the two printing globals to 1, then the defaults, then reads the file
-// when it exists; lines the file does not supply keep their defaults. Any
+// when it exists; lines the file does not supply keep their defaults. Only a
+// regular file is opened (a FIFO would block the start). A file that cannot
+// be read, or is too large to read, leaves every default in place. Any
 // failure shows "Exception at GlobalModule.loadpreferences".
 void loadPreferences();
 // Writes the 26 values as a whole file (the previous file stays until the
@@ -29,6 +31,10 @@ void savePreferences();
 
 // ---- Plain functions ----
 inline constexpr int kPreferenceLineCount = 26;
+// A preferences file is a few hundred bytes. The reader reads this much of
+// it at most: when its 26 lines do not all end within it, the file is too
+// large to read, and is treated like one that cannot be read.
+inline constexpr qint64 kMaxPreferencesBytes = 4 * 1024 * 1024;
 // The values of a first start.
 void setDefaultPreferences();
 // Reads the lines of a preferences file into the globals, in file order.

@@ -9,6 +9,7 @@
 // new file over the target even when the last buffered write failed on a
 // full disk, so the flush is checked before commit().
 
+#include <QFileDevice>
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,11 @@ namespace WholeFile {
 
 struct Result {
     bool ok = false;
-    QString error; // why it failed; empty on success
+    QString error;  // what failed, where; empty on success
+    // Why, in words for the user: "No space left on the device.", "The
+    // folder is not writable." and the like, else the system's own text.
+    // Empty on success and when the content itself could not be made.
+    QString reason;
     explicit operator bool() const { return ok; }
 };
 
@@ -41,7 +46,18 @@ public:
     // Drops the new content; the target stays as it was.
     virtual void cancel() = 0;
     virtual QString errorString() const = 0;
+    // The file device's error of the last failure (ResourceError: the
+    // device is full), NoError when none.
+    virtual QFileDevice::FileError error() const = 0;
+    // The path of the file written.
+    virtual QString fileName() const = 0;
 };
+
+// Why a write to path failed, in words for the user: the folder missing or
+// not writable (a whole-file write needs a new file beside the target), else
+// a full device, else the system's text; "" when error is NoError and
+// neither the folder nor the device stands in the way.
+QString failureReason(const QString& path, QFileDevice::FileError error, const QString& systemText);
 
 // The QSaveFile target for path.
 std::unique_ptr<Target> saveFileTarget(const QString& path);

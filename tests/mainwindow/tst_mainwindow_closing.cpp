@@ -268,6 +268,7 @@ void TestMainWindowClosing::failedSaveKeepsTheFileAndAsksAgain()
         QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileSave")));
     }
     QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(dialogs.details(), QStringList{"No space left on the device."});
     QCOMPARE(readAll(path), before);
     QVERIFY(w->saveMenuItemShouldBeEnabled);
     QVERIFY(mwtest::itemEnabled("FileSave"));

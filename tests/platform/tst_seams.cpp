@@ -33,14 +33,16 @@ void TestSeams::scriptedDialogsAnswerInOrderAndRecord()
     QCOMPARE(platform::dialogs().ask(q), 1);
     QCOMPARE(platform::dialogs().ask(q), 0);
     platform::showMessage("Hello");
+    platform::showMessage("It failed", "The folder is not writable.");
     platform::FileRequest save;
     save.suggestedName = "Untitled 2.kvd";
     QCOMPARE(platform::dialogs().saveFile(save), QString("/tmp/a.kvd"));
     QCOMPARE(platform::dialogs().openFile({}), QString());
-    QCOMPARE(dialogs.messages(), QStringList{"Hello"});
+    QCOMPARE(dialogs.messages(), (QStringList{"Hello", "It failed"}));
+    QCOMPARE(dialogs.details(), (QStringList{"", "The folder is not writable."}));
     QCOMPARE(dialogs.questions(), (QStringList{"Save?", "Save?"}));
-    QCOMPARE(dialogs.records().size(), 5);
-    QCOMPARE(dialogs.records()[3].file.suggestedName, QString("Untitled 2.kvd"));
+    QCOMPARE(dialogs.records().size(), 6);
+    QCOMPARE(dialogs.records()[4].file.suggestedName, QString("Untitled 2.kvd"));
     QCOMPARE(dialogs.unexpected, 0);
 }
 

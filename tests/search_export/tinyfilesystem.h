@@ -31,6 +31,14 @@ public:
 
     bool mounted() const { return mounted_; }
 
+    // Makes the file system read-only, keeping what it holds; true when it did.
+    bool makeReadOnly() const
+    {
+        return mounted_
+               && QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("remount,ro"), path_})
+                      == 0;
+    }
+
     // Takes space with the file "filler": bytes of it, or (-1) all that is left.
     void fill(qint64 bytes = -1) const
     {

@@ -28,6 +28,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace GM = GlobalModule;
 using Kind = platform::ScriptedDialogs::Record::Kind;
 
@@ -118,6 +122,8 @@ private Q_SLOTS:
     void openDocumentReplacesOnlyAfterClose();
     void otherFileType_data();
     void otherFileType();
+    void pathOfAFileNotThereStartsThatCompany();
+    void nameNotValidUtf8IsRefused();
 
     void fileOpenHandOver();
     void fileOpenRefusedCloseShowsNoDialog();
@@ -407,6 +413,97 @@ void TestApp::otherFileType()
         QVERIFY(guitest::tabPanel(w)->isVisible());
     }
     QCOMPARE(dialogs.records().size(), 0);
+}
+
+// `kestrava /path/New Shop.kvd` where no such file is: a whole window with a
+// new company, bound to that path, which Save then creates.
+void TestApp::pathOfAFileNotThereStartsThatCompany()
+{
+    platform::ScriptedDialogs dialogs;
+    const QString file = dataDir_.filePath("New Shop.kvd");
+    QVERIFY(!QFile::exists(file));
+    App::instance()->openPathsGiven({QFile::encodeName(file)});
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QString("New Shop.kvd"));
+    QCOMPARE(GM::databaseFile, file);
+    QTRY_VERIFY(w->isVisible());
+    QVERIFY(guitest::tabPanel(w)->isVisible());
+    QVERIFY(guitest::ordersList(w)->isVisible());
+    // The new company: its first order, its first product, the default types.
+    QCOMPARE(GM::orders.count(), 1);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
+    QCOMPARE(GM::products.count(), 1);
+    QCOMPARE(GM::products[1]->productName(), std::string("Untitled Product"));
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 1);
+    QCOMPARE(GM::expenseTypes.count(), 23);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 23);
+    QVERIFY(dialogs.records().isEmpty());
+    QVERIFY(!QFile::exists(file));   // nothing is written before a save
+
+    // Save writes the new company at that path, without asking for a name.
+    w->enableSaveMenuItem();
+    QVERIFY(!w->FileSave_Action());
+    QVERIFY(dialogs.records().isEmpty());
+    QVERIFY(QFile::exists(file));
+    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readLine(), QByteArray("1 Orders:\n"));
+}
+
+// A name that is not valid UTF-8 (here a Latin-1 "é") cannot be held in a
+// QString: decoded, it names another file. It is refused, and no window is
+// bound to that other name.
+void TestApp::nameNotValidUtf8IsRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const QByteArray name = "caf\xe9.kvd";
+    const QByteArray raw = folder + '/' + name;
+    const QByteArray content = CompanyFile::writeCompany({});
+    {
+        const int fd = ::open(raw.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+        ::close(fd);
+    }
+    // QTemporaryDir cannot remove a file whose name it cannot hold.
+    struct RemoveFile {
+        QByteArray path;
+        ~RemoveFile() { ::unlink(path.constData()); }
+    } removeFile{raw};
+    // The folder's names, byte for byte.
+    auto names = [&folder] {
+        QList<QByteArray> found;
+        if (DIR* d = ::opendir(folder.constData())) {
+            while (const dirent* e = ::readdir(d))
+                if (e->d_name[0] != '.')
+                    found << QByteArray(e->d_name);
+            ::closedir(d);
+        }
+        return found;
+    };
+
+    platform::ScriptedDialogs dialogs;
+    App::instance()->openPathsGiven({raw});
+    QCOMPARE(dialogs.messages(),
+             QStringList{"The file \"caf\uFFFD.kvd\" could not be opened: its name is not valid UTF-8."});
+    // Nothing was left to open: a new untitled company, bound to no file.
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    QVERIFY(GM::databaseFile.isEmpty());
+    QVERIFY(w->windowTitle().startsWith("Untitled "));
+
+    // Its Save asks for a name (cancelled here) and writes no second file.
+    w->enableSaveMenuItem();
+    dialogs.chooseFile(QString());
+    QVERIFY(!w->FileSave_Action());
+    QCOMPARE(names(), QList<QByteArray>{name});
+    QFile kept(dir.filePath("caf\uFFFD.kvd"));
+    QVERIFY(!kept.exists());
+    QCOMPARE(dialogs.unexpected, 0);
 }
 
 void TestApp::fileOpenHandOver()

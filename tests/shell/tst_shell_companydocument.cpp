@@ -3,6 +3,7 @@
 // file, the launch file or as a new company, with progress and repairs.
 
 #include "fakemainwindow.h"
+#include "search_export/tinyfilesystem.h"
 #include "store/failingtarget.h"
 
 #include "platform/clock.h"
@@ -19,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #if defined(__linux__)
+#include <grp.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -137,10 +141,14 @@ private Q_SLOTS:
     void busyCursorAboveAThousandRecords_data();
     void busyCursorAboveAThousandRecords();
     void saveWithTheWindowClosedLeavesTitleAlone();
+    void saveKeepsOwnerGroupAndMode_data();
+    void saveKeepsOwnerGroupAndMode();
     void writeFailingAtAByteKeepsThePreviousFile_data();
     void writeFailingAtAByteKeepsThePreviousFile();
     void fullFileSystemKeepsThePreviousFile_data();
     void fullFileSystemKeepsThePreviousFile();
+    void saveFailureSaysWhy_data();
+    void saveFailureSaysWhy();
 
     // Loading
     void defaultExpenseTypesFillListAndPopupAlike();
@@ -288,14 +296,17 @@ void TestCompanyDocument::saveFailureKeepsThePreviousFile_data()
     QTest::addColumn<QString>("target");      // the file written to
     QTest::addColumn<int>("missingProduct");  // 0: none missing
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");      // the message's secondary text
     QTest::newRow("third product missing")
-        << false << "Shop.kvd" << 3 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 3";
+        << false << "Shop.kvd" << 3 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 3" << "";
     QTest::newRow("file cannot be created")
-        << false << "no such folder/Shop.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+        << false << "no such folder/Shop.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0"
+        << "The folder does not exist.";
     QTest::newRow("save as, file cannot be created")
-        << true << "no such folder/Other.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+        << true << "no such folder/Other.kvd" << 0 << "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0"
+        << "The folder does not exist.";
     QTest::newRow("save as, first product missing")
-        << true << "Other.kvd" << 1 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 1";
+        << true << "Other.kvd" << 1 << "Exception at GlobalModule.saveAllordersToDisk. n = 9i = 1" << "";
 }
 
 void TestCompanyDocument::saveFailureKeepsThePreviousFile()
@@ -304,6 +315,7 @@ void TestCompanyDocument::saveFailureKeepsThePreviousFile()
     QFETCH(QString, target);
     QFETCH(int, missingProduct);
     QFETCH(QString, message);
+    QFETCH(QString, detail);
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     GlobalModule::mainWindowIsOpen = true;
@@ -325,6 +337,7 @@ void TestCompanyDocument::saveFailureKeepsThePreviousFile()
 
     QVERIFY(!GlobalModule::saveAllOrdersToDisk(saveAs));
     QCOMPARE(dialogs.messages(), QStringList{message});
+    QCOMPARE(dialogs.details(), QStringList{detail});
     QCOMPARE(GlobalModule::databaseFile, saveAs ? bound : written);
     QCOMPARE(window.windowTitle, QString("Bound.kvd"));
     QVERIFY(window.documentChanged);
@@ -380,6 +393,83 @@ void TestCompanyDocument::saveWithTheWindowClosedLeavesTitleAlone()
     QVERIFY(QFile::exists(path("Closed.kvd")));
     QCOMPARE(window.windowTitle, QString("Old"));
     QVERIFY(window.documentChanged);
+}
+
+// A shared file keeps what the saving user may keep of its owner and group,
+// and its mode: the save writes a new file and puts it in the old one's place.
+void TestCompanyDocument::saveKeepsOwnerGroupAndMode_data()
+{
+    QTest::addColumn<bool>("asRoot");      // false: saved by an ordinary user
+    QTest::addColumn<bool>("inTheGroup");  // that user is a member of the file's group
+    QTest::addColumn<int>("mode");
+    QTest::newRow("saved by root: owner and group kept") << true << false << 0640;
+    QTest::newRow("saved by a member of the group: the group kept") << false << true << 0664;
+    QTest::newRow("saved by someone else: what they may keep") << false << false << 0666;
+}
+
+void TestCompanyDocument::saveKeepsOwnerGroupAndMode()
+{
+    QFETCH(bool, asRoot);
+    QFETCH(bool, inTheGroup);
+    QFETCH(int, mode);
+#if !defined(__linux__)
+    QSKIP("file owners are set here through Linux calls");
+#else
+    if (geteuid() != 0)
+        QSKIP("giving a file to another owner and group needs root");
+    const uid_t owner = 4242;
+    const gid_t group = 4343;
+    const uid_t user = 65534; // saves the file in the rows not run as root
+    const gid_t userGroup = 65534;
+
+    // A folder everyone may write in, so the ordinary user can save there.
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+    const QString file = shared.filePath("Shared.kvd");
+    writeBytes(file, companyBytes(1, 1, 1));
+    const QByteArray native = QFile::encodeName(file);
+    QCOMPARE(::chown(native.constData(), owner, group), 0);
+    QCOMPARE(::chmod(native.constData(), mode_t(mode)), 0);
+
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::databaseFile = file;
+    fillCompany(3, 2, 2);
+    bool saved = false;
+    {
+        // The saving user, for the length of the save.
+        struct RunAs {
+            bool active = false;
+            std::vector<gid_t> groups;
+            RunAs(bool asRoot, uid_t uid, gid_t gid, std::vector<gid_t> supplementary)
+            {
+                if (asRoot)
+                    return;
+                groups.resize(std::size_t(::getgroups(0, nullptr)));
+                groups.resize(std::size_t(::getgroups(int(groups.size()), groups.data())));
+                active = ::setgroups(supplementary.size(), supplementary.data()) == 0 && ::setegid(gid) == 0
+                         && ::seteuid(uid) == 0;
+            }
+            ~RunAs()
+            {
+                if (asRootAgain())
+                    ::setgroups(groups.size(), groups.data());
+            }
+            bool asRootAgain() const { return ::seteuid(0) == 0 && ::setegid(0) == 0; }
+        } runAs(asRoot, user, userGroup, inTheGroup ? std::vector<gid_t>{group} : std::vector<gid_t>{});
+        QVERIFY(asRoot || runAs.active);
+        saved = GlobalModule::saveAllOrdersToDisk(false);
+    }
+    QVERIFY(saved);
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(readAll(file), currentCompanyBytes());
+    struct stat st {};
+    QCOMPARE(::stat(native.constData(), &st), 0);
+    QCOMPARE(st.st_uid, asRoot ? owner : user);
+    QCOMPARE(st.st_gid, asRoot || inTheGroup ? group : userGroup);
+    QCOMPARE(int(st.st_mode & 07777), mode);
+#endif
 }
 
 // ---------------------------------------------------------------------------
@@ -492,6 +582,7 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
     QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "));
+    QCOMPARE(dialogs.details(), QStringList{"No space left on the device."});
     QCOMPARE(readAll(file), previous);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
              QStringList({"filler", "Shop.kvd"}));
@@ -502,6 +593,69 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
     QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
     QCOMPARE(readAll(file), current);
 #endif
+}
+
+// Every failed save keeps its message and says why underneath it.
+void TestCompanyDocument::saveFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("where");   // what happens to the file's folder
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");
+    const QString created = "Exception at GlobalModule.saveAllordersToDisk. n = 5i = 0";
+    // The new content goes to a new file beside the target, so a folder
+    // that takes no new file refuses the save even though the file itself
+    // could be written.
+    QTest::newRow("read-only folder") << "read-only" << created << "The folder is not writable.";
+    QTest::newRow("vanished folder") << "vanished" << created << "The folder does not exist.";
+    QTest::newRow("full disk") << "full" << "" << "No space left on the device.";
+    QTest::newRow("failing device") << "failing" << "" << "No space left on the device.";
+}
+
+void TestCompanyDocument::saveFailureSaysWhy()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, message);
+    QFETCH(QString, detail);
+    const QString folder = path("folder");
+    QVERIFY(QDir().mkpath(folder));
+    // A file system of its own for the folder, to fill or make read-only.
+    std::unique_ptr<TinyFileSystem> tiny;
+    if (where == "read-only" || where == "full") {
+        tiny = std::make_unique<TinyFileSystem>(folder);
+        if (!tiny->mounted())
+            QSKIP("mounting a small file system needs root");
+    }
+    const QString file = folder + "/Shop.kvd";
+    const QByteArray previous = companyBytes(1, 1, 1);
+    writeBytes(file, previous);
+
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    GlobalModule::databaseFile = file;
+    fillCompany(40, 2, 2);
+    for (const OrderPtr& o : GlobalModule::orders)
+        o->setNotes(std::string(2000, 'n'));
+    std::unique_ptr<FailingTarget::Install> failing;
+    if (where == "read-only")
+        QVERIFY(tiny->makeReadOnly());
+    else if (where == "full")
+        tiny->fill();
+    else if (where == "vanished")
+        QVERIFY(QDir(folder).removeRecursively());
+    else if (where == "failing")
+        failing = std::make_unique<FailingTarget::Install>(4096, false);
+
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(dialogs.messages().size(), 1);
+    if (!message.isEmpty())
+        QCOMPARE(dialogs.messages()[0], message);
+    else
+        QVERIFY2(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "),
+                 qPrintable(dialogs.messages()[0]));
+    QCOMPARE(dialogs.details(), QStringList{detail});
+    QVERIFY(window.documentChanged);
+    if (where != "vanished")
+        QCOMPARE(readAll(file), previous);
 }
 
 // ---------------------------------------------------------------------------
@@ -953,6 +1107,8 @@ void TestCompanyDocument::vanishedDataFileStartsANewCompany()
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(GlobalModule::products[1]->productName(), std::string("Untitled Product"));
     QCOMPARE(GlobalModule::expenses.count(), 0);
+    // The window shows its tabs, as after reading a file.
+    QVERIFY(window.calls.contains("hide"));
 }
 
 void TestCompanyDocument::launchFilePresentIsReadOnce()
@@ -1024,6 +1180,8 @@ void TestCompanyDocument::launchFileMissing()
     }
     QVERIFY(window.repaints >= 1);
     QVERIFY(dialogs.messages().isEmpty());
+    // Whatever the answer, the window ends with its tabs showing.
+    QVERIFY(window.calls.endsWith("hide"));
     if (read) {
         QCOMPARE(GlobalModule::databaseFile, path("Moved.kvd"));
         QCOMPARE(GlobalModule::pathOfFileToOpenAtLaunch, toBytes(path("Moved.kvd")));

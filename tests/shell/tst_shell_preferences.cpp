@@ -1,20 +1,29 @@
 // The preferences file: defaults on a first start, the 26 lines a quit
-// writes, exact round trips, damaged and unreadable files, and line ends
-// inside values.
+// writes, exact round trips, damaged, unreadable, too large and special
+// files, line ends inside values, and writes that fail.
 
+#include "search_export/tinyfilesystem.h"
 #include "store/recordingobserver.h"
 #include "store/failingtarget.h"
 #include "shell/preferences.h"
 #include "store/globalmodule.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace GM = GlobalModule;
 
@@ -85,10 +94,15 @@ private Q_SLOTS:
     void damagedFile();
     void printingGlobalsAreOneAfterEveryStart();
     void unreadableFileIsNotReplaced();
+    void fileTooLargeToReadIsLeftAsItIs_data();
+    void fileTooLargeToReadIsLeftAsItIs();
+    void notARegularFileIsRefusedUnopened_data();
+    void notARegularFileIsRefusedUnopened();
     void lineEndsInValuesCannotShiftLines();
     void failedWriteKeepsThePreviousFile();
     void writeFailingAtAByteKeepsThePreviousFile_data();
     void writeFailingAtAByteKeepsThePreviousFile();
+    void fullFileSystemKeepsThePreviousFile();
 
 private:
     QTemporaryDir* dir_ = nullptr;
@@ -328,6 +342,112 @@ void TestPreferences::unreadableFileIsNotReplaced()
     QVERIFY(QFile::exists(path() + "/keep"));
 }
 
+void TestPreferences::fileTooLargeToReadIsLeftAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("read");      // false: too large to read
+    QTest::addColumn<int>("perRow");     // the value after reading
+
+    const qsizetype cap = GM::kMaxPreferencesBytes;
+    QByteArray lines = "/a/Shop.kvd\n1\n1\n3\n";
+    for (int i = 5; i <= 25; ++i)
+        lines += "line " + QByteArray::number(i) + "\n";
+    QTest::newRow("first line longer than the cap")
+        << QByteArray(cap + 1, 'x') + "\n1\n1\n3\n" << false << 2;
+    QTest::newRow("last line cut by the cap")
+        << lines + QByteArray(cap, 'y') + "\n" << false << 2;
+    QTest::newRow("a line end just past the cap")
+        << lines + QByteArray(cap - lines.size(), 'y') + "\n" << false << 2;
+    // The 26 lines end within the cap: what follows them is never read.
+    QTest::newRow("26 lines, then more than the cap")
+        << lines + "line 26\n" + QByteArray(cap + 10, 'z') << true << 1;
+    QTest::newRow("26 lines, the last ending at the cap")
+        << lines + QByteArray(cap - lines.size() - 1, 'y') + "\n" + "more" << true << 1;
+}
+
+void TestPreferences::fileTooLargeToReadIsLeftAsItIs()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, read);
+    QFETCH(int, perRow);
+    writeAll(path(), bytes);
+    const QByteArray before = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+
+    RecordingObserver dialogs;
+    GM::loadPreferences();
+    QCOMPARE(GM::numberOfLabelsPerRow, perRow);
+    QCOMPARE(GM::preferencesFileWasUnreadable(), !read);
+    if (!read) {
+        // A file too large to read starts the application with the defaults.
+        QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.loadpreferences"});
+        QCOMPARE(GM::pathOfFileToOpenAtLaunch, std::string());
+        QCOMPARE(GM::numberOfLabelsPerColumn, 7);
+    } else {
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(GM::pathOfFileToOpenAtLaunch, std::string("/a/Shop.kvd"));
+        QCOMPARE(GM::numberOfLabelsPerColumn, 3);
+    }
+
+    dialogs.messages.clear();
+    GM::savePreferences();
+    if (!read) {
+        // ... and is never written over with them.
+        QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.savePreferences"});
+        QCOMPARE(QCryptographicHash::hash(readAll(path()), QCryptographicHash::Sha256), before);
+    } else {
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(readAll(path()).count('\n'), 26);
+    }
+}
+
+void TestPreferences::notARegularFileIsRefusedUnopened_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link";
+}
+
+void TestPreferences::notARegularFileIsRefusedUnopened()
+{
+    QFETCH(QString, kind);
+    const QString fifo = kind == "fifo" ? path() : dir_->filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == "link")
+        QVERIFY(QFile::link(fifo, path()));
+
+    // Opening a FIFO for reading waits for a writer. Should the reader try,
+    // this lets it go on (it then reads an empty file) rather than hang.
+    std::atomic<bool> done = false;
+    std::thread releaser([&done, fifo] {
+        for (int waited = 0; !done && waited < 3000; waited += 20)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (done)
+            return;
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+
+    RecordingObserver dialogs;
+    GM::loadPreferences();
+    done = true;
+    releaser.join();
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.loadpreferences"});
+    QVERIFY(GM::preferencesFileWasUnreadable());
+    QCOMPARE(GM::numberOfLabelsPerRow, 2);
+    QCOMPARE(GM::returnAddressLine1, std::string());
+
+    // The quit leaves it as it is: no regular file takes its place.
+    dialogs.messages.clear();
+    GM::savePreferences();
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.savePreferences"});
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(path()).constData(), &st), 0);
+    QVERIFY(kind == "fifo" ? S_ISFIFO(st.st_mode) : S_ISLNK(st.st_mode));
+    QCOMPARE(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    QVERIFY(S_ISFIFO(st.st_mode));
+}
+
 void TestPreferences::lineEndsInValuesCannotShiftLines()
 {
     RecordingObserver dialogs;
@@ -390,6 +510,43 @@ void TestPreferences::writeFailingAtAByteKeepsThePreviousFile()
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{"Kestrava Preferences"});
     QCOMPARE(dialogs.messages,
              saved ? QStringList() : QStringList{"Exception at GlobalModule.savePreferences"});
+}
+
+void TestPreferences::fullFileSystemKeepsThePreviousFile()
+{
+    // A real file system that fills up while the preferences are written.
+    const QString folder = dir_->filePath("tiny");
+    QVERIFY(QDir().mkpath(folder));
+    TinyFileSystem tiny(folder);
+    if (!tiny.mounted())
+        QSKIP("mounting a small file system needs root");
+    GM::setPreferencesFolderForTesting(folder);
+    const QString file = GM::preferencesFilePath();
+    RecordingObserver dialogs;
+    GM::savePreferences();
+    const QByteArray before = readAll(file);
+    QCOMPARE(before.count('\n'), 26);
+
+    GM::returnAddressLine1 = std::string(200 * 1024, 'a'); // more than the disk holds
+    GM::savePreferences();
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.savePreferences"});
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Kestrava Preferences"});
+
+    // Full to the last byte: the small file no longer fits either.
+    GM::returnAddressLine1 = "changed since";
+    tiny.fill();
+    dialogs.messages.clear();
+    GM::savePreferences();
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.savePreferences"});
+    QCOMPARE(readAll(file), before);
+
+    // With room again, the quit writes the new values.
+    QVERIFY(QFile::remove(folder + "/filler"));
+    dialogs.messages.clear();
+    GM::savePreferences();
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(readAll(file), GM::preferenceLines());
 }
 
 QTEST_MAIN(TestPreferences)

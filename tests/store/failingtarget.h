@@ -2,7 +2,8 @@
 // A whole-file target that fails on purpose: it passes the writes on to a
 // real QSaveFile target until a chosen byte, and then fails that write (after
 // passing on what came before it), or, with failFlush, accepts every byte and
-// fails the final flush. Installed through WholeFile's testing factory.
+// fails the final flush. It fails as a full device does. Installed through
+// WholeFile's testing factory.
 
 #include "store/wholefile.h"
 
@@ -23,10 +24,19 @@ public:
         return real_->open() && device_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
     QIODevice& device() override { return device_; }
-    bool flush() override { return !failFlush_ && real_->flush(); }
+    bool flush() override
+    {
+        failed_ = failed_ || failFlush_;
+        return !failFlush_ && real_->flush();
+    }
     bool commit() override { return real_->commit(); }
     void cancel() override { real_->cancel(); }
     QString errorString() const override { return QStringLiteral("failed on purpose"); }
+    QFileDevice::FileError error() const override
+    {
+        return failed_ ? QFileDevice::ResourceError : real_->error();
+    }
+    QString fileName() const override { return real_->fileName(); }
 
     // Installs targets failing this way for every whole-file write until the
     // guard goes.
@@ -54,6 +64,7 @@ private:
                 const qint64 part = failAt - written_;
                 owner_.real_->device().write(data, part);
                 written_ += part;
+                owner_.failed_ = true;
                 return -1;
             }
             const qint64 n = owner_.real_->device().write(data, len);
@@ -71,4 +82,5 @@ private:
     Device device_;
     qint64 failAt_;
     bool failFlush_;
+    bool failed_ = false;
 };
