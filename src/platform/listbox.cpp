@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -18,6 +19,23 @@ bool isTemporaryFocusLoss(Qt::FocusReason reason)
 
 namespace {
 ListRowModel::ReserveForTesting g_reserveForTesting;
+
+// What a table view keeps for each row, at most, counted generously: its
+// row header holds an entry of 8 bytes per row in a list that Qt grows to up
+// to twice what it needs.
+constexpr std::size_t kViewBytesPerRow = 32;
+
+// Makes sure that the views can grow with the rows. Qt grows its views'
+// bookkeeping as it hears of new rows and crashes where memory runs out
+// there (seen in QHeaderView::sectionsInserted), so the room is asked for
+// here first and given back at once: a shortage throws std::bad_alloc here,
+// before any view hears of the rows.
+void checkRoomForViews(std::size_t rows)
+{
+    const std::unique_ptr<char[]> room(new char[rows * kViewBytesPerRow]);
+    // One write, so that the compiler keeps the request.
+    static_cast<volatile char*>(room.get())[0] = 0;
+}
 } // namespace
 
 void ListRowModel::setReserveForTesting(ReserveForTesting reserve)
@@ -30,11 +48,15 @@ void ListRowModel::makeRoomFor(std::size_t more)
     const std::size_t needed = rows_.size() + more;
     if (g_reserveForTesting)
         g_reserveForTesting(*this, needed);
-    if (needed <= rows_.capacity())
-        return;
     // Rows added one at a time grow the room by doubling, as push_back
     // would; a batch takes exactly what it needs.
-    rows_.reserve(more == 1 ? std::max(needed, 2 * rows_.capacity()) : needed);
+    const bool grows = needed > rows_.capacity();
+    if (grows)
+        rows_.reserve(more == 1 ? std::max(needed, 2 * rows_.capacity()) : needed);
+    // The views' room: for a batch every time, for single rows when the
+    // room grows (about as often as the views grow theirs).
+    if (more > 1 || grows)
+        checkRoomForViews(needed);
 }
 
 ListRowModel::ListRowModel(QObject* parent) : QAbstractTableModel(parent)
