@@ -44,10 +44,33 @@ void MainWindow::OpenTimer_Action()
         GlobalModule::establishDefaultExpenseTypes();
     }
 
-    orders().refreshProductOrderedPopupMenu();
-    orders().refreshList();
-    products().refreshList();
-    expenses().refreshList();
+    // Each refill shows its own message when it fails.
+    const auto refillLists = [this] {
+        orders().refreshProductOrderedPopupMenu();
+        orders().refreshList();
+        products().refreshList();
+        expenses().refreshList();
+    };
+    refillLists();
+
+    // A list that could not show every record (memory ran out while it was
+    // filled) leaves the window as a file that could not be read does: not
+    // bound to the file and without its records, titled and typed as a
+    // window without a file, so that no later Save can write over the file
+    // a company that the lists do not show.
+    const bool listsShowEveryRecord = orders().rowCount() == GlobalModule::orders.count()
+                                      && products().rowCount() == GlobalModule::products.count()
+                                      && expenses().rowCount() == GlobalModule::expenses.count();
+    if (!listsShowEveryRecord && !GlobalModule::databaseFile.isEmpty()) {
+        GlobalModule::databaseFile.clear();
+        GlobalModule::orders.clear();
+        GlobalModule::products.clear();
+        GlobalModule::expenses.clear();
+        ++GlobalModule::numberOfMainWindowsCreatedSoFar;
+        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
+        GlobalModule::establishDefaultExpenseTypes();
+        refillLists();
+    }
 
     orders().setListIndex(orders().rowCount() - 1);
     products().setListIndex(products().rowCount() - 1);

@@ -32,7 +32,7 @@ RecordingDesktop::~RecordingDesktop() { setDesktop(previous_); }
 bool RecordingDesktop::openUrl(const QUrl& url)
 {
     opened.append(url);
-    return true;
+    return opens;
 }
 
 } // namespace platform

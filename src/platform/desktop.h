@@ -23,6 +23,9 @@ public:
     ~RecordingDesktop() override;
     bool openUrl(const QUrl& url) override;
     QList<QUrl> opened;
+    // What openUrl answers: false stands for a desktop that cannot open the
+    // URL (no program for it, or a URL too long to hand over).
+    bool opens = true;
 private:
     Desktop* previous_;
 };

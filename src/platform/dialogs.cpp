@@ -7,12 +7,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+#include <vector>
 
 namespace platform {
 
@@ -158,23 +161,69 @@ QString QtDialogs::openFile(const FileRequest& r)
 
 QString QtDialogs::saveFile(const FileRequest& r)
 {
-    QFileDialog dialog(r.parent, r.caption.isEmpty() ? r.prompt : r.caption, r.directory);
+    QFileDialog dialog(r.parent, QString(), r.directory);
     setUpSaveDialog(dialog, r);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
+namespace {
+// Shows text as a line of its own above the widgets of Qt's own file dialog:
+// its rows move down one and the text takes the top row across every
+// column. As the label of the name field it would squeeze the field.
+void showPromptAbove(QFileDialog& dialog, const QString& text)
+{
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid)
+        return;
+    struct Placed {
+        QLayoutItem* item;
+        int row, column, rows, columns;
+    };
+    std::vector<Placed> placed;
+    while (grid->count() > 0) {
+        Placed p{};
+        grid->getItemPosition(0, &p.row, &p.column, &p.rows, &p.columns);
+        p.item = grid->takeAt(0);
+        placed.push_back(p);
+    }
+    std::vector<int> stretches;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        stretches.push_back(grid->rowStretch(row));
+    for (const Placed& p : placed) {
+        if (QLayout* layout = p.item->layout())
+            grid->addLayout(layout, p.row + 1, p.column, p.rows, p.columns, p.item->alignment());
+        else
+            grid->addItem(p.item, p.row + 1, p.column, p.rows, p.columns, p.item->alignment());
+    }
+    grid->setRowStretch(0, 0);
+    for (std::size_t row = 0; row < stretches.size(); ++row)
+        grid->setRowStretch(int(row) + 1, stretches[row]);
+    auto* prompt = new QLabel(text, &dialog);
+    prompt->setObjectName(QStringLiteral("promptLabel"));
+    prompt->setTextFormat(Qt::PlainText);
+    prompt->setWordWrap(true);
+    grid->addWidget(prompt, 0, 0, 1, grid->columnCount());
+}
+} // namespace
+
 void QtDialogs::setUpSaveDialog(QFileDialog& dialog, const FileRequest& r)
 {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // Without a caption the dialog keeps the desktop's own title.
+    if (!r.caption.isEmpty())
+        dialog.setWindowTitle(r.caption);
     if (!r.nameFilters.isEmpty())
         dialog.setNameFilters(r.nameFilters);
     if (!r.actionButton.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, r.actionButton);
-    if (!r.prompt.isEmpty())
-        dialog.setLabelText(QFileDialog::FileName, r.prompt);
+    if (!r.prompt.isEmpty()) {
+        // A native dialog has no place for a prompt: Qt's own dialog shows it.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        showPromptAbove(dialog, r.prompt);
+    }
     // The dialog adds the suffix to a name that has no extension before it
     // asks whether to replace an existing file, so that question names the
     // file that is written; a name typed with another extension is kept.

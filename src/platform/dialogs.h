@@ -33,7 +33,7 @@ struct FileRequest {
     QWidget* parent = nullptr;
     QString caption;          // dialog title
     QString actionButton;     // save dialogs: the caption of the accept button ("" = default)
-    QString prompt;           // save dialogs: the prompt text
+    QString prompt;           // save dialogs: the prompt text, a line above the dialog's widgets
     QString suggestedName;    // save dialogs: the suggested file name
     QString defaultSuffix;    // save dialogs: added to a chosen name without an extension ("kvd")
     QString directory;        // starting folder ("" = the desktop's choice)

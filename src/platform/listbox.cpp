@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 
 #include <algorithm>
+#include <memory>
 
 namespace platform {
 
@@ -15,6 +16,48 @@ bool isTemporaryFocusLoss(Qt::FocusReason reason)
 }
 
 // ---- ListRowModel ----
+
+namespace {
+ListRowModel::ReserveForTesting g_reserveForTesting;
+
+// What a table view keeps for each row, at most, counted generously: its
+// row header holds an entry of 8 bytes per row in a list that Qt grows to up
+// to twice what it needs.
+constexpr std::size_t kViewBytesPerRow = 32;
+
+// Makes sure that the views can grow with the rows. Qt grows its views'
+// bookkeeping as it hears of new rows and crashes where memory runs out
+// there (seen in QHeaderView::sectionsInserted), so the room is asked for
+// here first and given back at once: a shortage throws std::bad_alloc here,
+// before any view hears of the rows.
+void checkRoomForViews(std::size_t rows)
+{
+    const std::unique_ptr<char[]> room(new char[rows * kViewBytesPerRow]);
+    // One write, so that the compiler keeps the request.
+    static_cast<volatile char*>(room.get())[0] = 0;
+}
+} // namespace
+
+void ListRowModel::setReserveForTesting(ReserveForTesting reserve)
+{
+    g_reserveForTesting = std::move(reserve);
+}
+
+void ListRowModel::makeRoomFor(std::size_t more)
+{
+    const std::size_t needed = rows_.size() + more;
+    if (g_reserveForTesting)
+        g_reserveForTesting(*this, needed);
+    // Rows added one at a time grow the room by doubling, as push_back
+    // would; a batch takes exactly what it needs.
+    const bool grows = needed > rows_.capacity();
+    if (grows)
+        rows_.reserve(more == 1 ? std::max(needed, 2 * rows_.capacity()) : needed);
+    // The views' room: for a batch every time, for single rows when the
+    // room grows (about as often as the views grow theirs).
+    if (more > 1 || grows)
+        checkRoomForViews(needed);
+}
 
 ListRowModel::ListRowModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -71,6 +114,7 @@ void ListRowModel::appendSourcedRows(int count)
 {
     if (count <= 0)
         return;
+    makeRoomFor(std::size_t(count));
     const int first = rows();
     beginInsertRows({}, first, first + count - 1);
     Row sourced;
@@ -139,6 +183,7 @@ void ListRowModel::setRowBold(int r, bool bold)
 void ListRowModel::appendRow(Row row)
 {
     row.cells.resize(columns_);
+    makeRoomFor(1);
     const int r = rows();
     beginInsertRows({}, r, r);
     rows_.push_back(std::move(row));
@@ -149,6 +194,7 @@ void ListRowModel::insertRow(int r, Row row)
 {
     r = std::clamp(r, 0, rows());
     row.cells.resize(columns_);
+    makeRoomFor(1);
     beginInsertRows({}, r, r);
     rows_.insert(rows_.begin() + r, std::move(row));
     endInsertRows();
@@ -176,13 +222,13 @@ void ListRowModel::appendRows(std::vector<Row>&& more)
 {
     if (more.empty())
         return;
+    for (Row& r : more)
+        r.cells.resize(columns_);
+    makeRoomFor(more.size());
     const int first = rows();
     beginInsertRows({}, first, first + int(more.size()) - 1);
-    rows_.reserve(rows_.size() + more.size());
-    for (Row& r : more) {
-        r.cells.resize(columns_);
+    for (Row& r : more)
         rows_.push_back(std::move(r));
-    }
     endInsertRows();
 }
 
@@ -266,6 +312,18 @@ Qt::ItemFlags ListRowModel::flags(const QModelIndex& index) const
 
 // ---- ListBox ----
 
+namespace {
+// Structural edits raise no change(); the count goes back down on every
+// path, also when an edit throws (memory running out while rows are added).
+struct SilentEdit {
+    explicit SilentEdit(int& count) : count_(count) { ++count_; }
+    ~SilentEdit() { --count_; }
+    SilentEdit(const SilentEdit&) = delete;
+    SilentEdit& operator=(const SilentEdit&) = delete;
+    int& count_;
+};
+} // namespace
+
 ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(this))
 {
     setModel(model_);
@@ -295,9 +353,10 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(
 
 void ListBox::setColumnCount(int columns)
 {
-    ++silent_;
-    model_->setColumnCount(columns);
-    --silent_;
+    {
+        const SilentEdit silent(silent_);
+        model_->setColumnCount(columns);
+    }
     applyColumnWidths();
 }
 
@@ -332,45 +391,39 @@ void ListBox::setHeading(int column, const QString& text)
 
 void ListBox::addRow(const QStringList& cells)
 {
-    ++silent_;
+    const SilentEdit silent(silent_);
     model_->appendRow({cells, 0});
-    --silent_;
 }
 
 void ListBox::insertRow(int row, const QStringList& cells)
 {
-    ++silent_;
+    const SilentEdit silent(silent_);
     model_->insertRow(row, {cells, 0});
-    --silent_;
 }
 
 void ListBox::removeRow(int row)
 {
-    ++silent_;
+    const SilentEdit silent(silent_);
     model_->removeRowAt(row);
-    --silent_;
 }
 
 void ListBox::deleteAllRows()
 {
-    ++silent_;
+    const SilentEdit silent(silent_);
     selectionModel()->clearSelection();
     model_->clearRows();
-    --silent_;
 }
 
 void ListBox::addRows(std::vector<ListRowModel::Row>&& rows)
 {
-    ++silent_;
+    const SilentEdit silent(silent_);
     model_->appendRows(std::move(rows));
-    --silent_;
 }
 
 void ListBox::addSourcedRows(int count)
 {
-    ++silent_;
+    const SilentEdit silent(silent_);
     model_->appendSourcedRows(count);
-    --silent_;
 }
 
 // The selected rows as sorted, merged [first, last] spans. The selection
@@ -489,9 +542,8 @@ void ListBox::onHeadingClicked(int column)
 {
     if (sortHandler_ && sortHandler_(column))
         return;
-    ++silent_;
+    const SilentEdit silent(silent_);
     model_->sortByColumn(column, true);
-    --silent_;
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)

@@ -25,10 +25,21 @@ namespace platform {
 bool isTemporaryFocusLoss(Qt::FocusReason reason);
 
 // The rows of a list box: texts per cell and a bold flag per cell.
+//
+// Every way of adding rows first makes room for them and only then tells
+// the views. When memory runs out it throws std::bad_alloc with the rows and
+// the views as they were, never half-way through an insertion, so that the
+// caller can show its failure message over a list that is still whole.
 class ListRowModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     explicit ListRowModel(QObject* parent = nullptr);
+
+    // Tests: a function run each time a model makes room for rows, with the
+    // model and the number of rows it is to hold; it may throw
+    // std::bad_alloc to stand for memory running out. nullptr: none.
+    using ReserveForTesting = std::function<void(const ListRowModel& model, std::size_t rows)>;
+    static void setReserveForTesting(ReserveForTesting reserve);
 
     struct Row {
         QStringList cells;
@@ -87,6 +98,7 @@ private:
     int columns_ = 1;
     CellSource source_;
     QString sourcedCell(int r, int c) const;
+    void makeRoomFor(std::size_t more);
 };
 
 class ListBox final : public QTableView {

@@ -16,6 +16,8 @@
 #include <QIODevice>
 #include <QUrl>
 
+#include <stdexcept>
+
 namespace exportcommands {
 
 namespace GM = GlobalModule;
@@ -75,7 +77,8 @@ void exportEMailList(const std::vector<int>& selectedRows)
         if (!WholeFile::write(path, writeText))
             throw std::runtime_error("the e-mail list could not be written");
         FileTypes::setCreatorAndTypeCodes(path, QStringLiteral("ttxt"), QStringLiteral("TEXT"));
-        platform::desktop().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        if (!platform::desktop().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
+            throw std::runtime_error("the desktop could not show the folder");
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.FileExportEMail List"));
     }
@@ -84,7 +87,11 @@ void exportEMailList(const std::vector<int>& selectedRows)
 void emailCustomers(const std::vector<int>& selectedRows)
 {
     try {
-        platform::desktop().openUrl(emaillist::mailtoUrl(GM::orders, selectedRows));
+        // A desktop that cannot open the link (no mail program, or a link of
+        // so many addresses that it cannot be handed over) says so only
+        // through its answer; the user must not be left waiting for a message.
+        if (!platform::desktop().openUrl(emaillist::mailtoUrl(GM::orders, selectedRows)))
+            throw std::runtime_error("the desktop could not open the mail link");
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.OrderEMailCustomer menu handler"));
     }

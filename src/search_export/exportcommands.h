@@ -31,12 +31,13 @@ void exportCompanyDataAsXML(const QString& databaseFile, const QString& windowTi
 // Export Customer E-Mail List: asks for the file ("E-Mail List"), writes the
 // addresses of every order (or of the selected rows' orders when two or more
 // rows are selected) separated by ", " with no line end, and shows the
-// folder that holds the file. A failure shows
-// "Exception at MainWindow.FileExportEMail List".
+// folder that holds the file. A failure (the desktop not showing the folder
+// included) shows "Exception at MainWindow.FileExportEMail List".
 void exportEMailList(const std::vector<int>& selectedRows);
 
 // E-Mail Customer: hands the desktop the mailto URL of the selected rows'
-// customers, each address percent-encoded. A failure shows
+// customers, each address percent-encoded. A failure, or a desktop that
+// cannot open the link, shows
 // "Exception at MainWindow.OrderEMailCustomer menu handler".
 void emailCustomers(const std::vector<int>& selectedRows);
 

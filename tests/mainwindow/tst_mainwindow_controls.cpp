@@ -1,6 +1,7 @@
 // The platform controls the main window is built from: the list box's change
 // events (programmatic selection once, refills silent, clicks once), its
-// cells, bold flags, column widths and heading clicks; the popup menu's
+// cells, bold flags, column widths and heading clicks, rows that find no
+// room in memory; the popup menu's
 // silent refills; the edit field's focus events; the anchor locks.
 
 #include "platform/anchors.h"
@@ -17,6 +18,16 @@ struct Counter {
     int changes = 0;
 };
 
+// Memory runs out whenever a list makes room for rows, while it lives.
+struct NoRoomForRows {
+    NoRoomForRows()
+    {
+        platform::ListRowModel::setReserveForTesting(
+            [](const platform::ListRowModel&, std::size_t) { throw std::bad_alloc(); });
+    }
+    ~NoRoomForRows() { platform::ListRowModel::setReserveForTesting(nullptr); }
+};
+
 } // namespace
 
 class TestMainWindowControls : public QObject {
@@ -25,6 +36,8 @@ private Q_SLOTS:
     void programmaticSelectionRaisesChangeOnce_data();
     void programmaticSelectionRaisesChangeOnce();
     void refillIsSilent();
+    void rowsThatFindNoRoom_data();
+    void rowsThatFindNoRoom();
     void userClickRaisesChangeOnce();
     void selectAllRowsOnALargeList();
     void cellsAndBoldFlags();
@@ -102,6 +115,70 @@ void TestMainWindowControls::refillIsSilent()
     QCOMPARE(count, 2);
     QCOMPARE(list.selectedRows(), (QList<int>{5, 7}));
     QCOMPARE(list.listIndex(), 5);
+}
+
+void TestMainWindowControls::rowsThatFindNoRoom_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("rows from the cell source") << "sourced";
+    QTest::newRow("rows with texts") << "rows";
+    QTest::newRow("one row") << "row";
+    QTest::newRow("an inserted row") << "insert";
+}
+
+void TestMainWindowControls::rowsThatFindNoRoom()
+{
+    // Memory runs out as rows are added: the addition throws before the
+    // views hear of it, and the list stays whole and keeps working.
+    QFETCH(QString, kind);
+    platform::ListBox list;
+    list.setColumnCount(2);
+    list.setCellSource([](int row, int column) { return QStringLiteral("source %1 %2").arg(row).arg(column); });
+    for (int i = 0; i < 3; ++i)
+        list.addRow({QString::number(i), QStringLiteral("row %1").arg(i)});
+    list.setListIndex(1);
+    int count = 0;
+    connect(&list, &platform::ListBox::change, this, [&count] { ++count; });
+    // Insertions the views were told of: begun and ended.
+    int begun = 0;
+    int ended = 0;
+    connect(list.model(), &QAbstractItemModel::rowsAboutToBeInserted, this, [&begun] { ++begun; });
+    connect(list.model(), &QAbstractItemModel::rowsInserted, this, [&ended] { ++ended; });
+    const auto add = [&] {
+        if (kind == "sourced") {
+            list.addSourcedRows(100000);
+        } else if (kind == "rows") {
+            std::vector<platform::ListRowModel::Row> rows(100000);
+            list.addRows(std::move(rows));
+        } else if (kind == "row") {
+            list.addRow(QStringLiteral("new"));
+        } else {
+            list.insertRow(0, {QStringLiteral("new")});
+        }
+    };
+    {
+        NoRoomForRows noRoom;
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc, add());
+    }
+    // The views heard of no insertion; the rows, the view's rows and the
+    // selection are as they were.
+    QCOMPARE(begun, 0);
+    QCOMPARE(ended, 0);
+    QCOMPARE(list.rowCount(), 3);
+    QCOMPARE(list.model()->rowCount(), 3);
+    QCOMPARE(list.verticalHeader()->count(), 3);
+    QCOMPARE(list.cell(2, 1), QStringLiteral("row 2"));
+    QCOMPARE(list.listIndex(), 1);
+    QCOMPARE(count, 0);
+    // The list still raises its change event, and takes rows once there is room.
+    list.setListIndex(2);
+    QCOMPARE(count, 1);
+    add();
+    QCOMPARE(count, 1);
+    QCOMPARE(begun, 1);
+    QCOMPARE(ended, 1);
+    QVERIFY(list.rowCount() > 3);
+    QCOMPARE(list.verticalHeader()->count(), list.rowCount());
 }
 
 void TestMainWindowControls::userClickRaisesChangeOnce()

@@ -1,5 +1,6 @@
 // The open sequence (no file, a file, a launch file declined, a file that
-// cannot be read), the progress display, tab changes and the close event.
+// cannot be read, a list that cannot be filled), the progress display, tab
+// changes and the close event.
 
 #include "mwtestsupport.h"
 
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void launchFileDeclined();
     void unreadableFileLeavesWindowUntitled_data();
     void unreadableFileLeavesWindowUntitled();
+    void listThatCannotBeFilledLeavesWindowUntitled_data();
+    void listThatCannotBeFilledLeavesWindowUntitled();
     void emptyListsEndWithoutSelection();
     void progressDisplay();
     void largeFileShowsProgressThenNormalView();
@@ -221,6 +224,63 @@ void TestMainWindowOpenSequence::unreadableFileLeavesWindowUntitled()
     QVERIFY(guitest::tabPanel(w)->isVisible());
     QVERIFY(!guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
     QVERIFY(guitest::ordersList(w)->isVisible());
+}
+
+void TestMainWindowOpenSequence::listThatCannotBeFilledLeavesWindowUntitled_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("orders") << "OrdersListBox" << "Exception at refreshordersListBox.";
+    QTest::newRow("products") << "ProductsListBox" << "Exception at refreshProductsListBox.";
+    QTest::newRow("expenses") << "ExpensesListBox" << "Exception at refreshExpensesListBox.";
+}
+
+void TestMainWindowOpenSequence::listThatCannotBeFilledLeavesWindowUntitled()
+{
+    // The file is read, but memory runs out while one list is filled: the
+    // window ends as for a file it could not read, not bound to the file,
+    // so that no later Save can write a company the lists do not show.
+    QFETCH(QString, list);
+    QFETCH(QString, message);
+    platform::ScriptedDialogs dialogs;
+    const QString path = mwtest::writeCompanyFile(dir_.filePath(list + QStringLiteral(".kvd")), mwtest::company(5, 2, 4));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    GlobalModule::databaseFile = path;
+    platform::ListRowModel::setReserveForTesting([list](const platform::ListRowModel& model, std::size_t) {
+        if (model.parent() && model.parent()->objectName() == list)
+            throw std::bad_alloc();
+    });
+    MainWindow* w = mwtest::openWindow();
+    platform::ListRowModel::setReserveForTesting(nullptr);
+    QVERIFY(w);
+    QCOMPARE(dialogs.messages(), QStringList{message});
+    QVERIFY(GlobalModule::databaseFile.isEmpty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
+    QVERIFY(!mwtest::itemEnabled("FileShowCompanyDataInFinder"));
+    // As after a file that could not be read: no records, the default
+    // expense types, and every list empty and in step with its records.
+    QCOMPARE(GlobalModule::orders.count(), 0);
+    QCOMPARE(GlobalModule::products.count(), 0);
+    QCOMPARE(GlobalModule::expenses.count(), 0);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    for (const char* name : {"OrdersListBox", "ProductsListBox", "ExpensesListBox"}) {
+        auto* box = guitest::control<platform::ListBox>(w, name);
+        QCOMPARE(box->rowCount(), 0);
+        QCOMPARE(box->model()->rowCount(), 0);
+        QCOMPARE(box->listIndex(), -1);
+    }
+    QVERIFY(guitest::tabPanel(w)->isVisible());
+    QVERIFY(!guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
+    QVERIFY(w->MainWindowHasFinishedOpening);
+    // Nothing changed: the window closes without a question, and the file
+    // is as it was.
+    QVERIFY(w->closeWindow());
+    QVERIFY(dialogs.questions().isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
 }
 
 void TestMainWindowOpenSequence::emptyListsEndWithoutSelection()

@@ -1,11 +1,16 @@
 // The save dialog's default suffix: a name chosen without an extension gets
 // it, a name with any extension is kept as typed. Checked on a real Qt file
 // dialog set up from a request (never shown) and on the scripted dialogs.
+// And the prompt: a line of its own above the dialog's widgets, neither the
+// window title nor the name field's label.
 #include "platform/qtdialogs.h"
 #include "platform/scripteddialogs.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +22,7 @@ private Q_SLOTS:
     void qtDialog_data() { defaultSuffix_data(); }
     void scriptedDialog();
     void scriptedDialog_data() { defaultSuffix_data(); }
+    void promptAboveTheWidgets();
 };
 
 void TestSaveDialog::defaultSuffix_data()
@@ -69,6 +75,50 @@ void TestSaveDialog::scriptedDialog()
     QCOMPARE(dialogs.records().size(), 2);
     QCOMPARE(dialogs.records().first().file.defaultSuffix, suffix);
     QCOMPARE(dialogs.unexpected, 0);
+}
+
+void TestSaveDialog::promptAboveTheWidgets()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString prompt = QStringLiteral("Please select a name and location for the exported XML Company Data.");
+    platform::FileRequest request;
+    request.actionButton = QStringLiteral("Export");
+    request.suggestedName = QStringLiteral("Shop.kvd.xml");
+    request.directory = dir.path();
+    // The same dialog without a prompt, at the same size, is the measure.
+    QFileDialog plain(nullptr, QString(), dir.path());
+    plain.setOption(QFileDialog::DontUseNativeDialog);
+    platform::QtDialogs::setUpSaveDialog(plain, request);
+    request.prompt = prompt;
+    QFileDialog prompted(nullptr, QString(), dir.path());
+    prompted.setOption(QFileDialog::DontUseNativeDialog);
+    platform::QtDialogs::setUpSaveDialog(prompted, request);
+    for (QFileDialog* d : {&plain, &prompted}) {
+        d->resize(700, 450);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+    }
+
+    QCOMPARE(prompted.windowTitle(), plain.windowTitle());
+    QVERIFY(prompted.windowTitle() != prompt);
+    QCOMPARE(prompted.labelText(QFileDialog::FileName), plain.labelText(QFileDialog::FileName));
+    QCOMPARE(prompted.labelText(QFileDialog::Accept), QStringLiteral("Export"));
+
+    QLabel* shown = nullptr;
+    for (QLabel* label : prompted.findChildren<QLabel*>())
+        if (label->text() == prompt)
+            shown = label;
+    QVERIFY(shown);
+    QVERIFY(shown->isVisible());
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
+    auto* lookIn = prompted.findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    auto* name = prompted.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(lookIn && name);
+    QVERIFY(shown->geometry().bottom() < lookIn->geometry().top());
+    QCOMPARE(name->text(), QStringLiteral("Shop.kvd.xml"));
+    // The name field keeps the width it has without a prompt.
+    QCOMPARE(name->width(), plain.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->width());
 }
 
 QTEST_MAIN(TestSaveDialog)

@@ -136,6 +136,7 @@ void TestReport::amountText_data()
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("text");
     QTest::newRow("two decimals") << 12.5 << "12.50";
+    QTest::newRow("1 to 9 cents keep their zero") << 12.09 << "12.09";
     QTest::newRow("zero has no digit before the point") << 0.0 << ".00";
     QTest::newRow("a half") << 0.5 << ".50";
     QTest::newRow("negative half") << -0.5 << "-.50";

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void emailListFile();
     void emailListFailure();
     void emailCustomersUrl();
+    void desktopCannotOpen_data();
+    void desktopCannotOpen();
 };
 
 void TestExportCommands::init()
@@ -306,6 +308,40 @@ void TestExportCommands::emailCustomersUrl()
     QCOMPARE(desktop.opened.size(), 2);
     QCOMPARE(desktop.opened.at(0).toEncoded(), QByteArray("mailto:a@b.c%3Fcc%3Dx@y.z,x%26body%3Dy"));
     QCOMPARE(desktop.opened.at(1).toEncoded(), QByteArray("mailto:"));
+}
+
+void TestExportCommands::desktopCannotOpen_data()
+{
+    QTest::addColumn<bool>("emailList");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("E-Mail Customer") << false
+                                     << QStringLiteral("Exception at MainWindow.OrderEMailCustomer menu handler");
+    QTest::newRow("showing the e-mail list's folder")
+        << true << QStringLiteral("Exception at MainWindow.FileExportEMail List");
+}
+
+void TestExportCommands::desktopCannotOpen()
+{
+    // The desktop turns the URL down (no mail program, or a link of tens of
+    // thousands of addresses that it cannot hand over): the user is told.
+    QFETCH(bool, emailList);
+    QFETCH(QString, message);
+    addOrder("a@x.com");
+    addOrder("b@y.org");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("E-Mail List"));
+    platform::ScriptedDialogs dialogs;
+    platform::RecordingDesktop desktop;
+    desktop.opens = false;
+    if (emailList) {
+        dialogs.chooseFile(path);
+        exportcommands::exportEMailList({});
+        QCOMPARE(readBytes(path), QByteArray("a@x.com, b@y.org"));   // the file is written all the same
+    } else {
+        exportcommands::emailCustomers({0, 1});
+    }
+    QCOMPARE(desktop.opened.size(), 1);
+    QCOMPARE(dialogs.messages(), QStringList{message});
 }
 
 QTEST_MAIN(TestExportCommands)

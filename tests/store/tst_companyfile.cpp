@@ -387,26 +387,31 @@ void TestCompanyFile::readFromADevicePieceByPiece()
 
 void TestCompanyFile::lineEnds_data()
 {
-    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<QByteArray>("firstLineEnd");   // the end of the orders count line
+    QTest::addColumn<QByteArray>("lineEnd");        // the end of every other line
     QTest::addColumn<bool>("finalLineEnd");
-    QTest::newRow("LF") << QByteArray("\n") << true;
-    QTest::newRow("CRLF") << QByteArray("\r\n") << true;
-    QTest::newRow("CR") << QByteArray("\r") << true;
-    QTest::newRow("LF, none after the last line") << QByteArray("\n") << false;
-    QTest::newRow("CR, none after the last line") << QByteArray("\r") << false;
-    QTest::newRow("CRLF, none after the last line") << QByteArray("\r\n") << false;
+    QTest::newRow("LF") << QByteArray("\n") << QByteArray("\n") << true;
+    QTest::newRow("CRLF") << QByteArray("\r\n") << QByteArray("\r\n") << true;
+    QTest::newRow("CR") << QByteArray("\r") << QByteArray("\r") << true;
+    QTest::newRow("LF, none after the last line") << QByteArray("\n") << QByteArray("\n") << false;
+    QTest::newRow("CR, none after the last line") << QByteArray("\r") << QByteArray("\r") << false;
+    QTest::newRow("CRLF, none after the last line") << QByteArray("\r\n") << QByteArray("\r\n") << false;
+    // The first line ends in a lone CR, so lines end at CR, LF or CRLF: a
+    // CRLF after it is one line end.
+    QTest::newRow("first line CR, CRLF after it") << QByteArray("\r") << QByteArray("\r\n") << true;
 }
 
 void TestCompanyFile::lineEnds()
 {
+    QFETCH(QByteArray, firstLineEnd);
     QFETCH(QByteArray, lineEnd);
     QFETCH(bool, finalLineEnd);
     Company c = companyOf(2, 1, 2);
     c.orders[2]->setNotes("");           // empty lines must stay lines
     c.expenses[1]->setExpenseNotes("");
     const QByteArray lf = CompanyFile::writeCompany(c);
-    QByteArray converted = lf;
-    converted.replace("\n", lineEnd);
+    const qsizetype firstEnd = lf.indexOf('\n');
+    QByteArray converted = lf.left(firstEnd) + firstLineEnd + lf.mid(firstEnd + 1).replace("\n", lineEnd);
     if (!finalLineEnd)
         converted.chop(lineEnd.size());
     QString error;

@@ -273,6 +273,8 @@ void TestTextFunctions::textEquality_data()
     QTest::addColumn<bool>("equal");
     QTest::newRow("same") << QByteArray("Travel") << QByteArray("Travel") << true;
     QTest::newRow("letter case ignored") << QByteArray("Travel") << QByteArray("tRAVEL") << true;
+    QTest::newRow("letter case ignored, A to Z")
+        << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ") << QByteArray("abcdefghijklmnopqrstuvwxyz") << true;
     QTest::newRow("trailing blank differs") << QByteArray("Travel") << QByteArray("Travel ") << false;
     QTest::newRow("no partial match") << QByteArray("Trav") << QByteArray("Travel") << false;
     QTest::newRow("both empty") << QByteArray() << QByteArray() << true;
