@@ -137,7 +137,6 @@ private:
     // Counts the rewrites of the totals (a refill skips its own when the
     // change handler has just made one).
     int totalsRefreshes_ = 0;
-    expenses::ExpenseTotalsKeeper totals_;
 
     // ---- Controls ----
     platform::ListBox* ExpensesListBox = nullptr;
