@@ -391,7 +391,7 @@ struct ReportFigures {
 class Session {
 public:
     Session(MainWindow* w, Random& r, platform::ScriptedDialogs& dialogs, QStringList& faults)
-        : w_(w), r_(r), dialogs_(dialogs), faults_(faults)
+        : w_(w), r_(r), picks_(std::uint32_t(r.between(0, 1 << 30))), dialogs_(dialogs), faults_(faults)
     {
         orders_.kind = "order";
         orders_.fieldNames = kOrderFieldNames;
@@ -465,7 +465,8 @@ private:
     }
 
     MainWindow* w_;
-    Random& r_;
+    Random& r_;       // the edits
+    Random picks_;    // which record of a kind a check selects
     platform::ScriptedDialogs& dialogs_;
     QStringList& faults_;
     QString when_;
@@ -576,7 +577,7 @@ void Session::checkExpenseTotals(const QString& year, const ReportFigures& repor
     ExactSum all;
     for (int row : ofYear)
         all.add(GlobalModule::expenses.at(row + 1)->amountPaid());
-    const int chosen = r_.pick(ofYear);
+    const int chosen = picks_.pick(ofYear);
     clickRow(expenses, chosen);
     const std::optional<long long> tabYear = totalsFigure(expenseTotalsText(), QStringLiteral("Total Expenses for Year"));
     if (!tabYear)
@@ -603,7 +604,7 @@ void Session::checkExpenseTotals(const QString& year, const ReportFigures& repor
         ExactSum sum;
         for (int row : ofType)
             sum.add(GlobalModule::expenses.at(row + 1)->amountPaid());
-        const int row = r_.pick(ofType);
+        const int row = picks_.pick(ofType);
         clickRow(expenses, row);
         const QString typeName = toQString(types.at(j));
         const QString selected = QStringLiteral("%1 of type \"%2\" selected")
@@ -634,7 +635,7 @@ void Session::checkIncomeTotals(const QString& year, const ReportFigures& report
     ExactSum sum;
     for (int row : ofYear)
         sum.add(GlobalModule::orders.at(row + 1)->amountPaid());
-    const int row = r_.pick(ofYear);
+    const int row = picks_.pick(ofYear);
     clickRow(list("OrdersListBox"), row);
     const std::optional<long long> tabYear =
         totalsFigure(incomeTotalsText(), QStringLiteral("  Total Income for ") + year);
@@ -753,7 +754,7 @@ void Session::checkFindAndBold()
         if (ofType.empty())
             continue;
         showTab(kExpensesTab);
-        const int row = r_.pick(ofType);
+        const int row = picks_.pick(ofType);
         clickRow(list("ExpensesListBox"), row);
         const std::vector<int> bold = boldRows();
         const std::optional<std::vector<int>> hits = findExpensesOfType(j);
@@ -1017,7 +1018,7 @@ void Session::editExpenseTypes()
 }
 
 // A product renamed in its name field: on leaving the field, the orders of
-// its old name get the new one (an empty old name names no order).
+// its old name get the new one. An empty old name names no order.
 void Session::renameProduct()
 {
     showTab(kProductsTab);
@@ -1034,7 +1035,8 @@ void Session::renameProduct()
     leaveFor(field("ProductDescriptionEditField"));
     if (products_.has(key))
         products_.expected[key][std::size_t(Product::Field::productName)] = typed;
-    if (!old.empty())
+    // A name left as it was (the same bytes) is no rename.
+    if (!old.empty() && old != typed)
         for (auto& [orderKey, image] : orders_.expected) {
             std::optional<std::string>& name = image[std::size_t(Order::Field::nameOfProjectOrdered)];
             if (name && sameText(*name, old))
