@@ -207,7 +207,7 @@ void ExpensesPage::refreshExpensesListBox()
         const int count = GlobalModule::expenses.count();
         products_expenses::refillRows(
             ExpensesListBox, [] { return GlobalModule::expenses.count(); }, [](int i) { (void)expenseAt(i); },
-            {!refillWithoutProgress_ && products_expenses::showsRefillProgress(count, mainWindow().currentTab() == 1),
+            {products_expenses::showsRefillProgress(count, mainWindow().currentTab() == 1),
              QStringLiteral("Expenses Remaining to be displayed:"), QStringLiteral("Displaying Expense orders")});
         const int refreshesBefore = totalsRefreshes_;
         if (GlobalModule::expenses.count() > 0) {
@@ -572,12 +572,11 @@ bool ExpensesPage::replaceExpense(int n)
         if (expenses::placeExpenseByDate(GlobalModule::expenses, n) == n)
             return false;   // already in place: no refill, no change of selection
         {
-            // One row moved: the list is rebuilt at once, without the
-            // progress window of a long refill, and the moved expense is
+            // The list is refilled as every refill does it (with its
+            // progress window over a long list), and the moved expense is
             // selected right after the first row, so the bold rows and
             // totals are made for it alone.
             const products_expenses::RaisedFlag follows(selectionFollows_);
-            const products_expenses::RaisedFlag quiet(refillWithoutProgress_);
             refreshExpensesListBox();
         }
         selectAfterRefill(expenses::indexOfExpense(GlobalModule::expenses, moving.get()) - 1);

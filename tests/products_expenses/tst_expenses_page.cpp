@@ -79,6 +79,8 @@ private Q_SLOTS:
     void dateFields_data();
     void dateFields();
     void yearReplacesTheExpense();
+    void replacingRefillsWithItsProgress_data();
+    void replacingRefillsWithItsProgress();
     void leavingADateFieldReplaces();
     void typePopupPick();
     void createExpenses();
@@ -512,6 +514,46 @@ void TestExpensesPage::yearReplacesTheExpense()
     QCOMPARE(items(), QStringLiteral("Expense1|Expense3|Expense4|Expense2"));
     QCOMPARE(list->listIndex(), 3);
     QVERIFY(year->hasFocus());
+}
+
+// Re-placing an expense refills the list through the refill of the list,
+// which shows its progress window over more than 1,000 expenses.
+void TestExpensesPage::replacingRefillsWithItsProgress_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("1000") << 1000 << false;
+    QTest::newRow("1001") << 1001 << true;
+}
+
+void TestExpensesPage::replacingRefillsWithItsProgress()
+{
+    QFETCH(int, count);
+    QFETCH(bool, progress);
+    CompanyFile::Company c = company();
+    addExpenses(c, count);   // from 2020-01-01 on
+    MainWindow* w = openCompany(dir_, c, kExpensesTab);
+    QVERIFY(w);
+    auto* list = expensesList(w);
+    list->setListIndex(count - 1);
+    const ExpensePtr moving = GlobalModule::expenses.at(count);
+    auto* year = field(w, "ExpenseYearEditField");
+    retype(year, QStringLiteral("201"));
+    {
+        ProgressWatch watch;
+        QTest::keyClicks(year, QStringLiteral("9"));
+        QCOMPARE(watch.seen, progress);
+        if (progress) {
+            QCOMPARE(watch.maximum, count);
+            QCOMPARE(watch.caption, QStringLiteral("Expenses Remaining to be displayed:"));
+            QCOMPARE(watch.title, QStringLiteral("Displaying Expense orders"));
+        }
+    }
+    QVERIFY(!LoadingWindow::existing());
+    QCOMPARE(GlobalModule::expenses.at(1), moving);
+    QCOMPARE(list->listIndex(), 0);
+    QCOMPARE(list->rowCount(), count);
+    QCOMPARE(field(w, "ExpenseItemPurchasedEditField")->text(), QStringLiteral("Expense%1").arg(count));
 }
 
 void TestExpensesPage::leavingADateFieldReplaces()
