@@ -1012,9 +1012,6 @@ void Session::editExpenseTypes()
     }
     expectedTypes_ = model;
     edits_ << QStringLiteral("type editor: ") + done.join(QStringLiteral(", "));
-    w_->activateWindow();
-    if (!QTest::qWaitForWindowActive(w_))
-        fault(QStringLiteral("the main window is not active again after the type editor"));
 }
 
 // A product renamed in its name field: on leaving the field, the orders of
@@ -1115,6 +1112,11 @@ void Session::edit()
     for (int i = int(edits.size()) - 1; i > 0; --i)
         std::swap(edits[std::size_t(i)], edits[std::size_t(r_.between(0, i))]);
     for (int e : edits) {
+        // Focus changes reach only the active window; a sheet or a question
+        // that closed may have left none active.
+        w_->activateWindow();
+        if (!QTest::qWaitForWindowActive(w_))
+            fault(QStringLiteral("the main window cannot be made the active window"));
         switch (e) {
         case ExpenseAmount: typeAmountKeystrokes(); break;
         case OrderAmount: typeOrderAmountKeystrokes(); break;
