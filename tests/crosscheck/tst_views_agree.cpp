@@ -890,7 +890,7 @@ void Session::typeOrderAmountKeystrokes()
     edits_ << QStringLiteral("\"%1\" typed as the amount of order %2").arg(sofar, toQString(key));
 }
 
-// One or two changes in the expense type editor, then "Done". What the
+// One to three changes in the expense type editor, then "Done". What the
 // expenses' types must be afterwards is worked out beside it: a rename
 // carries the row's new name into the expenses of its old name when the
 // edit ends; "-" while a name is being typed first ends that edit on its own
@@ -924,7 +924,6 @@ void Session::editExpenseTypes()
         const auto first = typed.find_first_not_of(' ');
         return first == std::string::npos ? previous : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
     };
-    // Double-click a row (or press "+") and type a name; the edit is still open.
     // The open in-place editor: the visible one (an editor that was closed
     // may still wait for its deletion).
     auto openEditor = [rows]() -> QLineEdit* {
@@ -935,6 +934,8 @@ void Session::editExpenseTypes()
                 return editor;
         return nullptr;
     };
+    // Types a name into the editor that a double-click or "+" opened; the
+    // edit stays open.
     auto beginEdit = [&](const std::string& typed) -> bool {
         QLineEdit* editor = openEditor();
         if (!editor) {
