@@ -1,14 +1,13 @@
 #include "orders/incometotals.h"
 
 #include "store/largememory.h"
+#include "store/partedread.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
-#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace orders {
@@ -69,9 +68,6 @@ bool readIncome(const OrderPtr* first, const OrderPtr* last, const std::string& 
     return true;
 }
 
-// Below this many orders the pass runs on the calling thread alone.
-constexpr std::ptrdiff_t kSplitFrom = 65536;
-
 } // namespace
 
 QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
@@ -97,35 +93,9 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
         amounts.resize(std::size_t(count));
         where.resize(std::size_t(count));
     }
-    bool read = true;
-    const unsigned hardware = std::thread::hardware_concurrency();
-    const std::ptrdiff_t parts =
-        count < kSplitFrom ? 1 : std::clamp<std::ptrdiff_t>(std::ptrdiff_t(hardware), 1, 8);
-    if (parts == 1) {
-        read = readIncome(first, first + count, year, month, amounts.data(), where.data());
-    } else {
-        std::vector<std::thread> threads;
-        std::vector<char> partRead(std::size_t(parts), 1);
-        const auto partOf = [&](std::ptrdiff_t p) { return count * p / parts; };
-        const auto readPart = [&](std::ptrdiff_t p) {
-            partRead[std::size_t(p)] = readIncome(first + partOf(p), first + partOf(p + 1), year, month,
-                                                  amounts.data() + partOf(p), where.data() + partOf(p));
-        };
-        try {
-            threads.reserve(std::size_t(parts));
-            for (std::ptrdiff_t p = 1; p < parts; ++p)
-                threads.emplace_back(readPart, p);
-        } catch (...) {
-            // Fewer threads than asked for: this thread reads what is left.
-        }
-        readPart(0);
-        for (std::ptrdiff_t p = std::ptrdiff_t(threads.size()) + 1; p < parts; ++p)
-            readPart(p);
-        for (std::thread& t : threads)
-            t.join();
-        for (const char ok : partRead)
-            read = read && ok;
-    }
+    const bool read = store::readInParts(count, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+        return readIncome(first + begin, first + end, year, month, amounts.data() + begin, where.data() + begin);
+    });
     if (!read)
         throw std::runtime_error("empty order slot");
 

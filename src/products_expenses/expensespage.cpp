@@ -14,6 +14,7 @@
 #include "products_expenses/expenseplacement.h"
 #include "products_expenses/expenserows.h"
 #include "products_expenses/recordlist.h"
+#include "store/expensetypes.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
@@ -206,7 +207,7 @@ void ExpensesPage::refreshExpensesListBox()
         const int count = GlobalModule::expenses.count();
         products_expenses::refillRows(
             ExpensesListBox, [] { return GlobalModule::expenses.count(); }, [](int i) { (void)expenseAt(i); },
-            {!refillWithoutProgress_ && products_expenses::showsRefillProgress(count, mainWindow().currentTab() == 1),
+            {products_expenses::showsRefillProgress(count, mainWindow().currentTab() == 1),
              QStringLiteral("Expenses Remaining to be displayed:"), QStringLiteral("Displaying Expense orders")});
         const int refreshesBefore = totalsRefreshes_;
         if (GlobalModule::expenses.count() > 0) {
@@ -250,7 +251,7 @@ void ExpensesPage::ExpensesListBox_Change()
                 // The popup shows the expense's type (the first type when its
                 // type is not in the list); the expense keeps its bytes.
                 const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
-                const int type = expenses::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType());
+                const int type = GlobalModule::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType());
                 ExpenseTypePopupMenu->setListIndex(type > 0 ? type - 1 : 0);
             }
             for (platform::EditField* field : {ExpenseMonthEditField, ExpenseDayEditField, ExpenseYearEditField})
@@ -279,7 +280,7 @@ void ExpensesPage::showBoldRowsAndTotals()
     const std::string type = currentType();
     const expenses::ExpenseTotals sums = expenses::sumExpensesAndBoldRows(GlobalModule::expenses, selected, type, bold);
     applyBoldRows(bold);
-    showTotals(totals_.totalsText(GlobalModule::expenses, selected, type, sums));
+    showTotals(expenses::expenseTotalsText(sums));
     ++totalsRefreshes_;
 }
 
@@ -371,23 +372,12 @@ void ExpensesPage::ExpenseNotesEditField_TextChange()
 
 void ExpensesPage::ExpenseAmtPaidEditField_TextChange()
 {
-    if (!editorMayStore())
-        return;
-    const std::string previous(selectedExpense().amountPaid());
     if (!storeField(ExpenseAmtPaidEditField, Expense::Field::amountPaid))
         return;
     ExpensesListBox->setCell(ExpensesListBox->listIndex(), 1, ExpenseAmtPaidEditField->text());
-    // Only this amount changed since the totals were last made: they follow
-    // it without a pass over every expense.
-    try {
-        if (ExpensesListBox->rowCount() == GlobalModule::expenses.count()) {
-            showTotals(totals_.totalsTextAfterAmountEdit(GlobalModule::expenses, ExpensesListBox->listIndex() + 1,
-                                                         currentType(), previous));
-            ++totalsRefreshes_;
-        }
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalExpensesText"));
-    }
+    // A fresh pass over every expense: the text is the one that selecting
+    // this expense again would show.
+    updateTotalExpensesText();
     markDocumentChanged();
 }
 
@@ -509,12 +499,10 @@ void ExpensesPage::updateTotalExpensesText()
         // Out of step (a refill or a deletion under way): leave the text alone.
         if (rows != GlobalModule::expenses.count())
             return;
-        if (rows == 0) {
-            totals_.forget();
+        if (rows == 0)
             showTotals(expenses::emptyExpenseTotalsText());
-        } else {
-            showTotals(totals_.totalsText(GlobalModule::expenses, ExpensesListBox->listIndex() + 1, type));
-        }
+        else
+            showTotals(expenses::expenseTotalsText(GlobalModule::expenses, ExpensesListBox->listIndex() + 1, type));
         ++totalsRefreshes_;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalExpensesText"));
@@ -584,12 +572,11 @@ bool ExpensesPage::replaceExpense(int n)
         if (expenses::placeExpenseByDate(GlobalModule::expenses, n) == n)
             return false;   // already in place: no refill, no change of selection
         {
-            // One row moved: the list is rebuilt at once, without the
-            // progress window of a long refill, and the moved expense is
+            // The list is refilled as every refill does it (with its
+            // progress window over a long list), and the moved expense is
             // selected right after the first row, so the bold rows and
             // totals are made for it alone.
             const products_expenses::RaisedFlag follows(selectionFollows_);
-            const products_expenses::RaisedFlag quiet(refillWithoutProgress_);
             refreshExpensesListBox();
         }
         selectAfterRefill(expenses::indexOfExpense(GlobalModule::expenses, moving.get()) - 1);

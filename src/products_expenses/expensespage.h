@@ -131,13 +131,9 @@ private:
     // the refill makes is followed at once by the moved expense's, so the
     // bold rows and totals are made for that one only.
     bool selectionFollows_ = false;
-    // Set while a re-placing rebuilds the list for one moved row: no
-    // progress window.
-    bool refillWithoutProgress_ = false;
     // Counts the rewrites of the totals (a refill skips its own when the
     // change handler has just made one).
     int totalsRefreshes_ = 0;
-    expenses::ExpenseTotalsKeeper totals_;
 
     // ---- Controls ----
     platform::ListBox* ExpensesListBox = nullptr;

@@ -1,6 +1,8 @@
 #include "products_expenses/expensetotals.h"
 
-#include "products_expenses/expenserows.h"
+#include "store/expensetypes.h"
+#include "store/largememory.h"
+#include "store/partedread.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
@@ -47,28 +49,28 @@ QString emptyExpenseTotalsText()
 
 namespace {
 
-// One pass over the expenses for the sums and, when bold is given, the bold
-// rows of the selected expense's own type.
-ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType,
-                               std::vector<bool>* bold)
-{
-    const ExpensePtr& chosenPtr = list.at(selected);
-    if (!chosenPtr)
-        throw std::runtime_error("empty expense slot");
-    const std::string year(chosenPtr->ExpenseYear());
-    const std::string month(chosenPtr->ExpenseMonth());
-    const TypeMatcher ofType(currentType);
-    const TypeMatcher ofOwnType(chosenPtr->expenseType());
-    if (bold)
-        bold->assign(std::size_t(list.count()), false);
+// Where an expense's amount counts besides the overall total.
+constexpr unsigned char kOfType = 1;    // of the current type
+constexpr unsigned char kInYear = 2;    // of the selected expense's year
+constexpr unsigned char kInMonth = 4;   // and of its month in that year
+constexpr unsigned char kOwnType = 8;   // of the selected expense's own type (bold)
 
-    ExpenseTotals t;
+struct PassQuestions {
+    std::string year, month;
+    GlobalModule::ExpenseTypeMatcher ofType, ofOwnType;
+    bool bold;
+};
+
+// Reads the amount of every expense of [first, last) into amounts and
+// where it counts into where. False when a slot holds no expense.
+bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQuestions& q, double* amounts,
+                  unsigned char* where)
+{
     // Each expense is its own object somewhere in memory: ask for the
-    // fields of an expense a few places ahead while this one is summed, so
+    // fields of an expense a few places ahead while this one is read, so
     // that the reads overlap.
     constexpr std::ptrdiff_t kAhead = 16;
-    const auto first = list.begin();
-    const std::ptrdiff_t count = list.end() - first;
+    const std::ptrdiff_t count = last - first;
     for (std::ptrdiff_t k = 0; k < count; ++k) {
         if (k + kAhead < count) {
             if (const Expense* next = first[k + kAhead].get()) {
@@ -77,24 +79,79 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
         }
         const Expense* e = first[k].get();
         if (!e)
-            throw std::runtime_error("empty expense slot");
-        const double amount = amountValue(e->amountPaid());
-        const bool isOfType = ofType.matches(e->expenseType());
-        if (bold)
-            (*bold)[std::size_t(k)] = ofOwnType.matches(e->expenseType());
+            return false;
+        amounts[k] = amountValue(e->amountPaid());
+        unsigned char w = q.ofType.matches(e->expenseType()) ? kOfType : 0;
+        if (GlobalModule::textEquals(e->ExpenseYear(), q.year)) {
+            w |= kInYear;
+            if (GlobalModule::textEquals(e->ExpenseMonth(), q.month))
+                w |= kInMonth;
+        }
+        if (q.bold && q.ofOwnType.matches(e->expenseType()))
+            w |= kOwnType;
+        where[k] = w;
+    }
+    return true;
+}
+
+// One pass over the expenses for the sums and, when bold is given, the bold
+// rows of the selected expense's own type.
+//
+// Reading the amounts and comparing the texts is most of the work: a large
+// list is read by several threads, each its own part, into two arrays. The
+// sums are then added up in list order on this thread, so they are the same,
+// bit for bit, however the list was read, and whichever handler asked for
+// them (a keystroke in the amount field or a fresh selection). The arrays
+// stay for the next pass of the same thread.
+ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType,
+                               std::vector<bool>* bold)
+{
+    const ExpensePtr& chosenPtr = list.at(selected);
+    if (!chosenPtr)
+        throw std::runtime_error("empty expense slot");
+    const PassQuestions q{std::string(chosenPtr->ExpenseYear()), std::string(chosenPtr->ExpenseMonth()),
+                          GlobalModule::ExpenseTypeMatcher(currentType),
+                          GlobalModule::ExpenseTypeMatcher(chosenPtr->expenseType()), bold != nullptr};
+
+    thread_local std::vector<double, LargeMemory::Allocator<double>> amounts;
+    thread_local std::vector<unsigned char, LargeMemory::Allocator<unsigned char>> where;
+    const ExpensePtr* first = &*list.begin();
+    const std::ptrdiff_t count = list.end() - list.begin();
+    if (amounts.size() < std::size_t(count)) {
+        amounts.resize(std::size_t(count));
+        where.resize(std::size_t(count));
+    }
+    // The threads are given the arrays themselves, not the names of this
+    // thread's arrays.
+    double* const amountOf = amounts.data();
+    unsigned char* const whereOf = where.data();
+    const bool read = store::readInParts(count, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+        return readExpenses(first + begin, first + end, q, amountOf + begin, whereOf + begin);
+    });
+    if (!read)
+        throw std::runtime_error("empty expense slot");
+
+    ExpenseTotals t;
+    if (bold)
+        bold->assign(std::size_t(count), false);
+    for (std::ptrdiff_t k = 0; k < count; ++k) {
+        const double amount = amounts[std::size_t(k)];
+        const unsigned char w = where[std::size_t(k)];
         t.all += amount;
-        if (isOfType)
+        if (w & kOfType)
             t.allOfType += amount;
-        if (GlobalModule::textEquals(e->ExpenseYear(), year)) {
+        if (w & kInYear) {
             t.year += amount;
-            if (isOfType)
+            if (w & kOfType)
                 t.yearOfType += amount;
-            if (GlobalModule::textEquals(e->ExpenseMonth(), month)) {
+            if (w & kInMonth) {
                 t.month += amount;
-                if (isOfType)
+                if (w & kOfType)
                     t.monthOfType += amount;
             }
         }
+        if (bold && (w & kOwnType))
+            (*bold)[std::size_t(k)] = true;
     }
     return t;
 }
@@ -130,52 +187,6 @@ QString expenseTotalsText(const ExpenseTotals& t)
 QString expenseTotalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType)
 {
     return expenseTotalsText(sumExpenses(list, selected, currentType));
-}
-
-QString ExpenseTotalsKeeper::totalsText(const OneBasedList<ExpensePtr>& list, int selected,
-                                        std::string_view currentType)
-{
-    kept_ = false;
-    return totalsText(list, selected, currentType, sumExpenses(list, selected, currentType));
-}
-
-QString ExpenseTotalsKeeper::totalsText(const OneBasedList<ExpensePtr>& list, int selected,
-                                        std::string_view currentType, const ExpenseTotals& sums)
-{
-    kept_ = false;
-    sums_ = sums;
-    const Expense& e = *list.at(selected);
-    record_ = &e;
-    count_ = list.count();
-    year_ = e.ExpenseYear();
-    month_ = e.ExpenseMonth();
-    type_ = std::string(currentType);
-    amount_ = e.amountPaid();
-    kept_ = true;
-    return expenseTotalsText(sums_);
-}
-
-QString ExpenseTotalsKeeper::totalsTextAfterAmountEdit(const OneBasedList<ExpensePtr>& list, int selected,
-                                                       std::string_view currentType,
-                                                       std::string_view previousAmount)
-{
-    const ExpensePtr& e = list.at(selected);
-    if (!kept_ || !e || e.get() != record_ || list.count() != count_ || currentType != type_
-        || previousAmount != amount_ || e->ExpenseYear() != year_ || e->ExpenseMonth() != month_)
-        return totalsText(list, selected, currentType);
-    // The expense counts in all three overall sums (the year and month are
-    // its own) and in the three of the current type when it is of that type.
-    const double change = amountValue(e->amountPaid()) - amountValue(previousAmount);
-    sums_.all += change;
-    sums_.year += change;
-    sums_.month += change;
-    if (TypeMatcher(type_).matches(e->expenseType())) {
-        sums_.allOfType += change;
-        sums_.yearOfType += change;
-        sums_.monthOfType += change;
-    }
-    amount_ = e->amountPaid();
-    return expenseTotalsText(sums_);
 }
 
 } // namespace expenses

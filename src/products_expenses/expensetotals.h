@@ -29,7 +29,7 @@ QString emptyExpenseTotalsText();
 // The sums for the expense at index selected (1 .. count) and the type name
 // currentType. Years and months are compared as stored texts with the
 // application's text equality ("08" is not "2008", "1" is not "01"); types
-// as expense types are (see sameExpenseType); amounts are read with the
+// by GlobalModule::isExpenseOfType; amounts are read with the
 // application's text-to-number conversion (no number counts as 0). Throws
 // std::out_of_range when selected is not an index of list.
 ExpenseTotals sumExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType);
@@ -45,36 +45,9 @@ ExpenseTotals sumExpensesAndBoldRows(const OneBasedList<ExpensePtr>& list, int s
 QString expenseTotalsText(const ExpenseTotals& totals);
 
 // Both in one: the text for the expense at selected and the current type.
+// Every caller shows this text (or that of sumExpensesAndBoldRows, which
+// gives the same sums): the totals after a keystroke are those of a fresh
+// pass, bit for bit.
 QString expenseTotalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType);
-
-// The totals as the Expenses tab keeps them: a full pass whenever the
-// selection, the list or the current type may have changed, and after a
-// keystroke in the amount field only the change of that one amount, added
-// to the sums of the last pass. The sums are used again only when they were
-// made for this very expense, with the amount it had before the keystroke,
-// its year, its month, the same current type and the same number of
-// expenses; anything else makes a full pass.
-class ExpenseTotalsKeeper {
-public:
-    // A full pass for the expense at selected (1 .. count); the sums are kept.
-    QString totalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType);
-    // The same with the sums of a full pass already made.
-    QString totalsText(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType,
-                       const ExpenseTotals& sums);
-    // After only the amount of the expense at selected changed, from
-    // previousAmount to the amount it now holds.
-    QString totalsTextAfterAmountEdit(const OneBasedList<ExpensePtr>& list, int selected,
-                                      std::string_view currentType, std::string_view previousAmount);
-    // Drops the kept sums: the next call makes a full pass.
-    void forget() { kept_ = false; }
-    bool hasKeptSums() const { return kept_; }
-
-private:
-    bool kept_ = false;
-    const Expense* record_ = nullptr;
-    int count_ = 0;
-    std::string year_, month_, type_, amount_;
-    ExpenseTotals sums_;
-};
 
 } // namespace expenses

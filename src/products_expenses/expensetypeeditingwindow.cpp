@@ -314,6 +314,11 @@ void ExpenseTypeEditingWindow::PlusButton_Action()
 
 void ExpenseTypeEditingWindow::MinusButton_Action()
 {
+    // A name still being typed ends on its own row first, as a click
+    // elsewhere ends it: its cell action renames that row's expenses while
+    // the row is still there and selected. Removing the row with its editor
+    // open would let the view end the edit on the row that takes its place.
+    ListBox1->commitOpenEdit();
     const int k = ListBox1->listIndex();
     if (k != -1 && ListBox1->rowCount() > 1)
         ListBox1->removeRow(k);

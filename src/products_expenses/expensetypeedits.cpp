@@ -1,14 +1,11 @@
 #include "products_expenses/expensetypeedits.h"
 
-#include "products_expenses/expenserows.h"
 #include "store/expensetypes.h"
 #include "store/textfunctions.h"
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace expenses {
@@ -42,7 +39,7 @@ int carryTypeRename(OneBasedList<ExpensePtr>& list, std::string_view from, const
     // An edit that ends with the name it began with is no rename: the
     // expenses keep their stored bytes.
     const bool renaming = from != to;
-    const TypeMatcher matcher(from);
+    const GlobalModule::ExpenseTypeMatcher matcher(from);
     int changed = 0;
     for (int i = 1; i <= list.count(); ++i) {
         Expense& e = expenseAt(list, i);
@@ -79,22 +76,11 @@ bool replaceExpenseTypes(OneBasedList<std::string>& types, const std::vector<std
 int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedList<std::string>& types,
                                  const std::function<void()>& between)
 {
-    // A type name stored byte for byte as in the list needs no search: the
-    // names are looked up among the few types that begin with the same byte.
-    // Any other stored name is searched once and the answer kept.
-    // The views point into a copy of the names: `between` lets pending work
-    // run, which must not leave them pointing at text that is gone.
-    const std::vector<std::string> names(types.begin(), types.end());
-    std::array<std::vector<std::string_view>, 257> byFirstByte;
-    for (const std::string& name : names)
-        byFirstByte[name.empty() ? 256 : static_cast<unsigned char>(name.front())].push_back(name);
-    auto isExact = [&](std::string_view stored) {
-        for (std::string_view name : byFirstByte[stored.empty() ? 256 : static_cast<unsigned char>(stored.front())])
-            if (name == stored)
-                return true;
-        return false;
-    };
-    std::unordered_map<std::string, bool> named;
+    // Each stored type is looked up through the types' hash, not by a
+    // scan of every type. The index keeps its own copies of the names:
+    // `between` lets pending work run, which must not leave it pointing at
+    // text that is gone.
+    GlobalModule::ExpenseTypeIndex index(types);
     int retyped = 0;
     constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
     for (int i = 1; i <= list.count(); ++i) {
@@ -102,14 +88,9 @@ int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedL
             if (const Expense* next = list.at(i + kAhead).get())
                 __builtin_prefetch(next->storage.address());
         Expense& e = expenseAt(list, i);
-        if (!isExact(e.expenseType())) {
-            auto it = named.find(std::string(e.expenseType()));
-            if (it == named.end())
-                it = named.emplace(e.expenseType(), indexOfExpenseType(types, e.expenseType()) > 0).first;
-            if (!it->second) {
-                e.setExpenseType(types.at(1));
-                ++retyped;
-            }
+        if (index.find(e.expenseType()) == 0) {
+            e.setExpenseType(types.at(1));
+            ++retyped;
         }
         if (between)
             between();

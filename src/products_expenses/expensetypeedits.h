@@ -25,7 +25,7 @@ std::string untitledExpenseTypeName();
 std::string endedEditName(std::string_view typed, std::string_view previous);
 
 // Carries a rename into the expenses: every expense of the type `from` (see
-// sameExpenseType) gets the name `to`; when `from` and `to` are the same
+// GlobalModule::isExpenseOfType) gets the name `to`; when `from` and `to` are the same
 // bytes (an edit that ended without a change) nothing is rewritten. between,
 // when given, runs after each expense. Returns the number of expenses whose stored type changed.
 int carryTypeRename(OneBasedList<ExpensePtr>& list, std::string_view from, const std::string& to,
@@ -42,7 +42,7 @@ int rowAfterRemoving(int k, int rowsNow);
 bool replaceExpenseTypes(OneBasedList<std::string>& types, const std::vector<std::string>& rows);
 
 // Gives the first type to every expense whose type names none of the types
-// (see sameExpenseType); an expense whose type is there keeps its stored
+// (see GlobalModule::isExpenseOfType); an expense whose type is there keeps its stored
 // bytes. Returns the number of expenses given the first type. Throws
 // std::out_of_range when an expense needs the first type and the list is
 // empty; the expenses before it are then already done.

@@ -9,7 +9,10 @@ namespace products {
 int renameProductInOrders(OneBasedList<OrderPtr>& orders, std::string_view oldName, const std::string& newName,
                           const std::function<void()>& between)
 {
-    if (oldName == newName)
+    // An empty previous name is a product that had no name yet (a new
+    // product): the orders whose product name is empty name no product, and
+    // naming the new one must not give them its name.
+    if (oldName == newName || oldName.empty())
         return 0;
     // The old name may be a view of a field that a rename rewrites: keep a copy.
     const std::string old(oldName);

@@ -1,10 +1,10 @@
 #include "reports/reportlines.h"
 
 #include "reports/painter.h"
+#include "store/expensetypes.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
-#include <QByteArrayView>
 #include <QChar>
 
 #include <cmath>
@@ -91,57 +91,10 @@ QString reportItemLine(const QString& label, double amount)
 // ---------------------------------------------------------------------------
 // Finding a name in a list
 
-namespace {
-
-bool isAscii(std::string_view s)
-{
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
-std::string asciiLowered(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return out;
-}
-
-} // namespace
-
-std::string nameKey(std::string_view name)
-{
-    // The text equality compares ASCII texts ignoring ASCII letter case,
-    // valid UTF-8 texts code point by code point after case folding, and
-    // texts that are not valid UTF-8 byte for byte ignoring ASCII letter
-    // case; a text of one kind never equals one of the other.
-    if (isAscii(name))
-        return 'V' + asciiLowered(name);
-    const QByteArrayView bytes(name.data(), qsizetype(name.size()));
-    if (!bytes.isValidUtf8())
-        return 'I' + asciiLowered(name);
-    const QList<uint> codePoints = QString::fromUtf8(bytes).toUcs4();
-    QString folded;
-    folded.reserve(codePoints.size());
-    for (uint c : codePoints) {
-        const char32_t f = QChar::toCaseFolded(char32_t(c));
-        if (QChar::requiresSurrogates(f)) {
-            folded += QChar(QChar::highSurrogate(f));
-            folded += QChar(QChar::lowSurrogate(f));
-        } else {
-            folded += QChar(char16_t(f));
-        }
-    }
-    return 'V' + toBytes(folded);
-}
-
 NameLookup::NameLookup(std::vector<std::string_view> names) : names_(std::move(names))
 {
     for (int i = 1; i < int(names_.size()); ++i)
-        byKey_[nameKey(names_[std::size_t(i)])].push_back(i);
+        byKey_[GlobalModule::textKey(names_[std::size_t(i)])].push_back(i);
 }
 
 int NameLookup::find(std::string_view name)
@@ -149,7 +102,7 @@ int NameLookup::find(std::string_view name)
     if (const auto known = answers_.find(name); known != answers_.end())
         return known->second;
     int found = 0;
-    if (const auto candidates = byKey_.find(nameKey(name)); candidates != byKey_.end()) {
+    if (const auto candidates = byKey_.find(GlobalModule::textKey(name)); candidates != byKey_.end()) {
         for (int i : candidates->second) {
             if (GlobalModule::textEquals(names_[std::size_t(i)], name)) {
                 found = i;
@@ -256,12 +209,10 @@ void buildReport(ReportResult& result, const OneBasedList<OrderPtr>& orders, con
     ProgressTicker ticker(progress, reportShowsProgress(expenseCount, productCount));
     ticker.start(int(expenseCount / 100.0 + productCount / 10.0));
 
-    // Expenses per type; an expense whose type is not in the list counts
-    // nowhere.
-    std::vector<std::string_view> typeNames(std::size_t(typeCount) + 1);
-    for (int j = 1; j <= typeCount; ++j)
-        typeNames[std::size_t(j)] = expenseTypes.at(j);
-    NameLookup typeLookup(std::move(typeNames));
+    // Expenses per type, each under the first type it is of (the one rule
+    // of GlobalModule::isExpenseOfType); an expense of no type in the list
+    // counts nowhere.
+    GlobalModule::ExpenseTypeIndex typeLookup(expenseTypes);
     for (int i = 1; i <= expenseCount; ++i) {
         const Expense& expense = *expenses.at(i);
         if (inRange(expense.ExpenseYear())) {

@@ -60,7 +60,7 @@ public:
 
 private:
     std::vector<std::string_view> names_;   // element 0 unused
-    // Candidates by a key that equal names always share, indexes ascending.
+    // Candidates by their text key (GlobalModule::textKey), indexes ascending.
     std::unordered_map<std::string, std::vector<int>> byKey_;
     // Answers already given, by the name's exact bytes.
     struct BytesHash {
@@ -69,10 +69,6 @@ private:
     };
     std::unordered_map<std::string, int, BytesHash, std::equal_to<>> answers_;
 };
-
-// The key NameLookup groups names by: equal names (by the application's text
-// equality) always have the same key.
-std::string nameKey(std::string_view name);
 
 // Shown while a large report is built (the main window's progress display).
 class ReportProgress {

@@ -1,5 +1,6 @@
 #include "search_export/recordsearch.h"
 
+#include "store/expensetypes.h"
 #include "store/textfunctions.h"
 
 #include <QByteArrayView>
@@ -196,10 +197,11 @@ std::vector<int> findExpenses(const OneBasedList<ExpensePtr>& expenses, const Ex
         {&c.ExpenseYear, Expense::Field::ExpenseYear},
     }};
     const std::vector<T> tests = setTests(all);
-    const std::optional<std::string>& type = c.expenseType;
-    return walk(expenses, tests,
-                [&type](const Expense& e) { return !type || GlobalModule::textEquals(e.expenseType(), *type); },
-                pending, type.has_value());
+    std::optional<GlobalModule::ExpenseTypeMatcher> ofType;
+    if (c.expenseType)
+        ofType.emplace(*c.expenseType);
+    return walk(expenses, tests, [&ofType](const Expense& e) { return !ofType || ofType->matches(e.expenseType()); },
+                pending, ofType.has_value());
 }
 
 std::vector<int> findProducts(const OneBasedList<ProductPtr>& products, const ProductCriteria& c,

@@ -17,7 +17,9 @@
 // - A popup criterion (the product ordered, the expense type) is set when
 //   the popup shows a row other than its first ("Unspecified"), decided by
 //   the row's index; the record's field must equal the chosen row's text,
-//   ignoring case, as a whole (a name that merely contains it fails).
+//   ignoring case, as a whole (a name that merely contains it fails). An
+//   expense is of the chosen type as every view decides it
+//   (GlobalModule::isExpenseOfType: "postage " is of the type Postage).
 
 #include "store/onebasedlist.h"
 #include "store/records.h"

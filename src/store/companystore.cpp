@@ -10,8 +10,6 @@
 #include <QIODevice>
 
 #include <new>
-#include <string_view>
-#include <unordered_set>
 
 namespace GlobalModule {
 
@@ -50,25 +48,13 @@ void repairExpenseTypes()
 {
     if (expenseTypes.count() == 0)
         return;
-    // Exact names first: a byte-equal name is a type without further search.
-    std::unordered_set<std::string_view> exact;
-    for (const std::string& name : expenseTypes)
-        exact.insert(name);
+    // An expense of a type in the list keeps its stored bytes (also when it
+    // is recognised only once cleaned), so that open and save change nothing
+    // the user did not change. The types are looked up through their hash.
+    ExpenseTypeIndex index(expenseTypes);
     for (int i = 1; i <= expenses.count(); ++i) {
         Expense& expense = *expenses.at(i);
-        if (exact.count(expense.expenseType()) || isThisTheNameOfAnExpenseType(expense.expenseType()))
-            continue;
-        // Recognised once cleaned: the expense keeps its bytes, so that open
-        // and save change nothing the user did not change.
-        const std::string cleaned = cleanExpenseTypeName(expense.expenseType());
-        bool known = false;
-        for (const std::string& name : expenseTypes) {
-            if (textEquals(cleaned, name)) {
-                known = true;
-                break;
-            }
-        }
-        if (!known)
+        if (index.find(expense.expenseType()) == 0)
             expense.setExpenseType(expenseTypes.at(1));
     }
 }

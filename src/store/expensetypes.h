@@ -4,8 +4,12 @@
 // the type of every new expense and the type given to an expense whose type
 // is not in the list.
 
+#include "store/onebasedlist.h"
+
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace GlobalModule {
@@ -17,14 +21,63 @@ const std::vector<std::string>& defaultExpenseTypes();
 // shell/companydocument.h does this and refills the popup.)
 void setDefaultExpenseTypes();
 
-// True when name equals one of entries 1..n (the one text equality: whole
-// texts, letter case ignored, no trimming).
-bool isThisTheNameOfAnExpenseType(std::string_view name);
-
 // An expense type name as the company data file keeps it: every carriage
 // return and line feed removed, white space stripped from both ends. The
-// loader cleans the names it reads this way, and compares an expense's type
-// after the same cleaning.
+// loader cleans the names it reads this way.
 std::string cleanExpenseTypeName(std::string_view name);
+
+// ---- Whether an expense is of a type ----
+// The one rule, which every view follows (the Expenses tab's bold rows, type
+// popup and totals, the report, the expense search, the loader and the type
+// editor): an expense whose type is stored as `stored` is of the type named
+// `typeName` when the two are equal by the application's text equality
+// (textEquals: whole texts, letter case ignored) once both are cleaned as
+// cleanExpenseTypeName cleans. An expense stored as "postage " is of the
+// type "Postage"; it keeps its stored bytes.
+bool isExpenseOfType(std::string_view stored, std::string_view typeName);
+
+// The same rule for many stored types against one type name: the name is
+// cleaned once. matches(stored) == isExpenseOfType(stored, typeName).
+class ExpenseTypeMatcher {
+public:
+    explicit ExpenseTypeMatcher(std::string_view typeName);
+    bool matches(std::string_view stored) const;
+
+private:
+    std::string type_;   // cleaned
+};
+
+// Finds, for a stored type, the first entry of a type list that it is of
+// (by the rule above), in time that does not grow with the number of types:
+// the types are hashed by the key of their cleaned name (textKey), and only
+// the types of the same key are compared. The index keeps copies of the
+// names; the list may change afterwards.
+class ExpenseTypeIndex {
+public:
+    explicit ExpenseTypeIndex(const OneBasedList<std::string>& types);
+    // The index (1 .. count) of the first type that an expense stored as
+    // `stored` is of; 0 when it is of none. Answers are remembered by the
+    // stored bytes.
+    int find(std::string_view stored);
+
+private:
+    int search(std::string_view stored) const;
+    struct BytesHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::vector<ExpenseTypeMatcher> matchers_;   // element 0 unused
+    std::unordered_map<std::string, std::vector<int>> byKey_;   // indexes ascending
+    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> answers_;
+};
+
+// The index (1 .. count) of the first type of the list that an expense
+// stored as `stored` is of; 0 when none (a single look-up: one pass over the
+// list).
+int indexOfExpenseType(const OneBasedList<std::string>& types, std::string_view stored);
+
+// True when an expense whose type is stored as `name` is of one of the types
+// of GlobalModule::expenseTypes (entries 1..n).
+bool isThisTheNameOfAnExpenseType(std::string_view name);
 
 } // namespace GlobalModule

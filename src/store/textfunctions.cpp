@@ -1,6 +1,7 @@
 #include "store/textfunctions.h"
 
 #include "platform/cursor.h"
+#include "store/qtext.h"
 #include "store/storeobserver.h"
 
 #include <QByteArrayView>
@@ -180,6 +181,38 @@ bool textEquals(std::string_view a, std::string_view b)
     if (!va.isValidUtf8() || !vb.isValidUtf8())
         return asciiCaseEquals(a, b);
     return QString::fromUtf8(va).compare(QString::fromUtf8(vb), Qt::CaseInsensitive) == 0;
+}
+
+std::string textKey(std::string_view text)
+{
+    // textEquals compares ASCII texts ignoring ASCII letter case, valid
+    // UTF-8 texts code point by code point after case folding, and texts
+    // that are not valid UTF-8 byte for byte ignoring ASCII letter case; a
+    // text of one kind never equals one of another.
+    auto asciiLowered = [](std::string_view s) {
+        std::string out(s);
+        for (char& c : out)
+            c = asciiLower(c);
+        return out;
+    };
+    if (isAscii(text))
+        return 'V' + asciiLowered(text);
+    const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+    if (!bytes.isValidUtf8())
+        return 'I' + asciiLowered(text);
+    const QList<uint> codePoints = QString::fromUtf8(bytes).toUcs4();
+    QString folded;
+    folded.reserve(codePoints.size());
+    for (uint c : codePoints) {
+        const char32_t f = QChar::toCaseFolded(char32_t(c));
+        if (QChar::requiresSurrogates(f)) {
+            folded += QChar(QChar::highSurrogate(f));
+            folded += QChar(QChar::lowSurrogate(f));
+        } else {
+            folded += QChar(char16_t(f));
+        }
+    }
+    return 'V' + toBytes(folded);
 }
 
 // ---------------------------------------------------------------------------

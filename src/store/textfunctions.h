@@ -38,6 +38,10 @@ int textToWholeNumber(std::string_view text);
 // for valid UTF-8 texts; texts that are not valid UTF-8 are compared byte for
 // byte, ignoring ASCII letter case only). No trimming, no partial match.
 bool textEquals(std::string_view a, std::string_view b);
+// The key of a text under that equality: two texts that textEquals calls
+// equal always have the same key (the letters case-folded), so that texts
+// can be grouped or hashed by their key and then compared with textEquals.
+std::string textKey(std::string_view text);
 
 // ---- Accepted characters ----
 // True when c is exactly one accepted character (one Unicode code point).

@@ -137,6 +137,8 @@ private Q_SLOTS:
     void minusRemovesAndSelects_data();
     void minusRemovesAndSelects();
     void renameInPlaceCarriesExpenses();
+    void minusWhileANameIsEdited_data();
+    void minusWhileANameIsEdited();
     void endedEditWithoutAName_data();
     void endedEditWithoutAName();
     void doubleClickOnEmptyPartBeginsNoEdit();
@@ -270,6 +272,54 @@ void TestExpenseTypeEditor::renameInPlaceCarriesExpenses()
     QCOMPARE(typesOfExpenses(), (QStringList{"Office Lease", "Travel", "Office Lease", "Advertising"}));
     // The type list itself waits for "Done".
     QCOMPARE(storedTypes(), (QStringList{"Advertising", "Rent", "Travel"}));
+}
+
+// "-" pressed while a name is being typed ends that edit on its own row
+// first (the rename reaches that row's expenses), then removes the row; no
+// other row is renamed, and "Done" gives the removed type's expenses the
+// first type.
+void TestExpenseTypeEditor::minusWhileANameIsEdited_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("rowsAfter");
+    QTest::addColumn<QStringList>("typesAfterMinus");
+    QTest::addColumn<QStringList>("typesAfterDone");
+    QTest::newRow("the middle row") << 1 << QStringList{"Advertising", "Travel"}
+                                    << QStringList{"Trips", "Travel", "Advertising"}
+                                    << QStringList{"Advertising", "Travel", "Advertising"};
+    QTest::newRow("the first row") << 0 << QStringList{"Supplies", "Travel"}
+                                   << QStringList{"Supplies", "Travel", "Trips"}
+                                   << QStringList{"Supplies", "Travel", "Supplies"};
+    QTest::newRow("the last row") << 2 << QStringList{"Advertising", "Supplies"}
+                                  << QStringList{"Supplies", "Trips", "Advertising"}
+                                  << QStringList{"Supplies", "Advertising", "Advertising"};
+}
+
+void TestExpenseTypeEditor::minusWhileANameIsEdited()
+{
+    QFETCH(int, row);
+    QFETCH(QStringList, rowsAfter);
+    QFETCH(QStringList, typesAfterMinus);
+    QFETCH(QStringList, typesAfterDone);
+    setTypes({"Advertising", "Supplies", "Travel"});
+    setExpenseTypes({"Supplies", "Travel", "Advertising"});
+    ExpenseTypeEditingWindow* w = show();
+    QVERIFY(w);
+    QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, row));
+    QTest::mouseDClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, row));
+    QLineEdit* editor = openEditor(w->ListBox1);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Trips"));
+    QTest::mouseClick(w->MinusButton, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!w->ListBox1->isEditing());
+    QCOMPARE(rows(w), rowsAfter);
+    QCOMPARE(typesOfExpenses(), typesAfterMinus);
+    QVERIFY(w->DoneButton->isEnabled());
+    QTest::mouseClick(w->DoneButton, Qt::LeftButton);
+    QCOMPARE(storedTypes(), rowsAfter);
+    QCOMPARE(typesOfExpenses(), typesAfterDone);
 }
 
 void TestExpenseTypeEditor::endedEditWithoutAName_data()

@@ -1,6 +1,6 @@
 // The expenses half of the workspace over plain records: the list's cell
-// texts, matching types after cleaning, the bold rows, re-placing one
-// expense by its date key, and the six totals.
+// texts, the bold rows, re-placing one expense by its date key, and the six
+// totals.
 
 #include "store/dateplacement.h"
 #include "products_expenses/expenseplacement.h"
@@ -11,6 +11,9 @@
 
 #include <QTest>
 
+#include <bit>
+#include <cstdint>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -92,9 +95,6 @@ class TestExpensesLogic : public QObject {
 private Q_SLOTS:
     void cellTexts_data();
     void cellTexts();
-    void typeMatching_data();
-    void typeMatching();
-    void indexOfType();
     void boldRows_data();
     void boldRows();
     void placement_data();
@@ -109,9 +109,7 @@ private Q_SLOTS:
     void onePassGivesTotalsAndBoldRows();
     void amountValueReadsAsTextToNumber_data();
     void amountValueReadsAsTextToNumber();
-    void keptTotalsFollowAmountKeystrokes();
-    void keptTotalsMakeAFullPassWhenOutOfStep_data();
-    void keptTotalsMakeAFullPassWhenOutOfStep();
+    void largeListIsSummedInListOrder();
 };
 
 void TestExpensesLogic::cellTexts_data()
@@ -137,46 +135,6 @@ void TestExpensesLogic::cellTexts()
     e.setAmountPaid(amount.toStdString());
     QCOMPARE(expenses::descriptionCellText(e), descriptionCell);
     QCOMPARE(expenses::amountCellText(e), amountCell);
-}
-
-void TestExpensesLogic::typeMatching_data()
-{
-    QTest::addColumn<QByteArray>("a");
-    QTest::addColumn<QByteArray>("b");
-    QTest::addColumn<bool>("same");
-    QTest::newRow("equal") << QByteArray("Travel") << QByteArray("Travel") << true;
-    QTest::newRow("letter case") << QByteArray("travel") << QByteArray("TRAVEL") << true;
-    QTest::newRow("trailing blank as read from a file") << QByteArray("Travel ") << QByteArray("Travel") << true;
-    QTest::newRow("tab and CR") << QByteArray("\tTravel\r") << QByteArray("Travel") << true;
-    QTest::newRow("line end inside") << QByteArray("Tra\nvel") << QByteArray("Travel") << true;
-    QTest::newRow("inner blanks count") << QByteArray("Tr avel") << QByteArray("Travel") << false;
-    QTest::newRow("prefix is not equal") << QByteArray("Travel") << QByteArray("Travel and Meals") << false;
-    QTest::newRow("accented case") << QByteArray("\xc3\xa9t\xc3\xa9") << QByteArray("\xc3\x89T\xc3\x89") << true;
-    QTest::newRow("blank and empty") << QByteArray("  ") << QByteArray() << true;
-    QTest::newRow("invalid UTF-8 compared as bytes")
-        << QByteArray("Caf\xe9") << QByteArray("CAF\xe9") << true;
-    QTest::newRow("invalid UTF-8 differs") << QByteArray("Caf\xe9") << QByteArray("Caf\xe8") << false;
-}
-
-void TestExpensesLogic::typeMatching()
-{
-    QFETCH(QByteArray, a);
-    QFETCH(QByteArray, b);
-    QFETCH(bool, same);
-    QCOMPARE(expenses::sameExpenseType(a.toStdString(), b.toStdString()), same);
-    QCOMPARE(expenses::sameExpenseType(b.toStdString(), a.toStdString()), same);
-    QCOMPARE(expenses::TypeMatcher(a.toStdString()).matches(b.toStdString()), same);
-}
-
-void TestExpensesLogic::indexOfType()
-{
-    OneBasedList<std::string> types;
-    for (const char* t : {"Advertising", "Travel", "travel", "Supplies"})
-        types.append(t);
-    QCOMPARE(expenses::indexOfExpenseType(types, "TRAVEL "), 2);   // the first that matches
-    QCOMPARE(expenses::indexOfExpenseType(types, "Supplies"), 4);
-    QCOMPARE(expenses::indexOfExpenseType(types, "Rent"), 0);
-    QCOMPARE(expenses::indexOfExpenseType(OneBasedList<std::string>(), "Rent"), 0);
 }
 
 void TestExpensesLogic::boldRows_data()
@@ -373,70 +331,59 @@ void TestExpensesLogic::amountValueReadsAsTextToNumber()
     QCOMPARE(expenses::amountValue(s), GlobalModule::textToNumber(s));
 }
 
-void TestExpensesLogic::keptTotalsFollowAmountKeystrokes()
+void TestExpensesLogic::largeListIsSummedInListOrder()
 {
-    auto list = expensesOf({{"1", "100.00", "2008", "01", "A"},
-                            {"2", "50.00", "2008", "01", "B"},
-                            {"3", "25.00", "2008", "02", "A"},
-                            {"4", "0.10", "2009", "01", "A"}});
-    expenses::ExpenseTotalsKeeper keeper;
-    QCOMPARE(keeper.totalsText(list, 3, "A"), expenses::expenseTotalsText(list, 3, "A"));
-    // Typing "7.25" over "25.00", then clearing it, one keystroke at a time.
-    for (const char* typed : {"", "7", "7.", "7.2", "7.25", "7.2", "abc", "1,5", ""}) {
-        const std::string previous(list.at(3)->amountPaid());
-        list.at(3)->setAmountPaid(typed);
-        QCOMPARE(keeper.totalsTextAfterAmountEdit(list, 3, "A", previous), expenses::expenseTotalsText(list, 3, "A"));
-        QVERIFY(keeper.hasKeptSums());
+    // A list long enough to be read in parts. Amounts of three decimals and
+    // mixed magnitudes make every sum depend on the order of its additions:
+    // the totals must be those of one addition after another in list order.
+    OneBasedList<ExpensePtr> list;
+    std::uint64_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int(seed >> 33);
+    };
+    for (int i = 0; i < 150000; ++i) {
+        auto e = std::make_shared<Expense>();
+        const int pick = next();
+        char amount[32];
+        std::snprintf(amount, sizeof amount, "%d.%03d", (pick % 7 == 0) ? pick % 1000000 : pick % 100,
+                      next() % 1000);
+        e->setAmountPaid(amount);
+        e->setExpenseYear(next() % 3 == 0 ? "2008" : "2009");
+        e->setExpenseMonth(next() % 2 == 0 ? "01" : "02");
+        e->setExpenseType(next() % 4 == 0 ? "Postage " : "Supplies");
+        list.append(e);
     }
-    // An expense not of the current type moves only the overall sums.
-    QCOMPARE(keeper.totalsText(list, 2, "A"), expenses::expenseTotalsText(list, 2, "A"));
-    const std::string previous(list.at(2)->amountPaid());
-    list.at(2)->setAmountPaid("1050");
-    QCOMPARE(keeper.totalsTextAfterAmountEdit(list, 2, "A", previous), expenses::expenseTotalsText(list, 2, "A"));
-}
-
-void TestExpensesLogic::keptTotalsMakeAFullPassWhenOutOfStep_data()
-{
-    QTest::addColumn<QString>("change");
-    QTest::newRow("another expense selected") << "select";
-    QTest::newRow("the year edited") << "year";
-    QTest::newRow("the month edited") << "month";
-    QTest::newRow("another current type") << "type";
-    QTest::newRow("an expense added") << "append";
-    QTest::newRow("the amount changed elsewhere") << "amount";
-    QTest::newRow("sums forgotten") << "forget";
-}
-
-void TestExpensesLogic::keptTotalsMakeAFullPassWhenOutOfStep()
-{
-    QFETCH(QString, change);
-    auto list = expensesOf({{"1", "100.00", "2008", "01", "A"},
-                            {"2", "50.00", "2008", "01", "B"},
-                            {"3", "25.00", "2008", "02", "A"}});
-    expenses::ExpenseTotalsKeeper keeper;
-    (void)keeper.totalsText(list, 1, "A");
-    int selected = 1;
-    std::string type = "A";
-    std::string previous;
-    if (change == "select")
-        selected = 2;
-    else if (change == "year")
-        list.at(1)->setExpenseYear("2009");
-    else if (change == "month")
-        list.at(1)->setExpenseMonth("02");
-    else if (change == "type")
-        type = "B";
-    else if (change == "append")
-        list.append(expensesOf({{"4", "1000", "2008", "01", "A"}}).at(1));
-    else if (change == "amount")
-        list.at(1)->setAmountPaid("60.00");
-    else if (change == "forget")
-        keeper.forget();
-    // What the amount field's handler sees as the amount before the keystroke.
-    previous = list.at(selected)->amountPaid();
-    list.at(selected)->setAmountPaid(previous + "5");
-    QCOMPARE(keeper.totalsTextAfterAmountEdit(list, selected, type, previous),
-             expenses::expenseTotalsText(list, selected, type));
+    const int selected = 1234;
+    const Expense& chosen = *list.at(selected);
+    expenses::ExpenseTotals inOrder;
+    for (const ExpensePtr& e : list) {
+        const double a = GlobalModule::textToNumber(e->amountPaid());
+        const bool ofType = e->expenseType() == std::string_view("Postage ");
+        inOrder.all += a;
+        inOrder.allOfType += ofType ? a : 0.0;
+        if (e->ExpenseYear() == chosen.ExpenseYear()) {
+            inOrder.year += a;
+            inOrder.yearOfType += ofType ? a : 0.0;
+            if (e->ExpenseMonth() == chosen.ExpenseMonth()) {
+                inOrder.month += a;
+                inOrder.monthOfType += ofType ? a : 0.0;
+            }
+        }
+    }
+    std::vector<bool> bold;
+    for (const expenses::ExpenseTotals& t :
+         {expenses::sumExpenses(list, selected, "postage"),
+          expenses::sumExpensesAndBoldRows(list, selected, "postage", bold)}) {
+        // Bit for bit (QCOMPARE would allow a fuzzy difference).
+        QCOMPARE(std::bit_cast<std::uint64_t>(t.all), std::bit_cast<std::uint64_t>(inOrder.all));
+        QCOMPARE(std::bit_cast<std::uint64_t>(t.year), std::bit_cast<std::uint64_t>(inOrder.year));
+        QCOMPARE(std::bit_cast<std::uint64_t>(t.month), std::bit_cast<std::uint64_t>(inOrder.month));
+        QCOMPARE(std::bit_cast<std::uint64_t>(t.allOfType), std::bit_cast<std::uint64_t>(inOrder.allOfType));
+        QCOMPARE(std::bit_cast<std::uint64_t>(t.yearOfType), std::bit_cast<std::uint64_t>(inOrder.yearOfType));
+        QCOMPARE(std::bit_cast<std::uint64_t>(t.monthOfType), std::bit_cast<std::uint64_t>(inOrder.monthOfType));
+    }
+    QCOMPARE(boldText(bold), boldText(expenses::boldRows(list, selected)));
 }
 
 QTEST_GUILESS_MAIN(TestExpensesLogic)

@@ -8,6 +8,7 @@
 
 #include "platform/cursor.h"
 #include "products_expenses/expensespage.h"
+#include "products_expenses/expensetotals.h"
 #include "products_expenses/expensetypeeditingwindow.h"
 
 #include <QHeaderView>
@@ -74,9 +75,12 @@ private Q_SLOTS:
     void pastedTextIsCleaned();
     void amountAndTotals();
     void totalsTexts();
+    void keystrokeTotalsAreAFreshPass();
     void dateFields_data();
     void dateFields();
     void yearReplacesTheExpense();
+    void replacingRefillsWithItsProgress_data();
+    void replacingRefillsWithItsProgress();
     void leavingADateFieldReplaces();
     void typePopupPick();
     void createExpenses();
@@ -380,6 +384,56 @@ void TestExpensesPage::totalsTexts()
     QCOMPARE(control<QLabel>(w, "TotalExpensesText")->alignment() & Qt::AlignRight, Qt::AlignRight);
 }
 
+// After every keystroke in the amount field, the totals are, to the bit,
+// those that selecting the expense afresh shows.
+void TestExpensesPage::keystrokeTotalsAreAFreshPass()
+{
+    CompanyFile::Company c = company();
+    c.expenses.append(makeExpense({.item = "A", .amount = "90.02"}));
+    c.expenses.append(makeExpense({.item = "B", .amount = "65.995"}));
+    MainWindow* w = openCompany(dir_, c, kExpensesTab);
+    QVERIFY(w);
+    platform::ListBox* list = expensesList(w);
+    auto* amount = field(w, "ExpenseAmtPaidEditField");
+    // What a fresh pass shows for the expense of this row.
+    auto shownAfresh = [&](int row) {
+        clickRow(list, 1 - row);
+        clickRow(list, row);
+        return totalsText(w);
+    };
+    clickRow(list, 0);
+    retype(amount, QStringLiteral("29"));
+    const QString typed = totalsText(w);
+    QVERIFY(typed.startsWith(QStringLiteral("Total Expenses: $95.00\n")));
+    QCOMPARE(typed, shownAfresh(0));
+
+    // A run of keystrokes over amounts of up to three decimals: each shown
+    // text equals the fresh pass over the list as it then stands.
+    auto fresh = [&] {
+        QString text = expenses::expenseTotalsText(GlobalModule::expenses, list->listIndex() + 1,
+                                                   GlobalModule::expenseTypes.at(1));
+        text.chop(1);
+        return text.replace(QChar(13), QChar(10));
+    };
+    const QString keys = QStringLiteral("0123456789.");
+    std::uint32_t seed = 17;
+    for (int k = 0; k < 300; ++k) {
+        seed = seed * 1664525u + 1013904223u;
+        const int row = (seed >> 8) % 2;
+        if (list->listIndex() != row)
+            clickRow(list, row);
+        amount->setFocus(Qt::MouseFocusReason);
+        amount->end(false);
+        const QString text = amount->text();
+        const int decimals = text.contains(QLatin1Char('.')) ? int(text.size() - text.indexOf(QLatin1Char('.')) - 1) : -1;
+        if (text.size() >= 7 || decimals >= 3)
+            QTest::keyClick(amount, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(amount, QString(keys[(seed >> 16) % keys.size()]));
+        QCOMPARE(totalsText(w), fresh());
+    }
+}
+
 void TestExpensesPage::dateFields_data()
 {
     QTest::addColumn<QString>("fieldName");
@@ -460,6 +514,46 @@ void TestExpensesPage::yearReplacesTheExpense()
     QCOMPARE(items(), QStringLiteral("Expense1|Expense3|Expense4|Expense2"));
     QCOMPARE(list->listIndex(), 3);
     QVERIFY(year->hasFocus());
+}
+
+// Re-placing an expense refills the list through the refill of the list,
+// which shows its progress window over more than 1,000 expenses.
+void TestExpensesPage::replacingRefillsWithItsProgress_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("progress");
+    QTest::newRow("1000") << 1000 << false;
+    QTest::newRow("1001") << 1001 << true;
+}
+
+void TestExpensesPage::replacingRefillsWithItsProgress()
+{
+    QFETCH(int, count);
+    QFETCH(bool, progress);
+    CompanyFile::Company c = company();
+    addExpenses(c, count);   // from 2020-01-01 on
+    MainWindow* w = openCompany(dir_, c, kExpensesTab);
+    QVERIFY(w);
+    auto* list = expensesList(w);
+    list->setListIndex(count - 1);
+    const ExpensePtr moving = GlobalModule::expenses.at(count);
+    auto* year = field(w, "ExpenseYearEditField");
+    retype(year, QStringLiteral("201"));
+    {
+        ProgressWatch watch;
+        QTest::keyClicks(year, QStringLiteral("9"));
+        QCOMPARE(watch.seen, progress);
+        if (progress) {
+            QCOMPARE(watch.maximum, count);
+            QCOMPARE(watch.caption, QStringLiteral("Expenses Remaining to be displayed:"));
+            QCOMPARE(watch.title, QStringLiteral("Displaying Expense orders"));
+        }
+    }
+    QVERIFY(!LoadingWindow::existing());
+    QCOMPARE(GlobalModule::expenses.at(1), moving);
+    QCOMPARE(list->listIndex(), 0);
+    QCOMPARE(list->rowCount(), count);
+    QCOMPARE(field(w, "ExpenseItemPurchasedEditField")->text(), QStringLiteral("Expense%1").arg(count));
 }
 
 void TestExpensesPage::leavingADateFieldReplaces()

@@ -197,8 +197,8 @@ void TestProductsLogic::renameCarriedIntoOrders_data()
         << QStringList{"WIDGET", "Widget"} << "Widget" << "Widget" << QStringList{"WIDGET", "Widget"} << 0;
     QTest::newRow("a new case is carried") << QStringList{"widget"} << "widget" << "Widget"
                                            << QStringList{"Widget"} << 1;
-    QTest::newRow("empty old name renames orders without a product")
-        << QStringList{"", "Gadget"} << "" << "Widget" << QStringList{"Widget", "Gadget"} << 1;
+    QTest::newRow("empty old name (a new product) renames no order")
+        << QStringList{"", "Gadget"} << "" << "Widget" << QStringList{"", "Gadget"} << 0;
     QTest::newRow("no order of that name") << QStringList{"Gadget"} << "Widget" << "X" << QStringList{"Gadget"} << 0;
     QTest::newRow("no orders") << QStringList{} << "Widget" << "X" << QStringList{} << 0;
 }

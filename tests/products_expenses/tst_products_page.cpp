@@ -72,6 +72,7 @@ private Q_SLOTS:
     void moneyOnLeaving();
     void discontinued();
     void renameCarriedIntoOrders();
+    void namingANewProductRenamesNoOrder();
     void renamePendingAtSave_data();
     void renamePendingAtSave();
     void renameFollowsNextProduct();
@@ -393,6 +394,27 @@ void TestProductsPage::renameCarriedIntoOrders()
     leave(field(w, "ProductDescriptionEditField"));
     QCOMPARE(orderProducts(), QStringLiteral("Sprocket|Gadget|Sprocket"));
     QVERIFY(w->saveMenuItemShouldBeEnabled);
+}
+
+// A new product's previous name is empty: naming it carries into no order,
+// not even into the orders whose product name is empty.
+void TestProductsPage::namingANewProductRenamesNoOrder()
+{
+    CompanyFile::Company c = company();
+    c.products.append(makeProduct("1", "Widget"));
+    c.orders.append(makeOrder("1", "Widget"));
+    c.orders.append(makeOrder("2", ""));
+    c.orders.append(makeOrder("3", ""));
+    MainWindow* w = openCompany(dir_, c, kProductsTab);
+    QVERIFY(w);
+    QTest::mouseClick(control<QPushButton>(w, "NewProductButton"), Qt::LeftButton);
+    QCOMPARE(productsList(w)->listIndex(), 1);
+    platform::EditField* name = field(w, "ProductNameEditField");
+    retype(name, QStringLiteral("Sprocket"));
+    leave(field(w, "ProductDescriptionEditField"));
+    QCOMPARE(product(2).productName(), std::string("Sprocket"));
+    QCOMPARE(productsList(w)->cell(1, 1), QStringLiteral("Sprocket"));
+    QCOMPARE(orderProducts(), QStringLiteral("Widget||"));
 }
 
 void TestProductsPage::renamePendingAtSave_data()

@@ -1,5 +1,8 @@
-// The default expense types, the type-name test and type-name cleaning.
+// The default expense types, type-name cleaning, and the one rule that
+// decides whether an expense is of a type, with its matcher, its hashed
+// index and the type-name test.
 
+#include "store/expensetypes.h"
 #include "store/globalmodule.h"
 
 #include <QTest>
@@ -17,6 +20,10 @@ private Q_SLOTS:
     void emptyListKnowsNoName();
     void cleanName_data();
     void cleanName();
+    void isExpenseOfType_data();
+    void isExpenseOfType();
+    void indexFindsTheFirstTypeOfAnExpense_data();
+    void indexFindsTheFirstTypeOfAnExpense();
 };
 
 void TestExpenseTypes::defaultsReplaceTheList()
@@ -85,7 +92,11 @@ void TestExpenseTypes::isTheNameOfAType_data()
     QTest::newRow("Travel") << "Travel" << true;
     QTest::newRow("last entry") << "Other" << true;
     QTest::newRow("letter case ignored") << "meals and ENTERTAINMENT" << true;
-    QTest::newRow("trailing blank") << "Travel " << false;
+    // Recognised as every view recognises an expense's type: once cleaned.
+    QTest::newRow("trailing blank") << "travel " << true;
+    QTest::newRow("carriage return") << "Travel\r" << true;
+    QTest::newRow("leading blank") << " Travel" << true;
+    QTest::newRow("inner blank") << "Tra vel" << false;
     QTest::newRow("part of a name") << "Interest" << false;
     QTest::newRow("empty") << "" << false;
 }
@@ -121,6 +132,87 @@ void TestExpenseTypes::cleanName()
     QFETCH(QByteArray, raw);
     QFETCH(QByteArray, clean);
     QCOMPARE(QByteArray::fromStdString(GlobalModule::cleanExpenseTypeName(raw.toStdString())), clean);
+}
+
+void TestExpenseTypes::isExpenseOfType_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<bool>("of");
+    QTest::newRow("equal") << QByteArray("Travel") << QByteArray("Travel") << true;
+    QTest::newRow("letter case") << QByteArray("travel") << QByteArray("TRAVEL") << true;
+    QTest::newRow("trailing blank as read from a file") << QByteArray("postage ") << QByteArray("Postage") << true;
+    QTest::newRow("carriage return") << QByteArray("Postage\r") << QByteArray("Postage") << true;
+    QTest::newRow("leading blank") << QByteArray(" Rent") << QByteArray("Rent") << true;
+    QTest::newRow("tab and CR") << QByteArray("\tTravel\r") << QByteArray("Travel") << true;
+    QTest::newRow("line end inside") << QByteArray("Tra\nvel") << QByteArray("Travel") << true;
+    QTest::newRow("a padded type name") << QByteArray("Rent") << QByteArray(" rent\r") << true;
+    QTest::newRow("inner blanks count") << QByteArray("Tr avel") << QByteArray("Travel") << false;
+    QTest::newRow("prefix is not equal") << QByteArray("Travel") << QByteArray("Travel and Meals") << false;
+    QTest::newRow("a type that names nothing") << QByteArray("Postage Due") << QByteArray("Postage") << false;
+    QTest::newRow("accented case") << QByteArray("\xc3\xa9t\xc3\xa9 ") << QByteArray("\xc3\x89T\xc3\x89") << true;
+    QTest::newRow("ends of the alphabet") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+                                         << QByteArray("abcdefghijklmnopqrstuvwxyz") << true;
+    QTest::newRow("blank and empty") << QByteArray("  ") << QByteArray() << true;
+    QTest::newRow("invalid UTF-8 compared as bytes") << QByteArray("Caf\xe9 ") << QByteArray("CAF\xe9") << true;
+    QTest::newRow("invalid UTF-8 differs") << QByteArray("Caf\xe9") << QByteArray("Caf\xe8") << false;
+}
+
+void TestExpenseTypes::isExpenseOfType()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, type);
+    QFETCH(bool, of);
+    const std::string s = stored.toStdString();
+    const std::string t = type.toStdString();
+    QCOMPARE(GlobalModule::isExpenseOfType(s, t), of);
+    QCOMPARE(GlobalModule::isExpenseOfType(t, s), of);
+    QCOMPARE(GlobalModule::ExpenseTypeMatcher(t).matches(s), of);
+    // The type list and its hashed index give the same answer.
+    OneBasedList<std::string> types;
+    types.append("Other");
+    types.append(t);
+    GlobalModule::ExpenseTypeIndex index(types);
+    const int expected = GlobalModule::isExpenseOfType(s, "Other") ? 1 : (of ? 2 : 0);
+    QCOMPARE(index.find(s), expected);
+    QCOMPARE(GlobalModule::indexOfExpenseType(types, s), expected);
+    // The expense keeps its stored bytes.
+    QCOMPARE(QByteArray::fromStdString(s), stored);
+}
+
+// The index answers as a search from the first type down does: the first
+// type that the expense is of, among types that differ only in case or
+// padding, types that are not valid UTF-8 and many types of one key.
+void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("index");
+    QTest::newRow("exact, first of two of one name") << QByteArray("Travel") << 2;
+    QTest::newRow("other case") << QByteArray("TRAVEL") << 2;
+    QTest::newRow("padded") << QByteArray(" travel\r") << 2;
+    QTest::newRow("exact bytes of a later duplicate") << QByteArray("travel ") << 2;
+    QTest::newRow("accented") << QByteArray("\xc3\x89t\xc3\xa9") << 4;
+    QTest::newRow("not valid UTF-8") << QByteArray("caf\xe9") << 5;
+    QTest::newRow("names nothing") << QByteArray("Travels") << 0;
+    QTest::newRow("empty names the empty type") << QByteArray(" ") << 6;
+    QTest::newRow("one of many types") << QByteArray("Type 4999 ") << 5006;
+}
+
+void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, index);
+    OneBasedList<std::string> types;
+    for (const char* t : {"Advertising", "Travel", "travel ", "\xc3\xa9t\xc3\xa9", "CAF\xe9", ""})
+        types.append(t);
+    for (int k = 0; k < 5000; ++k)
+        types.append("Type " + std::to_string(k));
+    const std::string s = stored.toStdString();
+    GlobalModule::ExpenseTypeIndex lookup(types);
+    // Asked twice: the remembered answer is the same.
+    QCOMPARE(lookup.find(s), index);
+    QCOMPARE(lookup.find(s), index);
+    QCOMPARE(GlobalModule::indexOfExpenseType(types, s), index);
 }
 
 QTEST_GUILESS_MAIN(TestExpenseTypes)
