@@ -82,16 +82,27 @@ public:
     ReportPageInterface& report() const { return *pages_.report; }
     GraphPageInterface& graph() const { return *pages_.graph; }
 
-    // ---- Properties (window-level state of the open company) ----
-    platform::EditField* editFieldWithFocus = nullptr;
-    bool dummyEditFieldHasFocus = false;
-    QString wantToSave;
-    bool saveMenuItemShouldBeEnabled = false;   // the document-changed flag
-    bool attemptingToRevert = false;
-    OneBasedList<std::string> itemsFound;
-    std::string typeOfItemFound;
-    int currentItemFound = 0;
-    bool MainWindowHasFinishedOpening = false;
+    // ---- Window-level state of the open company (the properties below) ----
+    // The editor field that got the keyboard focus last.
+    platform::EditField* focusedEditField() const { return editFieldWithFocus; }
+    void setFocusedEditField(platform::EditField* field) { editFieldWithFocus = field; }
+    bool dummyFieldHasFocus() const { return dummyEditFieldHasFocus; }
+    const QString& wantToSaveText() const { return wantToSave; }
+    // The document-changed flag; setDocumentChanged sets it alone, and
+    // enableSaveMenuItem is how a page marks the document changed.
+    bool documentChanged() const { return saveMenuItemShouldBeEnabled; }
+    // True only while File > Revert asks its question.
+    bool isAttemptingToRevert() const { return attemptingToRevert; }
+    void setAttemptingToRevert(bool reverting) { attemptingToRevert = reverting; }
+    // The find results, which the find commands fill and Find Next steps
+    // through.
+    struct FindResults {
+        OneBasedList<std::string>& itemsFound;
+        std::string& typeOfItemFound;
+        int& currentItemFound;
+    };
+    FindResults findResults() { return {itemsFound, typeOfItemFound, currentItemFound}; }
+    // Whether the open sequence has run to its end: companyIsOpen().
 
     // ---- Frame (src/mainwindow) ----
     // Window events.
@@ -193,6 +204,17 @@ private:
     QList<RecordPage*> recordPages() const;
     // Applies the close: the close event, then the window goes away.
     void finishClose();
+
+    // ---- Properties (window-level state of the open company) ----
+    platform::EditField* editFieldWithFocus = nullptr;
+    bool dummyEditFieldHasFocus = false;
+    QString wantToSave;
+    bool saveMenuItemShouldBeEnabled = false;   // the document-changed flag
+    bool attemptingToRevert = false;
+    OneBasedList<std::string> itemsFound;
+    std::string typeOfItemFound;
+    int currentItemFound = 0;
+    bool MainWindowHasFinishedOpening = false;
 
     // ---- Controls on the window ----
     platform::TabPanel* TabPanel1 = nullptr;

@@ -57,13 +57,17 @@ public:
 
     void emptyFindResults() override
     {
-        if (MainWindow* w = MainWindow::existing())
-            search::emptyFindResults(w->itemsFound, w->currentItemFound);
+        if (MainWindow* w = MainWindow::existing()) {
+            const MainWindow::FindResults found = w->findResults();
+            search::emptyFindResults(found.itemsFound, found.currentItemFound);
+        }
     }
     void recordFindResults(search::Kind kind, const std::vector<std::string>& keys) override
     {
-        if (MainWindow* w = MainWindow::existing())
-            search::recordFindResults(w->itemsFound, w->typeOfItemFound, w->currentItemFound, kind, keys);
+        if (MainWindow* w = MainWindow::existing()) {
+            const MainWindow::FindResults found = w->findResults();
+            search::recordFindResults(found.itemsFound, found.typeOfItemFound, found.currentItemFound, kind, keys);
+        }
     }
     void showFirstHit(search::Kind kind, int index) override
     {
