@@ -45,6 +45,9 @@ public:
     // The pages of every main window are made by this factory; the
     // application sets it once at start-up, before the first window.
     static void setPageFactory(MainWindowPageFactory factory);
+    // The find and export commands that the window's menu handlers hand
+    // over; the application sets them once at start-up, with the factory.
+    static void setFindExportCommands(FindExportCommands* commands);
     // The open main window, or a new one: created, constructed, shown; its
     // open event runs at once and its open sequence 150 ms later.
     static MainWindow* instance();
@@ -131,7 +134,9 @@ public:
     void clearFindResults();
     // Before the company is written: the pages end edits still pending.
     void finishPendingEdits();
-    // Menu handlers (each returns true when it handled the command).
+    // Menu handlers (each returns true when it handled the command). Find,
+    // Find Next, the two exports and E-Mail Customer hand over to the find
+    // and export commands.
     bool AppleAbout_Action();
     bool EditSelectAll_Action();
     bool FileRevert_Action();
@@ -158,15 +163,13 @@ public:
     bool FileSave_Action();
     bool OrderNextOrder_Action();
     bool FileShowCompanyDataInFinder_Action();
-
-    // ---- Search and export (src/search_export) ----
-    QString removeUnsupportedXMLcharacters(const QString& text);
     bool EditFind_Action();
     bool EditFindNext_Action();
     bool FileExportEMailList_Action();
     bool OrderEMailCustomer_Action();
     bool FileExportCompanyDataAsXML_Action();
-    // ---- end of search and export ----
+    // The XML export's cleaning of a text, from the find and export commands.
+    QString removeUnsupportedXMLcharacters(const QString& text);
 
     // ---- What the company document routines use (CompanyWindow) ----
     QString title() const override;
@@ -204,6 +207,7 @@ private:
     QList<RecordPage*> recordPages() const;
     // Applies the close: the close event, then the window goes away.
     void finishClose();
+    static FindExportCommands& findExportCommands();
 
     // ---- Properties (window-level state of the open company) ----
     platform::EditField* editFieldWithFocus = nullptr;
@@ -235,4 +239,5 @@ private:
 
     static QPointer<MainWindow> s_instance;
     static MainWindowPageFactory s_pageFactory;
+    static FindExportCommands* s_findExportCommands;
 };
