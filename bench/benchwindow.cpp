@@ -25,7 +25,7 @@ MainWindow* openAndWait()
 {
     MainWindow* w = MainWindow::instance();
     platform::MenuBar::instance().setFrontWindowOverride(w);
-    while (!w->MainWindowHasFinishedOpening)
+    while (!w->companyIsOpen())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     return w;
 }

@@ -66,7 +66,7 @@ T* control(const MainWindow* w, const char* name)
 void closeMainWindow()
 {
     if (MainWindow* w = MainWindow::existing()) {
-        w->saveMenuItemShouldBeEnabled = false;
+        w->setDocumentChanged(false);
         w->closeWindow();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
             QTest::qWait(300);
             const bool saved = w->grab().save(o.screenshot);
             std::printf("screenshot %s: %s\n", qPrintable(o.screenshot), saved ? "saved" : "NOT saved");
-            w->saveMenuItemShouldBeEnabled = false;
+            w->setDocumentChanged(false);
             closeMainWindow();
             return saved ? 0 : 1;
         }
@@ -151,7 +151,7 @@ int main(int argc, char* argv[])
         t.start();
         QTest::keyClick(amountPaid, Qt::Key_1);
         key.add(ms(t));
-        if (!w->saveMenuItemShouldBeEnabled) {
+        if (!w->documentChanged()) {
             std::fprintf(stderr, "the keystroke was not stored\n");
             return 1;
         }

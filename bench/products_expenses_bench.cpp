@@ -152,7 +152,7 @@ int main(int argc, char* argv[])
         saved = sheet->grab().save(base + QStringLiteral("-types.png")) && saved;
         std::printf("screenshots %s-*.png: %s\n", qPrintable(base), saved ? "saved" : "NOT saved");
         delete sheet;
-        w->saveMenuItemShouldBeEnabled = false;
+        w->setDocumentChanged(false);
         w->closeWindow();
         return saved ? 0 : 1;
     }
@@ -181,7 +181,7 @@ int main(int argc, char* argv[])
         t.start();
         QTest::keyClick(amount, Qt::Key_1);
         keystroke.add(ms(t));
-        if (expensesList->cell(middle, 1) != amount->text() || !w->saveMenuItemShouldBeEnabled)
+        if (expensesList->cell(middle, 1) != amount->text() || !w->documentChanged())
             return fail("the keystroke was not stored");
 
         // One re-place: the last digit of a year earlier than every other
@@ -239,7 +239,7 @@ int main(int argc, char* argv[])
         if (ExpenseTypeEditingWindow::existing() || expensesList->listIndex() != middle)
             return fail("Done did not close the editor with the selection put back");
     }
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     w->closeWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!dialogs.messages().isEmpty()) {

@@ -215,7 +215,7 @@ int main(int argc, char* argv[])
         orderSearch.add(timeMs([&] { findOrders->SearchButton_Action(); }));
         discardClosedWindows();
         if (ordersList->listIndex() != orderHits.front() - 1 || !lastName->text().contains(QLatin1String("Smith"))
-            || w->itemsFound.count() != int(orderHits.size()))
+            || w->findResults().itemsFound.count() != int(orderHits.size()))
             fail("the order search did not show its first hit");
 
         // Expense search.
@@ -226,7 +226,7 @@ int main(int argc, char* argv[])
         expenseSearch.add(timeMs([&] { findExpenses->SearchButton_Action(); }));
         discardClosedWindows();
         if (expensesList->listIndex() != expenseHits.front() - 1
-            || w->itemsFound.count() != int(expenseHits.size()))
+            || w->findResults().itemsFound.count() != int(expenseHits.size()))
             fail("the expense search did not show its first hit");
 
         // The XML export.
@@ -300,7 +300,7 @@ int main(int argc, char* argv[])
     BenchFloor::printRatios("expense_search", expenseSearch, floor);
     BenchFloor::printRatios("xml_export", xmlExport, floor);
     std::printf("peak memory: %.0f MB\n", BenchFloor::peakRssBytes() / 1048576.0);
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     w->closeWindow();
     discardClosedWindows();
     return 0;

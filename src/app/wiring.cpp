@@ -6,6 +6,7 @@
 #include "products_expenses/productspage.h"
 #include "reports/pagesetup.h"
 #include "reports/reportpages.h"
+#include "search_export/mainwindow_search_export.h"
 #include "shell/app.h"
 
 namespace kestrava {
@@ -40,6 +41,7 @@ void wireApplication()
 {
     static MainWindowAsDocument documents;
     MainWindow::setPageFactory(&makePages);
+    MainWindow::setFindExportCommands(&search::findExportCommands());
     App::setDocumentWindows(&documents);
     App::setPrintCommands({.pageSetup = &GlobalModule::completePageSetupAction,
                            .printCustomerAddressLabels = &GlobalModule::printAddresses});

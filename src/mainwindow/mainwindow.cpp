@@ -16,6 +16,7 @@
 
 QPointer<MainWindow> MainWindow::s_instance;
 MainWindowPageFactory MainWindow::s_pageFactory = nullptr;
+FindExportCommands* MainWindow::s_findExportCommands = nullptr;
 
 namespace {
 CompanyWindow* servicesAccessor()
@@ -29,6 +30,16 @@ CompanyWindow* servicesAccessor()
 void MainWindow::setPageFactory(MainWindowPageFactory factory)
 {
     s_pageFactory = factory;
+}
+
+void MainWindow::setFindExportCommands(FindExportCommands* commands)
+{
+    s_findExportCommands = commands;
+}
+
+FindExportCommands& MainWindow::findExportCommands()
+{
+    return *s_findExportCommands;
 }
 
 MainWindow* MainWindow::instance()
@@ -50,6 +61,8 @@ MainWindow::MainWindow()
 {
     if (!s_pageFactory)
         throw std::logic_error("MainWindow: no page factory was set (MainWindow::setPageFactory)");
+    if (!s_findExportCommands)
+        throw std::logic_error("MainWindow: no find and export commands were set (MainWindow::setFindExportCommands)");
     // The instance is known before any of its handlers can run, so that code
     // reached from them finds this window and never builds a second one.
     s_instance = this;

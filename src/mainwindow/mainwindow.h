@@ -45,6 +45,9 @@ public:
     // The pages of every main window are made by this factory; the
     // application sets it once at start-up, before the first window.
     static void setPageFactory(MainWindowPageFactory factory);
+    // The find and export commands that the window's menu handlers hand
+    // over; the application sets them once at start-up, with the factory.
+    static void setFindExportCommands(FindExportCommands* commands);
     // The open main window, or a new one: created, constructed, shown; its
     // open event runs at once and its open sequence 150 ms later.
     static MainWindow* instance();
@@ -82,16 +85,27 @@ public:
     ReportPageInterface& report() const { return *pages_.report; }
     GraphPageInterface& graph() const { return *pages_.graph; }
 
-    // ---- Properties (window-level state of the open company) ----
-    platform::EditField* editFieldWithFocus = nullptr;
-    bool dummyEditFieldHasFocus = false;
-    QString wantToSave;
-    bool saveMenuItemShouldBeEnabled = false;   // the document-changed flag
-    bool attemptingToRevert = false;
-    OneBasedList<std::string> itemsFound;
-    std::string typeOfItemFound;
-    int currentItemFound = 0;
-    bool MainWindowHasFinishedOpening = false;
+    // ---- Window-level state of the open company (the properties below) ----
+    // The editor field that got the keyboard focus last.
+    platform::EditField* focusedEditField() const { return editFieldWithFocus; }
+    void setFocusedEditField(platform::EditField* field) { editFieldWithFocus = field; }
+    bool dummyFieldHasFocus() const { return dummyEditFieldHasFocus; }
+    const QString& wantToSaveText() const { return wantToSave; }
+    // The document-changed flag; setDocumentChanged sets it alone, and
+    // enableSaveMenuItem is how a page marks the document changed.
+    bool documentChanged() const { return saveMenuItemShouldBeEnabled; }
+    // True only while File > Revert asks its question.
+    bool isAttemptingToRevert() const { return attemptingToRevert; }
+    void setAttemptingToRevert(bool reverting) { attemptingToRevert = reverting; }
+    // The find results, which the find commands fill and Find Next steps
+    // through.
+    struct FindResults {
+        OneBasedList<std::string>& itemsFound;
+        std::string& typeOfItemFound;
+        int& currentItemFound;
+    };
+    FindResults findResults() { return {itemsFound, typeOfItemFound, currentItemFound}; }
+    // Whether the open sequence has run to its end: companyIsOpen().
 
     // ---- Frame (src/mainwindow) ----
     // Window events.
@@ -120,7 +134,9 @@ public:
     void clearFindResults();
     // Before the company is written: the pages end edits still pending.
     void finishPendingEdits();
-    // Menu handlers (each returns true when it handled the command).
+    // Menu handlers (each returns true when it handled the command). Find,
+    // Find Next, the two exports and E-Mail Customer hand over to the find
+    // and export commands.
     bool AppleAbout_Action();
     bool EditSelectAll_Action();
     bool FileRevert_Action();
@@ -147,15 +163,13 @@ public:
     bool FileSave_Action();
     bool OrderNextOrder_Action();
     bool FileShowCompanyDataInFinder_Action();
-
-    // ---- Search and export (src/search_export) ----
-    QString removeUnsupportedXMLcharacters(const QString& text);
     bool EditFind_Action();
     bool EditFindNext_Action();
     bool FileExportEMailList_Action();
     bool OrderEMailCustomer_Action();
     bool FileExportCompanyDataAsXML_Action();
-    // ---- end of search and export ----
+    // The XML export's cleaning of a text, from the find and export commands.
+    QString removeUnsupportedXMLcharacters(const QString& text);
 
     // ---- What the company document routines use (CompanyWindow) ----
     QString title() const override;
@@ -193,6 +207,18 @@ private:
     QList<RecordPage*> recordPages() const;
     // Applies the close: the close event, then the window goes away.
     void finishClose();
+    static FindExportCommands& findExportCommands();
+
+    // ---- Properties (window-level state of the open company) ----
+    platform::EditField* editFieldWithFocus = nullptr;
+    bool dummyEditFieldHasFocus = false;
+    QString wantToSave;
+    bool saveMenuItemShouldBeEnabled = false;   // the document-changed flag
+    bool attemptingToRevert = false;
+    OneBasedList<std::string> itemsFound;
+    std::string typeOfItemFound;
+    int currentItemFound = 0;
+    bool MainWindowHasFinishedOpening = false;
 
     // ---- Controls on the window ----
     platform::TabPanel* TabPanel1 = nullptr;
@@ -213,4 +239,5 @@ private:
 
     static QPointer<MainWindow> s_instance;
     static MainWindowPageFactory s_pageFactory;
+    static FindExportCommands* s_findExportCommands;
 };

@@ -113,7 +113,7 @@ void RecordPage::listFocusChanged(bool hasFocus)
 
 void RecordPage::editorFieldGotFocus(platform::EditField* field)
 {
-    mainWindow().editFieldWithFocus = field;
+    mainWindow().setFocusedEditField(field);
 }
 
 void RecordPage::onSortColumn(platform::ListBox* list, const char* name, std::function<bool(int)> handler)

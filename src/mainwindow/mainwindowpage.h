@@ -8,6 +8,8 @@
 // hands each command to the page that does it, through the interfaces below;
 // a page reaches another page only through the main window. The pages are
 // made by a factory that the application wires in (MainWindow::setPageFactory).
+// The find and export commands, which belong to no page, are handed over the
+// same way, to the commands the application wires in (FindExportCommands).
 //
 // MainWindowPage is what every page shares: the walk over its control table,
 // its locks, its focus order, the groups of controls it switches together
@@ -204,3 +206,22 @@ struct MainWindowPages {
     GraphPageInterface* graph = nullptr;
 };
 using MainWindowPageFactory = MainWindowPages (*)(MainWindow& window, QWidget* content);
+
+// The find and export commands of the main window's menus: Edit > Find and
+// Find Next, File > Export Company Data As XML..., File > Export Customer
+// E-Mail List... and Order > E-Mail Customer, which the search and export
+// area does. The main window's menu handlers of the same names hand each
+// command over, with the window it acts on, and report what it returns. The
+// application wires them in once at start-up (MainWindow::setFindExportCommands),
+// as it wires the pages.
+class FindExportCommands {
+public:
+    virtual ~FindExportCommands() = default;
+    virtual bool EditFind_Action(MainWindow& window) = 0;
+    virtual bool EditFindNext_Action(MainWindow& window) = 0;
+    virtual bool FileExportEMailList_Action(MainWindow& window) = 0;
+    virtual bool OrderEMailCustomer_Action(MainWindow& window) = 0;
+    virtual bool FileExportCompanyDataAsXML_Action(MainWindow& window) = 0;
+    // The XML export's cleaning of a text.
+    virtual QString removeUnsupportedXMLcharacters(const QString& text) const = 0;
+};

@@ -1,8 +1,9 @@
 // The main window's menu commands: the handlers registered by item name,
-// the simple hand-overs, Select All, Previous and Next, and showing the data
-// file's folder. Every handler reports the command as not handled, so that
-// the application's handler for the same item runs next, except File > Open
-// when it opened a file.
+// the simple hand-overs (to the pages, to the windows of the shell and to
+// the find and export commands), Select All, Previous and Next, and showing
+// the data file's folder. Every handler reports the command as not handled,
+// so that the application's handler for the same item runs next, except
+// File > Open when it opened a file.
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/guard.h"
@@ -145,6 +146,36 @@ bool MainWindow::ExpenseDeleteExpense_Action()
 {
     expenses().deleteSelectedRecords();
     return false;
+}
+
+bool MainWindow::EditFind_Action()
+{
+    return findExportCommands().EditFind_Action(*this);
+}
+
+bool MainWindow::EditFindNext_Action()
+{
+    return findExportCommands().EditFindNext_Action(*this);
+}
+
+bool MainWindow::FileExportEMailList_Action()
+{
+    return findExportCommands().FileExportEMailList_Action(*this);
+}
+
+bool MainWindow::OrderEMailCustomer_Action()
+{
+    return findExportCommands().OrderEMailCustomer_Action(*this);
+}
+
+bool MainWindow::FileExportCompanyDataAsXML_Action()
+{
+    return findExportCommands().FileExportCompanyDataAsXML_Action(*this);
+}
+
+QString MainWindow::removeUnsupportedXMLcharacters(const QString& text)
+{
+    return findExportCommands().removeUnsupportedXMLcharacters(text);
 }
 
 // ---- Previous and Next ----

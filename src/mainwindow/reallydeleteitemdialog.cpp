@@ -100,7 +100,7 @@ ReallyDeleteItemDialog::Situation ReallyDeleteItemDialog::currentSituation()
     if (!GlobalModule::databaseFile.isEmpty())
         s.databaseFileName = QFileInfo(GlobalModule::databaseFile).fileName();
     if (MainWindow* w = MainWindow::existing()) {
-        s.attemptingToRevert = w->attemptingToRevert;
+        s.attemptingToRevert = w->isAttemptingToRevert();
         s.tab = w->currentTab();
         s.ordersSelected = w->orders().selCount();
         s.productsSelected = w->products().selCount();

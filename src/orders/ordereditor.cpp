@@ -35,8 +35,7 @@ Order& OrdersPage::selectedOrder() const
 
 void OrdersPage::markDocumentChanged()
 {
-    mainWindow().saveMenuItemShouldBeEnabled = true;
-    requestMenuUpdate();
+    mainWindow().enableSaveMenuItem();
 }
 
 // The protocol of the plain text fields: guard, clean, store, list cell,
@@ -75,7 +74,7 @@ void OrdersPage::dateFieldChanged(platform::EditField* field, Order::Field value
     if (rule.shipDate)
         OrdersListBox->setCell(OrdersListBox->listIndex(), 2,
                                orders::shippedMarkAfterShipDateEdit(selectedOrder()));
-    if (rule.next && field->text().size() == 2 && mainWindow().editFieldWithFocus == field) {
+    if (rule.next && field->text().size() == 2 && mainWindow().focusedEditField() == field) {
         platform::EditField* next = this->*rule.next;
         next->setFocus(Qt::OtherFocusReason);
         next->selectRange(0, rule.nextSelection);
@@ -181,10 +180,11 @@ void OrdersPage::emailAddressEditField_TextChange()
         if (editorMayStore()) {
             cleanAndWriteBack(emailAddressEditField);
             selectedOrder().setEmailAddress(toBytes(emailAddressEditField->text()));
-            mainWindow().saveMenuItemShouldBeEnabled = true;
+            mainWindow().enableSaveMenuItem();
+        } else {
+            // E-Mail Customer follows the field, also while an order is loaded.
+            requestMenuUpdate();
         }
-        // E-Mail Customer follows the field, also while an order is loaded.
-        requestMenuUpdate();
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.EMailAddressEditField.TextChange."));
     }

@@ -161,7 +161,7 @@ void ExpensesPage::ExpenseTypePopupMenu_Change()
         const bool usersPick = popupProgramSelection_ == 0 && !expenseIsLoading_;
         if (!usersPick)
             return;
-        if (mainWindow().MainWindowHasFinishedOpening && ExpensesListBox->listIndex() != -1
+        if (mainWindow().companyIsOpen() && ExpensesListBox->listIndex() != -1
             && ExpenseTypePopupMenu->listIndex() != -1) {
             selectedExpense().setExpenseType(currentType());
             markDocumentChanged();
@@ -349,7 +349,7 @@ bool ExpensesPage::storeField(platform::EditField* field, Expense::Field value, 
 
 void ExpensesPage::advanceDate(platform::EditField* field, platform::EditField* next, int selection)
 {
-    if (field->text().size() == 2 && mainWindow().editFieldWithFocus == field) {
+    if (field->text().size() == 2 && mainWindow().focusedEditField() == field) {
         next->setFocus();
         next->selectRange(0, selection);
     }

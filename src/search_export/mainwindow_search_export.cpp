@@ -1,8 +1,11 @@
 // The main window's find and export commands: Edit > Find and Find Next,
 // File > Export Company Data As XML..., File > Export Customer E-Mail
-// List... and Order > E-Mail Customer. Each reports the command as not
-// handled. The find windows reach the main window through the find host
-// below; the exports are in exportcommands.
+// List... and Order > E-Mail Customer, which the main window's menu handlers
+// hand over. Each reports the command as not handled. The find windows
+// reach the main window through the find host below; the exports are in
+// exportcommands.
+
+#include "search_export/mainwindow_search_export.h"
 
 #include "mainwindow/mainwindow.h"
 
@@ -57,13 +60,17 @@ public:
 
     void emptyFindResults() override
     {
-        if (MainWindow* w = MainWindow::existing())
-            search::emptyFindResults(w->itemsFound, w->currentItemFound);
+        if (MainWindow* w = MainWindow::existing()) {
+            const MainWindow::FindResults found = w->findResults();
+            search::emptyFindResults(found.itemsFound, found.currentItemFound);
+        }
     }
     void recordFindResults(search::Kind kind, const std::vector<std::string>& keys) override
     {
-        if (MainWindow* w = MainWindow::existing())
-            search::recordFindResults(w->itemsFound, w->typeOfItemFound, w->currentItemFound, kind, keys);
+        if (MainWindow* w = MainWindow::existing()) {
+            const MainWindow::FindResults found = w->findResults();
+            search::recordFindResults(found.itemsFound, found.typeOfItemFound, found.currentItemFound, kind, keys);
+        }
     }
     void showFirstHit(search::Kind kind, int index) override
     {
@@ -87,18 +94,26 @@ std::vector<int> selectedOrderRows(const MainWindow& w)
     return std::vector<int>(rows.begin(), rows.end());
 }
 
-} // namespace
+class MainWindowFindExportCommands final : public FindExportCommands {
+public:
+    bool EditFind_Action(MainWindow& window) override;
+    bool EditFindNext_Action(MainWindow& window) override;
+    bool FileExportEMailList_Action(MainWindow& window) override;
+    bool OrderEMailCustomer_Action(MainWindow& window) override;
+    bool FileExportCompanyDataAsXML_Action(MainWindow& window) override;
+    QString removeUnsupportedXMLcharacters(const QString& text) const override;
+};
 
-QString MainWindow::removeUnsupportedXMLcharacters(const QString& text)
+QString MainWindowFindExportCommands::removeUnsupportedXMLcharacters(const QString& text) const
 {
     return toQString(xmlexport::removeUnsupportedXMLcharacters(toBytes(text)));
 }
 
-bool MainWindow::EditFind_Action()
+bool MainWindowFindExportCommands::EditFind_Action(MainWindow& mainWindow)
 {
     search::setFindHost(&g_findHost);
     FindWindow* window = nullptr;
-    switch (currentTab()) {
+    switch (mainWindow.currentTab()) {
     case 0:
         window = FindOrderWindow::instance();
         break;
@@ -112,30 +127,31 @@ bool MainWindow::EditFind_Action()
         break;
     }
     if (window)
-        window->showWithin(this);
+        window->showWithin(&mainWindow);
     return false;
 }
 
-bool MainWindow::EditFindNext_Action()
+bool MainWindowFindExportCommands::EditFindNext_Action(MainWindow& window)
 {
     int examined = 0;   // the row the lookup was at, for the failure message
     try {
-        const search::NextHit next = search::advanceFindNext(itemsFound, currentItemFound);
+        const MainWindow::FindResults found = window.findResults();
+        const search::NextHit next = search::advanceFindNext(found.itemsFound, found.currentItemFound);
         if (next.wrapped)
-            requestMenuUpdate();
+            window.requestMenuUpdate();
         if (!next.key)
             return false;
         const std::string& key = *next.key;
         std::optional<int> row;
         RecordPage* page = nullptr;
-        if (GlobalModule::textEquals(typeOfItemFound, "order")) {
-            page = &orders();
+        if (GlobalModule::textEquals(found.typeOfItemFound, "order")) {
+            page = &window.orders();
             row = search::rowOfOrderKey(GlobalModule::orders, key, page->rowCount(), &examined);
-        } else if (GlobalModule::textEquals(typeOfItemFound, "product")) {
-            page = &products();
+        } else if (GlobalModule::textEquals(found.typeOfItemFound, "product")) {
+            page = &window.products();
             row = search::rowOfProductKey(GlobalModule::products, key, page->rowCount(), &examined);
-        } else if (GlobalModule::textEquals(typeOfItemFound, "expense")) {
-            page = &expenses();
+        } else if (GlobalModule::textEquals(found.typeOfItemFound, "expense")) {
+            page = &window.expenses();
             row = search::rowOfExpenseKey(key, page->rowCount());
         } else {
             platform::showMessage(QStringLiteral("error at mainWindow.editFindNext"));
@@ -150,20 +166,32 @@ bool MainWindow::EditFindNext_Action()
     return false;
 }
 
-bool MainWindow::FileExportEMailList_Action()
+bool MainWindowFindExportCommands::FileExportEMailList_Action(MainWindow& window)
 {
-    exportcommands::exportEMailList(selectedOrderRows(*this));
+    exportcommands::exportEMailList(selectedOrderRows(window));
     return false;
 }
 
-bool MainWindow::OrderEMailCustomer_Action()
+bool MainWindowFindExportCommands::OrderEMailCustomer_Action(MainWindow& window)
 {
-    exportcommands::emailCustomers(selectedOrderRows(*this));
+    exportcommands::emailCustomers(selectedOrderRows(window));
     return false;
 }
 
-bool MainWindow::FileExportCompanyDataAsXML_Action()
+bool MainWindowFindExportCommands::FileExportCompanyDataAsXML_Action(MainWindow& window)
 {
-    exportcommands::exportCompanyDataAsXML(GlobalModule::databaseFile, title(), App::releaseStage());
+    exportcommands::exportCompanyDataAsXML(GlobalModule::databaseFile, window.title(), App::releaseStage());
     return false;
 }
+
+} // namespace
+
+namespace search {
+
+FindExportCommands& findExportCommands()
+{
+    static MainWindowFindExportCommands commands;
+    return commands;
+}
+
+} // namespace search

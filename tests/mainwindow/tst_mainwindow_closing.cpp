@@ -137,7 +137,7 @@ void TestMainWindowClosing::closeQuestion()
         target = dir.filePath(saveDialog);
     }
     GlobalModule::automaticallySaveCompanyData = autoSave ? "1" : "0";
-    w->saveMenuItemShouldBeEnabled = changed;
+    w->setDocumentChanged(changed);
     // The close question reads the flag, not the menu item: with another
     // window in front File > Save is off.
     platform::MenuHandlers otherWindow;
@@ -180,7 +180,7 @@ void TestMainWindowClosing::closeQuestion()
         QCOMPARE(MainWindow::existing(), w);
         QCOMPARE(w->windowTitle(), titleBefore);
         QCOMPARE(GlobalModule::orders.count(), ordersBefore);
-        QVERIFY(w->saveMenuItemShouldBeEnabled);   // still asks at the next close
+        QVERIFY(w->documentChanged());   // still asks at the next close
     } else {
         QCOMPARE(MainWindow::existing(), nullptr);
         QCOMPARE(GlobalModule::orders.count(), 0);
@@ -200,7 +200,7 @@ void TestMainWindowClosing::quitWithCancelKeepsEverything()
              QStringList{QStringLiteral("Do you want to save changes to this document before closing?")});
     QCOMPARE(MainWindow::existing(), w);
     QVERIFY(GlobalModule::mainWindowIsOpen);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QCOMPARE(GlobalModule::orders.count(), 1);
     // The desktop's own close (a close box, or the session ending) asks the
     // same question.
@@ -223,7 +223,7 @@ void TestMainWindowClosing::saveUntitled()
     dialogs.chooseFile(path);
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileSave")));
     QCOMPARE(w->windowTitle(), QStringLiteral("first.kvd"));
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QCOMPARE(QFileInfo(GlobalModule::databaseFile).canonicalFilePath(), QFileInfo(path).canonicalFilePath());
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(!mwtest::itemEnabled("FileSave"));
@@ -243,7 +243,7 @@ void TestMainWindowClosing::saveCancelledKeepsDocumentChanged()
     w->enableSaveMenuItem();
     dialogs.chooseFile(QString());
     QVERIFY(!w->FileSave_Action());
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QVERIFY(mwtest::itemEnabled("FileSave"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
     // A following close still asks.
@@ -270,7 +270,7 @@ void TestMainWindowClosing::failedSaveKeepsTheFileAndAsksAgain()
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(dialogs.details(), QStringList{"No space left on the device."});
     QCOMPARE(readAll(path), before);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QVERIFY(mwtest::itemEnabled("FileSave"));
     // Quitting asks the save question again.
     dialogs.answer(QStringLiteral("Cancel"));
@@ -310,11 +310,11 @@ void TestMainWindowClosing::saveAs()
     if (choice.isEmpty()) {
         QCOMPARE(w->windowTitle(), QStringLiteral("orig.kvd"));
         QCOMPARE(GlobalModule::databaseFile, original);
-        QVERIFY(w->saveMenuItemShouldBeEnabled);
+        QVERIFY(w->documentChanged());
     } else {
         QCOMPARE(w->windowTitle(), saved);
         QCOMPARE(GlobalModule::databaseFile, dir_.filePath(saved));
-        QVERIFY(!w->saveMenuItemShouldBeEnabled);
+        QVERIFY(!w->documentChanged());
         QVERIFY(QFileInfo::exists(dir_.filePath(saved)));
         if (saved != choice)
             QVERIFY(!QFileInfo::exists(target));
@@ -338,8 +338,8 @@ void TestMainWindowClosing::revertCancelChangesNothing()
     QVERIFY(q.boldMessage);
     QCOMPARE(q.parent, static_cast<QWidget*>(w));
     QCOMPARE(GlobalModule::products.count(), 3);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
-    QVERIFY(!w->attemptingToRevert);
+    QVERIFY(w->documentChanged());
+    QVERIFY(!w->isAttemptingToRevert());
     QVERIFY(!GlobalModule::reallyDeleteItem);
 }
 
@@ -355,11 +355,11 @@ void TestMainWindowClosing::revertOkReloads()
     dialogs.answer(QStringLiteral("OK"));
     QVERIFY(!w->FileRevert_Action());
     QVERIFY(!GlobalModule::reallyDeleteItem);
-    QVERIFY(!w->attemptingToRevert);
+    QVERIFY(!w->isAttemptingToRevert());
     QCOMPARE(GlobalModule::products.count(), 2);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 2);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 2);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QVERIFY(!mwtest::itemEnabled("FileSave"));
     // Each list shows its first row; the title stays.
     QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
@@ -385,7 +385,7 @@ void TestMainWindowClosing::revertMissingFileKeepsCompany()
     QCOMPARE(GlobalModule::products.count(), 3);
     QCOMPARE(GlobalModule::orders.count(), 3);
     QCOMPARE(GlobalModule::databaseFile, path);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
 }
 
 void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
@@ -409,7 +409,7 @@ void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 3);
     QCOMPARE(GlobalModule::databaseFile, path);
     // Still changed: closing asks instead of dropping the new product.
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QVERIFY(mwtest::itemEnabled("FileSave"));
 }
 
@@ -439,7 +439,7 @@ void TestMainWindowClosing::failureInsideHandler()
     QVERIFY(w);
     GlobalModule::automaticallySaveCompanyData = "0";
     guitest::page<ProductsPage>(w)->createNewProduct();
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     const QByteArray onDisk = readAll(path);
     {
         FailingQuestions failing;
@@ -454,13 +454,13 @@ void TestMainWindowClosing::failureInsideHandler()
     QCOMPARE(GlobalModule::databaseFile, path);
     QCOMPARE(GlobalModule::products.count(), 3);
     QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 3);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
-    QVERIFY(!w->attemptingToRevert);
+    QVERIFY(w->documentChanged());
+    QVERIFY(!w->isAttemptingToRevert());
     QVERIFY(!GlobalModule::reallyDeleteItem);
     // Nor does a question window worded for reverting stay behind.
     QVERIFY(!ReallyDeleteItemDialog::existing());
     QCOMPARE(readAll(path), onDisk);
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
 }
 
 void TestMainWindowClosing::newWithCancelKeepsWindow()
@@ -478,13 +478,13 @@ void TestMainWindowClosing::newWithCancelKeepsWindow()
     QCOMPARE(w->windowTitle(), QStringLiteral("keep.kvd"));
     QCOMPARE(GlobalModule::databaseFile, path);
     // Unchanged: File > New replaces it with a new untitled company.
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileNewDataBase")));
     MainWindow* fresh = MainWindow::existing();
     QVERIFY(fresh && fresh != w);
     platform::MenuBar::instance().setFrontWindowOverride(fresh);
     QVERIFY(!guitest::tabPanel(fresh)->isHidden());
-    QTRY_VERIFY(fresh->MainWindowHasFinishedOpening);
+    QTRY_VERIFY(fresh->companyIsOpen());
     QCOMPARE(fresh->windowTitle(), QStringLiteral("Untitled 1"));
 }
 
@@ -535,7 +535,7 @@ void TestMainWindowClosing::openHandOver()
         MainWindow* fresh = MainWindow::existing();
         QVERIFY(fresh && fresh != w);
         platform::MenuBar::instance().setFrontWindowOverride(fresh);
-        QTRY_VERIFY(fresh->MainWindowHasFinishedOpening);
+        QTRY_VERIFY(fresh->companyIsOpen());
         QCOMPARE(fresh->windowTitle(), QStringLiteral("other.kvd"));
         QCOMPARE(GlobalModule::orders.count(), 4);
     } else if (windowAfter) {

@@ -181,11 +181,11 @@ void TestMainWindowConfirmation::deleteQuestionReadsTheWindow()
     QCOMPARE(dialogs.questions(),
              QStringList{QStringLiteral("Are you sure you want to delete the selected products?")});
     // The revert flag on the window words it for reverting.
-    w->attemptingToRevert = true;
+    w->setAttemptingToRevert(true);
     dialogs.answer(QStringLiteral("Cancel"));
     ReallyDeleteItemDialog::showModalWithin(w);
     QCOMPARE(dialogs.questions().last(), QStringLiteral("Revert to saved version of del.kvd?"));
-    w->attemptingToRevert = false;
+    w->setAttemptingToRevert(false);
 }
 
 // The window's own layout: its size, and each control where the layout puts

@@ -290,11 +290,11 @@ void TestMainWindowLayout::focusSinkDisablesSelectAll()
     QVERIFY(QTest::qWaitForWindowActive(w));
     guitest::control<platform::EditField>(w, "DummyEditField")->setText(QStringLiteral("typed"));
     guitest::control<platform::EditField>(w, "DummyEditField")->setFocus(Qt::TabFocusReason);
-    QVERIFY(w->dummyEditFieldHasFocus);
+    QVERIFY(w->dummyFieldHasFocus());
     QCOMPARE(guitest::control<platform::EditField>(w, "DummyEditField")->text(), QStringLiteral("o"));
     QVERIFY(!mwtest::itemEnabled("EditSelectAll"));
     guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->setFocus(Qt::TabFocusReason);
-    QVERIFY(!w->dummyEditFieldHasFocus);
+    QVERIFY(!w->dummyFieldHasFocus());
     QVERIFY(mwtest::itemEnabled("EditSelectAll"));
     // Whatever was typed, gaining the focus again shows "o".
     guitest::control<platform::EditField>(w, "DummyEditField")->setText(QStringLiteral("xyz"));
@@ -309,13 +309,13 @@ void TestMainWindowLayout::freshInstanceAfterClose()
     QCOMPARE(MainWindow::instance(), first);   // a second access builds nothing
     guitest::tabPanel(first)->show();
     guitest::tabPanel(first)->setValue(2);
-    first->itemsFound.append("7");
-    first->itemsFound.append("9");
-    first->typeOfItemFound = "order";
-    first->currentItemFound = 1;
+    first->findResults().itemsFound.append("7");
+    first->findResults().itemsFound.append("9");
+    first->findResults().typeOfItemFound = "order";
+    first->findResults().currentItemFound = 1;
     guitest::page<ReportPage>(first)->refreshExpenseReport();   // report lines of the old window
-    first->attemptingToRevert = true;
-    first->editFieldWithFocus = guitest::control<platform::EditField>(first, "NotesEditField");
+    first->setAttemptingToRevert(true);
+    first->setFocusedEditField(guitest::control<platform::EditField>(first, "NotesEditField"));
     guitest::control<QRadioButton>(first, "LineGraphRadioButton")->setChecked(true);
     QPointer<MainWindow> old(first);
     QVERIFY(first->closeWindow());
@@ -329,17 +329,17 @@ void TestMainWindowLayout::freshInstanceAfterClose()
     auto* orders = guitest::page<OrdersPage>(w);
     auto* products = guitest::page<ProductsPage>(w);
     auto* expenses = guitest::page<ExpensesPage>(w);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled && !w->attemptingToRevert && !orders->orderIsLoading());
-    QVERIFY(!products->productIsLoading() && !expenses->expenseIsLoading() && !w->MainWindowHasFinishedOpening);
+    QVERIFY(!w->documentChanged() && !w->isAttemptingToRevert() && !orders->orderIsLoading());
+    QVERIFY(!products->productIsLoading() && !expenses->expenseIsLoading() && !w->companyIsOpen());
     QVERIFY(!orders->ordersListBoxHasFocus() && !products->productsListBoxHasFocus()
             && !expenses->expensesListBoxHasFocus());
-    QVERIFY(!w->dummyEditFieldHasFocus);
-    QCOMPARE(w->itemsFound.count(), 0);
+    QVERIFY(!w->dummyFieldHasFocus());
+    QCOMPARE(w->findResults().itemsFound.count(), 0);
     QCOMPARE(guitest::page<ReportPage>(w)->finalizedLines().count(), 0);
-    QVERIFY(w->typeOfItemFound.empty());
-    QCOMPARE(w->currentItemFound, 0);
-    QVERIFY(w->wantToSave.isEmpty());
-    QCOMPARE(w->editFieldWithFocus, nullptr);
+    QVERIFY(w->findResults().typeOfItemFound.empty());
+    QCOMPARE(w->findResults().currentItemFound, 0);
+    QVERIFY(w->wantToSaveText().isEmpty());
+    QCOMPARE(w->focusedEditField(), nullptr);
     QVERIFY(guitest::tabPanel(w)->isHidden());
     QCOMPARE(guitest::tabPanel(w)->value(), 0);
     QVERIFY(guitest::control<QRadioButton>(w, "BarGraphRadioButton")->isChecked());

@@ -166,7 +166,7 @@ void TestMainWindowMenus::enablingOnWindow()
     QVERIFY(!mwtest::itemEnabled("FileSave"));
     QVERIFY(!mwtest::itemEnabled("FileNewDataBase"));
     w->createNewOrder();   // marks the document changed through enableSaveMenuItem
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QVERIFY(mwtest::itemEnabled("FileSave"));
     QVERIFY(mwtest::itemEnabled("OrderDeleteOrder"));
     QVERIFY(!mwtest::itemEnabled("FileRevert"));
@@ -243,7 +243,7 @@ void TestMainWindowMenus::selectAllEditorField()
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
     guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "NotesEditField"));
+    QCOMPARE(w->focusedEditField(), guitest::control<platform::EditField>(w, "NotesEditField"));
     guitest::control<platform::EditField>(w, "NotesEditField")->setText(QStringLiteral("ship before Friday"));
     guitest::control<platform::EditField>(w, "NotesEditField")->deselect();
     // The focus moves on to the report's year field, which is no editor
@@ -251,7 +251,7 @@ void TestMainWindowMenus::selectAllEditorField()
     guitest::tabPanel(w)->setValue(3);
     guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->setFocus(Qt::MouseFocusReason);
     guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->deselect();
-    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "NotesEditField"));
+    QCOMPARE(w->focusedEditField(), guitest::control<platform::EditField>(w, "NotesEditField"));
     QVERIFY(!w->EditSelectAll_Action());
     QCOMPARE(guitest::control<platform::EditField>(w, "NotesEditField")->selectedText(), QStringLiteral("ship before Friday"));
     QCOMPARE(guitest::control<platform::EditField>(w, "NotesEditField")->selStart(), 0);
@@ -267,7 +267,7 @@ void TestMainWindowMenus::selectAllWithoutEditorField()
         mwtest::writeCompanyFile(dir.filePath(QStringLiteral("none.kvd")), mwtest::company(2, 1, 1));
     MainWindow* w = mwtest::openWindow();
     QVERIFY(w);
-    QCOMPARE(w->editFieldWithFocus, nullptr);
+    QCOMPARE(w->focusedEditField(), nullptr);
     guitest::control<platform::EditField>(w, "NotesEditField")->setText(QStringLiteral("abc"));
     guitest::control<platform::EditField>(w, "NotesEditField")->deselect();
     QVERIFY(!w->EditSelectAll_Action());

@@ -80,10 +80,10 @@ void TestMainWindowOpenSequence::newCompany()
     QCOMPARE(guitest::control<platform::EditField>(w, "ReportStartingYearEditField")->text(), QStringLiteral("2026"));
     QCOMPARE(guitest::control<platform::EditField>(w, "ReportEndingYearEditField")->text(), QStringLiteral("2026"));
     QCOMPARE(guitest::control<platform::EditField>(w, "GraphYearEditField")->text(), QStringLiteral("2026"));
-    QVERIFY(w->MainWindowHasFinishedOpening);
+    QVERIFY(w->companyIsOpen());
     // Setting the company up made an order, but the company is unchanged:
     // closing it asks nothing.
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QVERIFY(!mwtest::itemEnabled("FileSave"));
     QVERIFY(w->closeWindow());
     QCOMPARE(dialogs.records().size(), 0);
@@ -100,10 +100,10 @@ void TestMainWindowOpenSequence::untitledNumbersCount()
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 2"));
     // A save dialog shown meanwhile raises the same counter.
     dialogs.chooseFile(QString());
-    w->saveMenuItemShouldBeEnabled = true;
+    w->setDocumentChanged(true);
     QVERIFY(!w->FileSave_Action());
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
-    w->saveMenuItemShouldBeEnabled = false;
+    QVERIFY(w->documentChanged());
+    w->setDocumentChanged(false);
     QVERIFY(w->closeWindow());
     w = mwtest::openWindow();
     QVERIFY(w);
@@ -131,7 +131,7 @@ void TestMainWindowOpenSequence::companyFile()
     QCOMPARE(GlobalModule::expenseTypes.count(), 3);
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 3);
     QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 0);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QCOMPARE(dialogs.records().size(), 0);
 }
 
@@ -348,7 +348,7 @@ void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
             captions << caption->text();
     });
     caption->installEventFilter(&watch);
-    QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 60000));
+    QVERIFY(QTest::qWaitFor([w] { return w->companyIsOpen(); }, 60000));
     caption->removeEventFilter(&watch);
     QVERIFY(progressShown);
     QVERIFY(captions.contains(QStringLiteral("Order Records Remaining to be Loaded:")));

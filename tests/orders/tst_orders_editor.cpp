@@ -95,7 +95,7 @@ void TestOrderEditor::plainFieldsStoreEveryKeystroke()
     typeInto(edit, typed.left(1));
     // The first keystroke is stored at once.
     QCOMPARE(text(order(2).field(f.value)), typed.left(1));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QVERIFY(itemEnabled("FileSave"));
     QTest::keyClicks(edit, typed.mid(1));
     QCOMPARE(text(order(2).field(f.value)), typed);
@@ -105,7 +105,7 @@ void TestOrderEditor::plainFieldsStoreEveryKeystroke()
     }
     QCOMPARE(guitest::ordersList(w)->rowCount(), 3);
     QCOMPARE(orderNumbers().section(QLatin1Char(' '), 0, 0), text(order(1).orderNumber()));
-    QCOMPARE(w->editFieldWithFocus, edit);
+    QCOMPARE(w->focusedEditField(), edit);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -145,7 +145,7 @@ void TestOrderEditor::cleaning()
                               : field == "Quantity" ? guitest::control<platform::EditField>(w, "QuantityEditField")
                                                     : guitest::control<platform::EditField>(w, plainField(field).field);
     edit->setText(start);
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     edit->setFocus(Qt::MouseFocusReason);
     edit->setCursorPosition(caret);
     if (paste)
@@ -162,7 +162,7 @@ void TestOrderEditor::cleaning()
                              : field == "Quantity" ? o.quantity()
                                                    : o.field(plainField(field).value);
     QCOMPARE(text(stored), shown);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
 }
 
 void TestOrderEditor::noSelectedRowStoresNothing()
@@ -182,7 +182,7 @@ void TestOrderEditor::noSelectedRowStoresNothing()
     QCOMPARE(text(order(2).city()), QString());
     QCOMPARE(text(order(2).monthOrdered()), QStringLiteral("01"));
     QCOMPARE(text(order(2).amountPaid()), QStringLiteral("10.00"));
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
 }
 
 void TestOrderEditor::dates_data()
@@ -224,7 +224,7 @@ void TestOrderEditor::dates()
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     if (focusElsewhere)
-        w->editFieldWithFocus = guitest::control<platform::EditField>(w, "CityEditField");
+        w->setFocusedEditField(guitest::control<platform::EditField>(w, "CityEditField"));
     QTest::keyClicks(edit, typed);
 
     QCOMPARE(edit->text(), stored);
@@ -241,7 +241,7 @@ void TestOrderEditor::dates()
     // The key follows the order date as stored.
     const double expectedKey = dateKeyInSeconds(o.yearOrdered(), o.monthOrdered(), o.dayOrdered(), 0);
     QCOMPARE(std::floor((o.orderDateInSeconds - expectedKey) / 86400.0), 0.0);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -272,7 +272,7 @@ void TestOrderEditor::yearDigitByDigit()
              QStringLiteral("Total Income: $30.00\n  Total Income for 2027: $10.00\n"
                             "  Total Income for January 2027: $10.00"));
     QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "YearOrderedEditField"));   // a year never moves on
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
 
     // Deleting a digit: stored and keyed at once, re-placed only on leaving.
     QTest::keyClick(guitest::control<platform::EditField>(w, "YearOrderedEditField"), Qt::Key_Backspace);
@@ -387,7 +387,7 @@ void TestOrderEditor::quantityReprices()
     QCOMPARE(text(order(2).nameOfProjectOrdered()), popupProduct);
     // Only a pick in the popup changes the product remembered for new orders.
     QCOMPARE(text(GlobalModule::mostRecentProductNameSelected), popupProduct == "Twin" ? popupProduct : QString());
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     // No quantity, 0 included, touches the order's row in the list (a refill
     // would mark a quantity of 0 with a dash; the editor leaves the row alone).
     for (int column = 0; column < guitest::ordersList(w)->columnCount(); ++column)
@@ -472,7 +472,7 @@ void TestOrderEditor::valuesReadFromTheFile()
     QVERIFY(edit);
     // Shown whole, as read.
     QCOMPARE(edit->text(), fromFile);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     edit->setFocus(Qt::MouseFocusReason);
     edit->end(false);
     for (const QChar k : keys) {
@@ -485,7 +485,7 @@ void TestOrderEditor::valuesReadFromTheFile()
     QCOMPARE(edit->text(), stored);
     QCOMPARE(text(order(2).field(value)), stored);
     // A refused keystroke changes nothing, so the document stays unchanged.
-    QCOMPARE(w->saveMenuItemShouldBeEnabled, stored != fromFile);
+    QCOMPARE(w->documentChanged(), stored != fromFile);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

@@ -178,7 +178,7 @@ void TestOrdersList::changeHandler()
     QTEST(guitest::ordersList(w)->listIndex(), "listIndex");
     QTEST(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), "shownNumber");
     QVERIFY(!guitest::page<OrdersPage>(w)->orderIsLoading());
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QVERIFY(!itemEnabled("FileSave"));
     QVERIFY(guitest::control<QPushButton>(w, "NewOrderButton")->isEnabled());
     QCOMPARE(dialogs.messages(), QStringList());
@@ -213,7 +213,7 @@ void TestOrdersList::loadShowsStoredTextsTrimmedAndPadded()
     QCOMPARE(text(order(1).monthOrdered()), QStringLiteral("3"));
     QCOMPARE(text(order(1).yearOrdered()), QStringLiteral("7"));
     QCOMPARE(text(order(1).amountPaid()), QStringLiteral("12.5"));
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
 }
 
 void TestOrdersList::loadSelectsTheOrdersProduct_data()
@@ -248,7 +248,7 @@ void TestOrdersList::loadSelectsTheOrdersProduct()
     QCOMPARE(text(order(1).nameOfProjectOrdered()), product);
     QCOMPARE(text(order(1).amountPaid()), QStringLiteral("77.00"));
     QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("77.00"));
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
 }
 
 void TestOrdersList::loneOrderWithBlankNameCell()
@@ -286,10 +286,10 @@ void TestOrdersList::focusFlags()
     QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
     guitest::ordersList(w)->setFocus(Qt::MouseFocusReason);
     QVERIFY(guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
-    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "CityEditField"));   // not cleared by leaving
+    QCOMPARE(w->focusedEditField(), guitest::control<platform::EditField>(w, "CityEditField"));   // not cleared by leaving
     guitest::control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::TabFocusReason);
     QVERIFY(!guitest::page<OrdersPage>(w)->ordersListBoxHasFocus());
-    QCOMPARE(w->editFieldWithFocus, guitest::control<platform::EditField>(w, "NotesEditField"));
+    QCOMPARE(w->focusedEditField(), guitest::control<platform::EditField>(w, "NotesEditField"));
 }
 
 void TestOrdersList::failureInTheChangeHandlerResetsTheLoadingFlag()
@@ -309,7 +309,7 @@ void TestOrdersList::failureInTheChangeHandlerResetsTheLoadingFlag()
     guitest::ordersList(w)->setListIndex(0);
     typeInto(guitest::control<platform::EditField>(w, "CityEditField"), QStringLiteral("Oslo"));
     QCOMPARE(text(order(1).city()), QStringLiteral("Oslo"));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
 }
 
 void TestOrdersList::browsingMarksNothingChanged()
@@ -339,7 +339,7 @@ void TestOrdersList::browsingMarksNothingChanged()
     guitest::control<platform::EditField>(w, "DayOrderedEditField")->setFocus(Qt::TabFocusReason);
     guitest::ordersList(w)->setFocus(Qt::TabFocusReason);
 
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QVERIFY(!itemEnabled("FileSave"));
     QCOMPARE(text(order(2).amountPaid()), QStringLiteral("1,234.5"));
     QCOMPARE(text(order(4).monthOrdered()), QStringLiteral("1"));
@@ -382,10 +382,10 @@ void TestOrdersList::changeEventsAsTheDesktopRaisesThem()
     guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->removeAllRows();
     guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->addRow(QStringLiteral("Alone"));
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), -1);
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     guitest::page<OrdersPage>(w)->refreshProductOrderedPopupMenu();
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QCOMPARE(text(order(2).nameOfProjectOrdered()), QStringLiteral("Widget"));
 }
 

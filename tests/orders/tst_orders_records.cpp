@@ -57,7 +57,7 @@ void TestOrderRecords::firstOrderOfANewCompany()
 {
     platform::ScriptedDialogs dialogs;
     MainWindow* w = MainWindow::instance();
-    QVERIFY(QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 10000));
+    QVERIFY(QTest::qWaitFor([w] { return w->companyIsOpen(); }, 10000));
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(text(order(1).orderNumber()), QStringLiteral("1"));
     QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
@@ -88,7 +88,7 @@ void TestOrderRecords::firstOrderOfANewCompany()
     QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     QVERIFY(guitest::control<platform::EditField>(w, "OrderNumberEditField")->isEnabled());
     QVERIFY(!guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
 }
 
 void TestOrderRecords::createdOrders()
@@ -108,7 +108,7 @@ void TestOrderRecords::createdOrders()
     QCOMPARE(guitest::ordersList(w)->cell(1, 1), QStringLiteral("Unnamed Order"));
     QCOMPARE(guitest::ordersList(w)->cell(1, 2), QString());
     QVERIFY(guitest::control<QPushButton>(w, "DeleteOrderButton")->isEnabled());
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QCOMPARE(QApplication::focusWidget(), guitest::control<platform::EditField>(w, "OrderNumberEditField"));
     QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->selectedText(), QStringLiteral("2"));
     QCOMPARE(text(order(2).quantity()), QStringLiteral("1"));
@@ -189,7 +189,7 @@ void TestOrderRecords::replace()
     } else {
         QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
     }
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QCOMPARE(dialogs.messages(), QStringList());
 }
 
@@ -224,9 +224,9 @@ void TestOrderRecords::deleteSelected()
     guitest::ordersList(w)->setListIndex(rows.first());
     for (int k = 1; k < rows.size(); ++k)
         guitest::ordersList(w)->setSelected(rows.at(k), true);
-    w->itemsFound.append("2");
-    w->itemsFound.append("3");
-    w->currentItemFound = 1;
+    w->findResults().itemsFound.append("2");
+    w->findResults().itemsFound.append("3");
+    w->findResults().currentItemFound = 1;
     guitest::control<QPushButton>(w, "DeleteOrderButton")->setEnabled(true);
 
     platform::ScriptedDialogs dialogs;
@@ -243,9 +243,9 @@ void TestOrderRecords::deleteSelected()
     QVERIFY(!GlobalModule::reallyDeleteItem);
     QVERIFY(!platform::Cursor::busy());
     const bool confirmed = answer == "OK";
-    QCOMPARE(w->saveMenuItemShouldBeEnabled, confirmed);
-    QCOMPARE(w->itemsFound.count(), confirmed ? 0 : 2);
-    QCOMPARE(w->currentItemFound, confirmed ? 0 : 1);
+    QCOMPARE(w->documentChanged(), confirmed);
+    QCOMPARE(w->findResults().itemsFound.count(), confirmed ? 0 : 2);
+    QCOMPARE(w->findResults().currentItemFound, confirmed ? 0 : 1);
     if (guitest::ordersList(w)->listIndex() >= 0)
         QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), guitest::ordersList(w)->cell(guitest::ordersList(w)->listIndex(), 0));
     else
@@ -292,7 +292,7 @@ void TestOrderRecords::popupRefill()
     // The refill stores nothing into the selected order.
     QCOMPARE(text(order(2).nameOfProjectOrdered()), QStringLiteral("Product %1").arg(selectedBefore + 1));
     QCOMPARE(text(order(2).amountPaid()), QStringLiteral("55.55"));
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QCOMPARE(GlobalModule::mostRecentProductNameSelected, std::string());
 }
 
@@ -322,7 +322,7 @@ void TestOrderRecords::userPickPricesTheOrder()
     platform::ScriptedDialogs dialogs;
     guitest::ordersList(w)->setListIndex(1);
     guitest::control<platform::EditField>(w, "QuantityEditField")->setText(quantity);   // stores it (and re-prices it by the old product)
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
 
     // The user picks a row with the keyboard.
     QComboBox* popup = guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu");
@@ -333,7 +333,7 @@ void TestOrderRecords::userPickPricesTheOrder()
     QTEST(text(GlobalModule::mostRecentProductNameSelected), "product");
     QTEST(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), "amount");
     QTEST(text(order(2).amountPaid()), "amount");
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QFETCH(QString, total);
     QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text().section(QChar(10), 0, 0), QStringLiteral("Total Income: $") + total);
     QCOMPARE(text(order(1).nameOfProjectOrdered()), QStringLiteral("Widget"));

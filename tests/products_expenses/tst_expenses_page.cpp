@@ -146,7 +146,7 @@ void TestExpensesPage::refill()
         const QString all = toQString(GlobalModule::convertToDollarAmount(10.0 * count, false));
         QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $") + all + QLatin1Char('\n')));
     }
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
 }
 
 void TestExpensesPage::changeHandlerAndBoldRows()
@@ -229,7 +229,7 @@ void TestExpensesPage::nothingChangedByBrowsing()
     w->ExpensePreviousExpense_Action();
     w->ExpenseNextExpense_Action();
     QCOMPARE(list->listIndex(), 3);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QVERIFY(!itemEnabled("FileSave"));
     QCOMPARE(expense(3).expenseType(), std::string("TRAVEL"));
     QCOMPARE(expense(4).ExpenseMonth(), std::string("7"));
@@ -266,7 +266,7 @@ void TestExpensesPage::descriptionAndNotes()
     retype(item, QStringLiteral("Pap"));
     QCOMPARE(expense(2).ExpenseItemPurchased(), std::string("Pap"));
     QCOMPARE(list->cell(1, 0), QStringLiteral("Pap"));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QVERIFY(itemEnabled("FileSave"));
     QTest::keyClick(item, Qt::Key_R);
     QCOMPARE(list->cell(1, 0), QStringLiteral("Papr"));
@@ -475,7 +475,7 @@ void TestExpensesPage::dateFields()
     QCOMPARE(toQString(value), stored);
     QVERIFY(edited->expenseDateInSeconds != keyBefore);
     QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     if (selectedAfter > 0) {
         // The field was left for the next one: the expense went to its date
         // place and is still the one selected and shown.
@@ -592,7 +592,7 @@ void TestExpensesPage::typePopupPick()
     QCOMPARE(expense(2).expenseType(), std::string("Travel"));
     QCOMPARE(boldRows(list), QStringLiteral(".B."));
     QVERIFY(totalsText(w).contains(QStringLiteral("Total Expenses of Current Type: $10.00")));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QVERIFY(itemEnabled("FileSave"));
 }
 
@@ -612,7 +612,7 @@ void TestExpensesPage::createExpenses()
     QCOMPARE(expense(1).expenseType(), std::string("Advertising"));
     QCOMPARE(expense(1).ExpenseYear(), std::string("2026"));   // the test clock's today
     QVERIFY(field(w, "ExpenseItemPurchasedEditField")->hasFocus());
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     w->ExpenseNewExpense_Action();
     QVERIFY(del->isEnabled());
 
@@ -654,8 +654,8 @@ void TestExpensesPage::deleteExpenses()
     addExpenses(c, count);
     MainWindow* w = openCompany(dir_, c, kExpensesTab);
     QVERIFY(w);
-    w->itemsFound.append("3");
-    w->currentItemFound = 1;
+    w->findResults().itemsFound.append("3");
+    w->findResults().currentItemFound = 1;
     auto* list = expensesList(w);
     list->setListIndex(selectRows.first());
     for (int r : selectRows)
@@ -669,9 +669,9 @@ void TestExpensesPage::deleteExpenses()
     QCOMPARE(list->rowCount(), GlobalModule::expenses.count());
     QCOMPARE(list->listIndex(), selected);
     QCOMPARE(control<QPushButton>(w, "DeleteExpenseButton")->isEnabled(), deleteEnabled);
-    QCOMPARE(w->itemsFound.count(), 0);
-    QCOMPARE(w->currentItemFound, 0);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(w->findResults().itemsFound.count(), 0);
+    QCOMPARE(w->findResults().currentItemFound, 0);
+    QVERIFY(w->documentChanged());
     QVERIFY(!platform::Cursor::busy());
 }
 
@@ -682,13 +682,13 @@ void TestExpensesPage::deleteCancelled()
     addExpenses(c, 1);
     MainWindow* w = openCompany(dir_, c, kExpensesTab);
     QVERIFY(w);
-    w->itemsFound.append("1");
+    w->findResults().itemsFound.append("1");
     QVERIFY(control<QPushButton>(w, "DeleteExpenseButton")->isEnabled());   // the refill's rule
     dialogs.answer(QStringLiteral("Cancel"));
     w->ExpenseDeleteExpense_Action();
     QCOMPARE(GlobalModule::expenses.count(), 1);
-    QCOMPARE(w->itemsFound.count(), 1);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(w->findResults().itemsFound.count(), 1);
+    QVERIFY(!w->documentChanged());
     // One expense left: the button goes off even after Cancel.
     QVERIFY(!control<QPushButton>(w, "DeleteExpenseButton")->isEnabled());
     QVERIFY(!platform::Cursor::busy());
@@ -743,7 +743,7 @@ void TestExpensesPage::typeEditorFromTheTab()
     QCOMPARE(popupOf(w)->rowText(0), rename ? QStringLiteral("Marketing") : QStringLiteral("Advertising"));
     QCOMPARE(list->listIndex(), selected);
     QCOMPARE(list->rowAt(0), top);
-    QCOMPARE(w->saveMenuItemShouldBeEnabled, changed);
+    QCOMPARE(w->documentChanged(), changed);
     if (count > 0) {
         QCOMPARE(popupOf(w)->text(), popupOf(w)->rowText(0));
         QCOMPARE(expense(46).expenseType(), rename ? std::string("Marketing") : std::string("Advertising"));

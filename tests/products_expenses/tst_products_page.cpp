@@ -136,7 +136,7 @@ void TestProductsPage::refill()
         QCOMPARE(list->cell(products - 1, 1), QStringLiteral("Product%1").arg(products));
         QCOMPARE(field(w, "ProductNameEditField")->text(), QStringLiteral("Product1"));
     }
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
 }
 
 void TestProductsPage::changeHandler()
@@ -221,7 +221,7 @@ void TestProductsPage::nothingChangedByBrowsing()
     // Into the number field and back to the list.
     field(w, "ProductNumberEditField")->setFocus(Qt::TabFocusReason);
     list->setFocus(Qt::TabFocusReason);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QVERIFY(!itemEnabled("FileSave"));
     QCOMPARE(product(4).price(), std::string(" 3"));
 }
@@ -281,8 +281,8 @@ void TestProductsPage::fieldProtocol()
 
     retype(f, QStringLiteral("12"));
     QCOMPARE(toQString(stored()), QStringLiteral("12"));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
-    QCOMPARE(w->editFieldWithFocus, f);
+    QVERIFY(w->documentChanged());
+    QCOMPARE(w->focusedEditField(), f);
     QCOMPARE(list->cell(1, 0), numberCell ? QStringLiteral("12") : QStringLiteral("2"));
     // The name cell waits for the name field to be left.
     QCOMPARE(list->cell(1, 1), QStringLiteral("Product2"));
@@ -342,7 +342,7 @@ void TestProductsPage::moneyOnLeaving()
                                                                          : p.discountShipping();
     QCOMPARE(toQString(stored), left);
     // An empty discount is not touched and changes nothing.
-    QCOMPARE(w->saveMenuItemShouldBeEnabled, !left.isEmpty());
+    QCOMPARE(w->documentChanged(), !left.isEmpty());
 }
 
 void TestProductsPage::discontinued()
@@ -354,11 +354,11 @@ void TestProductsPage::discontinued()
     auto* box = control<QCheckBox>(w, "DiscontinuedCheckBox");
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(product(1).discontinued(), std::string("True"));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
-    w->saveMenuItemShouldBeEnabled = false;
+    QVERIFY(w->documentChanged());
+    w->setDocumentChanged(false);
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(product(1).discontinued(), std::string("False"));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
 }
 
 void TestProductsPage::renameCarriedIntoOrders()
@@ -380,20 +380,20 @@ void TestProductsPage::renameCarriedIntoOrders()
     // While typing, only the record follows.
     QCOMPARE(list->cell(0, 1), QStringLiteral("Widget"));
     QCOMPARE(orderProducts(), QStringLiteral("Widget|Gadget|WIDGET"));
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     leave(field(w, "ProductDescriptionEditField"));
     QCOMPARE(list->cell(0, 1), QStringLiteral("Sprocket"));
     QCOMPARE(orderProducts(), QStringLiteral("Sprocket|Gadget|Sprocket"));
     QVERIFY(popupRows(w).startsWith(QStringLiteral("Sprocket|Gadget|widget")));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     QCOMPARE(w->orders().listIndex(), ordersRow);
 
     // Leaving without a change renames nothing but marks the document changed.
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     name->setFocus(Qt::MouseFocusReason);
     leave(field(w, "ProductDescriptionEditField"));
     QCOMPARE(orderProducts(), QStringLiteral("Sprocket|Gadget|Sprocket"));
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
 }
 
 // A new product's previous name is empty: naming it carries into no order,
@@ -500,7 +500,7 @@ void TestProductsPage::createProducts()
     QCOMPARE(list->cell(0, 1), QStringLiteral("Untitled Product"));
     QCOMPARE(list->listIndex(), 0);
     QVERIFY(!control<QPushButton>(w, "DeleteProductButton")->isEnabled());   // the only row is selected
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QVERIFY(w->documentChanged());
     auto* number = field(w, "ProductNumberEditField");
     QVERIFY(number->hasFocus());
     QCOMPARE(number->selectedText(), QStringLiteral("1"));
@@ -562,8 +562,8 @@ void TestProductsPage::deleteProducts()
     MainWindow* w = openCompany(dir_, c, kProductsTab);
     QVERIFY(w);
     GlobalModule::mostRecentProductNameSelected = "Product2";
-    w->itemsFound.append("7");
-    w->currentItemFound = 1;
+    w->findResults().itemsFound.append("7");
+    w->findResults().currentItemFound = 1;
     auto* list = productsList(w);
     list->setListIndex(selectRows.first());
     for (int r : selectRows)
@@ -578,9 +578,9 @@ void TestProductsPage::deleteProducts()
     QCOMPARE(list->listIndex(), selected);
     QCOMPARE(control<QPushButton>(w, "DeleteProductButton")->isEnabled(), selected >= 0);
     QCOMPARE(GlobalModule::mostRecentProductNameSelected, std::string());
-    QCOMPARE(w->itemsFound.count(), 0);
-    QCOMPARE(w->currentItemFound, 0);
-    QVERIFY(w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(w->findResults().itemsFound.count(), 0);
+    QCOMPARE(w->findResults().currentItemFound, 0);
+    QVERIFY(w->documentChanged());
     // An order of a deleted product keeps its name.
     QCOMPARE(orderProducts(), QStringLiteral("Product2"));
     QVERIFY(!popupRows(w).contains(QStringLiteral("Product2")) || numbersLeft.contains(QLatin1Char('2')));
@@ -594,13 +594,13 @@ void TestProductsPage::deleteCancelledOrWithoutProducts()
     MainWindow* w = openCompany(dir_, c, kProductsTab);
     QVERIFY(w);
     GlobalModule::mostRecentProductNameSelected = "Product2";
-    w->itemsFound.append("7");
+    w->findResults().itemsFound.append("7");
     dialogs.answer(QStringLiteral("Cancel"));
     w->ProductDeleteProduct_Action();
     QCOMPARE(GlobalModule::products.count(), 3);
     QCOMPARE(GlobalModule::mostRecentProductNameSelected, std::string("Product2"));
-    QCOMPARE(w->itemsFound.count(), 1);
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QCOMPARE(w->findResults().itemsFound.count(), 1);
+    QVERIFY(!w->documentChanged());
     QVERIFY(!platform::Cursor::busy());
 
     // No products: no question at all.

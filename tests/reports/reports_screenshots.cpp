@@ -134,7 +134,7 @@ int main(int argc, char* argv[])
     GlobalModule::startPrintingFromLabelNumber = 3;
     GlobalModule::databaseFile = file;
     MainWindow* w = MainWindow::instance();
-    if (!QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, 20000))
+    if (!QTest::qWaitFor([w] { return w->companyIsOpen(); }, 20000))
         return 1;
     w->raise();
     w->activateWindow();
@@ -179,7 +179,7 @@ int main(int argc, char* argv[])
         std::printf("message: %s\n", qPrintable(m));
     ok &= dialogs.messages().isEmpty();
 
-    w->saveMenuItemShouldBeEnabled = false;
+    w->setDocumentChanged(false);
     w->closeWindow();
     return ok ? 0 : 1;
 }

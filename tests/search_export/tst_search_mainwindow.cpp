@@ -75,10 +75,10 @@ int listIndex(MainWindow* w, const char* list)
 }
 
 // The keys held for Find Next, "7 8 10".
-QString keys(const MainWindow* w)
+QString keys(MainWindow* w)
 {
     QStringList k;
-    for (const std::string& key : w->itemsFound)
+    for (const std::string& key : w->findResults().itemsFound)
         k << toQString(key);
     return k.join(QLatin1Char(' '));
 }
@@ -187,7 +187,7 @@ void TestSearchMainWindow::orderSearchAndFindNext()
 {
     MainWindow* w = open();
     QVERIFY(w);
-    w->typeOfItemFound = "product";
+    w->findResults().typeOfItemFound = "product";
     QVERIFY(!dispatch("EditFind"));
     typeAndSearch(FindOrderWindow::existing(), "CustomerLastNameEditField", QStringLiteral("smith"));
     QVERIFY(!FindOrderWindow::existing());
@@ -199,8 +199,8 @@ void TestSearchMainWindow::orderSearchAndFindNext()
     QCOMPARE(listIndex(w, "OrdersListBox"), 0);
     QCOMPARE(control<QLineEdit>(w, "CustomerLastNameEditField")->text(), QStringLiteral("Smith"));
     QCOMPARE(keys(w), QStringLiteral("7 8 10"));
-    QCOMPARE(w->currentItemFound, 1);
-    QCOMPARE(w->typeOfItemFound, std::string("order"));
+    QCOMPARE(w->findResults().currentItemFound, 1);
+    QCOMPARE(w->findResults().typeOfItemFound, std::string("order"));
     QVERIFY(itemEnabled("EditFindNext"));
 
     // Hit 2, hit 3, then hit 1 again: a key is looked up as the first row
@@ -211,7 +211,7 @@ void TestSearchMainWindow::orderSearchAndFindNext()
         QCOMPARE(listIndex(w, "OrdersListBox"), row);
     }
     QCOMPARE(control<QLineEdit>(w, "CustomerLastNameEditField")->text(), QStringLiteral("Smithers"));
-    QCOMPARE(w->currentItemFound, 2);
+    QCOMPARE(w->findResults().currentItemFound, 2);
 
     // Offered only while the hits' tab is in front; the position goes on.
     w->setCurrentTab(1);
@@ -231,7 +231,7 @@ void TestSearchMainWindow::expenseSearchAndFindNext()
     typeAndSearch(FindExpenseWindow::existing(), "ExpenseYearEditField", QStringLiteral("12"));
     QCOMPARE(w->currentTab(), 1);
     QCOMPARE(keys(w), QStringLiteral("2 7 9"));
-    QCOMPARE(w->typeOfItemFound, std::string("expense"));
+    QCOMPARE(w->findResults().typeOfItemFound, std::string("expense"));
     QCOMPARE(listIndex(w, "ExpensesListBox"), 1);
     for (int row : {6, 8, 1}) {
         QVERIFY(!dispatch("EditFindNext"));
@@ -248,7 +248,7 @@ void TestSearchMainWindow::productSearchAndFindNext()
     typeAndSearch(FindProductWindow::existing(), "ProductNameEditField", QStringLiteral("LAMP"));
     QCOMPARE(w->currentTab(), 2);
     QCOMPARE(keys(w), QStringLiteral("A1 A3 A1"));
-    QCOMPARE(w->typeOfItemFound, std::string("product"));
+    QCOMPARE(w->findResults().typeOfItemFound, std::string("product"));
     QCOMPARE(listIndex(w, "ProductsListBox"), 0);
     // A3, then the key A1 twice: both times the first row that holds it.
     for (int row : {2, 0, 0, 2}) {
@@ -296,8 +296,8 @@ void TestSearchMainWindow::oneHitOrNoneLeavesFindNextOff()
     typeAndSearch(FindProductWindow::existing(), "ProductNameEditField", QStringLiteral("desk"));
     QCOMPARE(listIndex(w, "ProductsListBox"), 1);
     QCOMPARE(keys(w), QString());
-    QCOMPARE(w->currentItemFound, 0);
-    QCOMPARE(w->typeOfItemFound, std::string("order"));
+    QCOMPARE(w->findResults().currentItemFound, 0);
+    QCOMPARE(w->findResults().typeOfItemFound, std::string("order"));
     QVERIFY(!itemEnabled("EditFindNext"));
     w->setCurrentTab(0);
     QVERIFY(!itemEnabled("EditFindNext"));
@@ -320,22 +320,22 @@ void TestSearchMainWindow::findNextSkipsKeysNoRowShows()
     control<platform::ListBox>(w, "ExpensesListBox")->setListIndex(3);
     // Keys that no row shows (an expense index beyond the list, an order
     // number no order has now): the selection stays, the position moves on.
-    w->itemsFound.clear();
+    w->findResults().itemsFound.clear();
     for (const char* k : {"99", "0", "5"})
-        w->itemsFound.append(k);
-    w->typeOfItemFound = "expense";
-    w->currentItemFound = 1;
+        w->findResults().itemsFound.append(k);
+    w->findResults().typeOfItemFound = "expense";
+    w->findResults().currentItemFound = 1;
     QVERIFY(!dispatch("EditFindNext"));
     QCOMPARE(listIndex(w, "ExpensesListBox"), 3);
-    QCOMPARE(w->currentItemFound, 2);
+    QCOMPARE(w->findResults().currentItemFound, 2);
     QVERIFY(!dispatch("EditFindNext"));
     QCOMPARE(listIndex(w, "ExpensesListBox"), 4);
     QVERIFY(!dispatch("EditFindNext"));
     QCOMPARE(listIndex(w, "ExpensesListBox"), 4);
-    QCOMPARE(w->currentItemFound, 1);
+    QCOMPARE(w->findResults().currentItemFound, 1);
 
     // A kind the windows do not know.
-    w->typeOfItemFound = "customer";
+    w->findResults().typeOfItemFound = "customer";
     QVERIFY(!dispatch("EditFindNext"));
     QCOMPARE(dialogs_->messages(), QStringList{QStringLiteral("error at mainWindow.editFindNext")});
 }
@@ -359,7 +359,7 @@ void TestSearchMainWindow::revertClearsTheHits()
     QVERIFY(!dispatch("FileRevert"));
     const bool reverted = answer == QLatin1String("OK");
     QCOMPARE(keys(w), reverted ? QString() : QStringLiteral("7 8 10"));
-    QCOMPARE(w->currentItemFound, reverted ? 0 : 1);
+    QCOMPARE(w->findResults().currentItemFound, reverted ? 0 : 1);
     QCOMPARE(itemEnabled("EditFindNext"), !reverted);
 }
 

@@ -68,7 +68,7 @@ MainWindow* openedWindow(MainWindow* previous = nullptr)
     MainWindow* w = nullptr;
     const bool ok = QTest::qWaitFor([&] {
         w = MainWindow::existing();
-        return w && w != previous && w->MainWindowHasFinishedOpening;
+        return w && w != previous && w->companyIsOpen();
     }, 5000);
     return ok ? w : nullptr;
 }
@@ -171,7 +171,7 @@ void TestApp::init()
 void TestApp::closeEverything()
 {
     if (MainWindow* w = MainWindow::existing()) {
-        w->saveMenuItemShouldBeEnabled = false;
+        w->setDocumentChanged(false);
         w->closeWindow();
     }
     if (PrefsWindow* p = PrefsWindow::existing())
@@ -312,7 +312,7 @@ void TestApp::openDocumentSameFileDoesNothing()
     App::instance()->Event_OpenDocument(file);
     MainWindow* w = openedWindow();
     QVERIFY(w);
-    w->saveMenuItemShouldBeEnabled = changed;
+    w->setDocumentChanged(changed);
 
     platform::ScriptedDialogs dialogs;
     const QString before = QDir::currentPath();
@@ -326,7 +326,7 @@ void TestApp::openDocumentSameFileDoesNothing()
     QCoreApplication::processEvents();
     QCOMPARE(MainWindow::existing(), w);
     QCOMPARE(dialogs.records().size(), 0);   // no save question, no reload
-    QCOMPARE(w->saveMenuItemShouldBeEnabled, changed);
+    QCOMPARE(w->documentChanged(), changed);
     QCOMPARE(GM::databaseFile, file);
 }
 
@@ -348,7 +348,7 @@ void TestApp::openDocumentReplacesOnlyAfterClose()
     App::instance()->Event_OpenDocument(first);
     MainWindow* w = openedWindow();
     QVERIFY(w);
-    w->saveMenuItemShouldBeEnabled = true;
+    w->setDocumentChanged(true);
 
     platform::ScriptedDialogs dialogs;
     dialogs.answer(answer);
@@ -366,7 +366,7 @@ void TestApp::openDocumentReplacesOnlyAfterClose()
         QVERIFY(GM::mainWindowIsOpen);
         QCOMPARE(GM::databaseFile, first);
         QCOMPARE(w->windowTitle(), QString("First.kvd"));
-        QVERIFY(w->saveMenuItemShouldBeEnabled);
+        QVERIFY(w->documentChanged());
         QCOMPARE(GM::orders.count(), 1);
     }
     QCOMPARE(dialogs.unexpected, 0);
@@ -538,7 +538,7 @@ void TestApp::fileOpenRefusedCloseShowsNoDialog()
     App::instance()->Event_OpenDocument(file);
     MainWindow* w = openedWindow();
     QVERIFY(w);
-    w->saveMenuItemShouldBeEnabled = true;
+    w->setDocumentChanged(true);
 
     // With the preferences window in front of the changed company, the
     // save question comes first; Cancel opens nothing.
@@ -806,7 +806,7 @@ void TestApp::quit()
     App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Quit.kvd"), 1));
     MainWindow* w = openedWindow();
     QVERIFY(w);
-    w->saveMenuItemShouldBeEnabled = changed;
+    w->setDocumentChanged(changed);
     PrefsWindow::instance();
     GM::returnAddressLine1 = "Written at quit";
 

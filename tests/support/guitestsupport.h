@@ -46,7 +46,7 @@ inline void initOnce()
 inline void resetAll()
 {
     if (MainWindow* w = MainWindow::existing()) {
-        w->saveMenuItemShouldBeEnabled = false;
+        w->setDocumentChanged(false);
         w->closeWindow();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -105,7 +105,7 @@ inline MainWindow* showMainWindow(int timeoutMs)
 {
     MainWindow* w = MainWindow::instance();
     platform::MenuBar::instance().setFrontWindowOverride(w);
-    if (!QTest::qWaitFor([w] { return w->MainWindowHasFinishedOpening; }, timeoutMs))
+    if (!QTest::qWaitFor([w] { return w->companyIsOpen(); }, timeoutMs))
         return nullptr;
     return w;
 }
