@@ -727,10 +727,10 @@ std::optional<std::vector<int>> Session::findExpensesOfType(int j)
     if (messages.size() > before && messages.constLast() == QStringLiteral("Sorry, but no results were found.")) {
         return std::vector<int>{};
     }
-    if (w_->itemsFound.count() == 0)   // a single hit is only selected
+    if (w_->findResults().itemsFound.count() == 0)   // a single hit is only selected
         return std::vector<int>{list("ExpensesListBox")->listIndex()};
     std::vector<int> rows;
-    for (const std::string& key : w_->itemsFound)
+    for (const std::string& key : w_->findResults().itemsFound)
         rows.push_back(std::stoi(key) - 1);
     return rows;
 }

@@ -274,7 +274,7 @@ void TestMainWindowOpenSequence::listThatCannotBeFilledLeavesWindowUntitled()
     }
     QVERIFY(guitest::tabPanel(w)->isVisible());
     QVERIFY(!guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
-    QVERIFY(w->MainWindowHasFinishedOpening);
+    QVERIFY(w->companyIsOpen());
     // Nothing changed: the window closes without a question, and the file
     // is as it was.
     QVERIFY(w->closeWindow());

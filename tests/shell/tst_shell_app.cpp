@@ -446,7 +446,7 @@ void TestApp::pathOfAFileNotThereStartsThatCompany()
     QVERIFY(!w->FileSave_Action());
     QVERIFY(dialogs.records().isEmpty());
     QVERIFY(QFile::exists(file));
-    QVERIFY(!w->saveMenuItemShouldBeEnabled);
+    QVERIFY(!w->documentChanged());
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readLine(), QByteArray("1 Orders:\n"));
