@@ -327,7 +327,7 @@ void ExpensesPage::markDocumentChanged()
     mainWindow().enableSaveMenuItem();
 }
 
-bool ExpensesPage::storeField(platform::EditField* field, Expense::Field value, const char* cap)
+bool ExpensesPage::storeField(platform::EditField* field, Expense::Field value, DateCap cap)
 {
     if (!editorMayStore())
         return false;
@@ -337,9 +337,9 @@ bool ExpensesPage::storeField(platform::EditField* field, Expense::Field value, 
         field->setText(cleaned);
         field->setCursorPosition(int(cleaned.size()));
     }
-    if (cap) {
-        const QString capped = std::string_view(cap) == "12" ? products_expenses::cappedMonthText(field->text())
-                                                             : products_expenses::cappedDayText(field->text());
+    if (cap != DateCap::None) {
+        const QString capped = cap == DateCap::Month ? products_expenses::cappedMonthText(field->text())
+                                                     : products_expenses::cappedDayText(field->text());
         if (capped != field->text())
             field->setText(capped);
     }
@@ -381,7 +381,7 @@ void ExpensesPage::ExpenseAmtPaidEditField_TextChange()
     markDocumentChanged();
 }
 
-void ExpensesPage::datePartChanged(platform::EditField* field, Expense::Field value, const char* cap,
+void ExpensesPage::datePartChanged(platform::EditField* field, Expense::Field value, DateCap cap,
                                    platform::EditField* next, int selection)
 {
     if (!storeField(field, value, cap))
@@ -393,12 +393,12 @@ void ExpensesPage::datePartChanged(platform::EditField* field, Expense::Field va
 
 void ExpensesPage::ExpenseMonthEditField_TextChange()
 {
-    datePartChanged(ExpenseMonthEditField, Expense::Field::ExpenseMonth, "12", ExpenseDayEditField, 2);
+    datePartChanged(ExpenseMonthEditField, Expense::Field::ExpenseMonth, DateCap::Month, ExpenseDayEditField, 2);
 }
 
 void ExpensesPage::ExpenseDayEditField_TextChange()
 {
-    datePartChanged(ExpenseDayEditField, Expense::Field::ExpenseDay, "31", ExpenseYearEditField, 4);
+    datePartChanged(ExpenseDayEditField, Expense::Field::ExpenseDay, DateCap::Day, ExpenseYearEditField, 4);
 }
 
 void ExpensesPage::ExpenseYearEditField_TextChange()
@@ -525,7 +525,7 @@ void ExpensesPage::createNewExpense()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
     try {
-        GlobalModule::expenses.append(std::make_shared<Expense>(0));
+        GlobalModule::expenses.append(std::make_shared<Expense>(Expense::datedToday()));
         const int count = GlobalModule::expenses.count();
         ExpensesListBox->addRow(QStringList{expenses::unnamedExpenseText(), QString()});
         const int row = ExpensesListBox->rowCount() - 1;

@@ -100,11 +100,14 @@ private:
     // being loaded into the editor.
     bool editorMayStore() const;
     Expense& selectedExpense() const;
+    // Which cap a field's text gets before it is stored: none, a month's
+    // (1 .. 12) or a day's (1 .. 31).
+    enum class DateCap { None, Month, Day };
     // Steps 1 to 4 of the text-change protocol: clean, cap a month or day,
     // store. False when the handler stops at step 1.
-    bool storeField(platform::EditField* field, Expense::Field value, const char* cap = nullptr);
+    bool storeField(platform::EditField* field, Expense::Field value, DateCap cap = DateCap::None);
     // Month and day: clean, cap, store, the date key, the advance, marked.
-    void datePartChanged(platform::EditField* field, Expense::Field value, const char* cap,
+    void datePartChanged(platform::EditField* field, Expense::Field value, DateCap cap,
                          platform::EditField* next, int selection);
     // Month and day: the next date part gets the focus with its text selected.
     void advanceDate(platform::EditField* field, platform::EditField* next, int selection);

@@ -165,21 +165,23 @@ void Order::updateOrderDateInSeconds(double secondsOfDay)
 // ---------------------------------------------------------------------------
 // Product
 
-Product::Product(const Product& other, int /*copyTag*/)
+Product Product::copyOfNamedFields(const Product& other)
 {
+    Product p;
     try {
-        setDescription(other.description());
-        setDiscontinued(other.discontinued());
-        setDiscountPrice(other.discountPrice());
-        setDiscountShipping(other.discountShipping());
-        setItemNumber(other.ItemNumber());
-        setManufacturerItemNumber(other.manufacturerItemNumber());
-        setPrice(other.price());
-        setProductName(other.productName());
-        setShipping(other.shipping());
+        p.setDescription(other.description());
+        p.setDiscontinued(other.discontinued());
+        p.setDiscountPrice(other.discountPrice());
+        p.setDiscountShipping(other.discountShipping());
+        p.setItemNumber(other.ItemNumber());
+        p.setManufacturerItemNumber(other.manufacturerItemNumber());
+        p.setPrice(other.price());
+        p.setProductName(other.productName());
+        p.setShipping(other.shipping());
     } catch (...) {
         GlobalModule::tellUser(QStringLiteral("Exception at product constructor 3"));
     }
+    return p;
 }
 
 Product::Product(const std::string& itemNumber)
@@ -195,25 +197,27 @@ Product::Product(const std::string& itemNumber)
 // ---------------------------------------------------------------------------
 // Expense
 
-Expense::Expense(int)
+Expense Expense::datedToday()
 {
+    Expense e;
     try {
         const QDate today = platform::Clock::now().date();
         std::string month = std::to_string(today.month());
         std::string day = std::to_string(today.day());
         std::string year = std::to_string(today.year());
-        setExpenseMonth(month);
-        setExpenseDay(day);
-        setExpenseYear(year);
-        setExpenseType(GlobalModule::expenseTypes.at(1)); // throws when there is no type
+        e.setExpenseMonth(month);
+        e.setExpenseDay(day);
+        e.setExpenseYear(year);
+        e.setExpenseType(GlobalModule::expenseTypes.at(1)); // throws when there is no type
         padDate(month, day, year);
-        setExpenseMonth(month);
-        setExpenseDay(day);
-        setExpenseYear(year);
-        updateExpenseDateInSeconds();
+        e.setExpenseMonth(month);
+        e.setExpenseDay(day);
+        e.setExpenseYear(year);
+        e.updateExpenseDateInSeconds();
     } catch (...) {
         GlobalModule::tellUser(QStringLiteral("Exception at expense constructor 3"));
     }
+    return e;
 }
 
 void Expense::updateExpenseDateInSeconds()

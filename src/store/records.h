@@ -139,7 +139,7 @@ struct Product {
 
     Product() = default;
     // A copy of another product's nine named fields (reserved fields empty).
-    explicit Product(const Product& other, int copyTag);
+    static Product copyOfNamedFields(const Product& other);
     // A new product with this item number.
     explicit Product(const std::string& itemNumber);
 
@@ -151,9 +151,8 @@ struct Expense {
     double expenseDateInSeconds = 0;
 
     Expense() = default;
-    // A new expense dated today with the first expense type; the integer only
-    // selects this form.
-    explicit Expense(int);
+    // A new expense dated today with the first expense type.
+    static Expense datedToday();
     void updateExpenseDateInSeconds();
     void updateExpenseDateInSeconds(double secondsOfDay);
 

@@ -180,7 +180,7 @@ void TestRecords::newProductAndCopy()
     original.setUnused1("r1");
     original.setUnused2("r2");
     original.setUnused11("r11");
-    const Product copy(original, 0);
+    const Product copy = Product::copyOfNamedFields(original);
     QCOMPARE(copy.productName(), original.productName());
     QCOMPARE(copy.ItemNumber(), original.ItemNumber());
     QCOMPARE(copy.price(), original.price());
@@ -199,7 +199,7 @@ void TestRecords::newProductAndCopy()
 void TestRecords::newExpenseTakesTheFirstType()
 {
     GlobalModule::setDefaultExpenseTypes();
-    const Expense e(0);
+    const Expense e = Expense::datedToday();
     QCOMPARE(e.expenseType(), std::string("Advertising"));
     QCOMPARE(e.ExpenseMonth(), std::string("03"));
     QCOMPARE(e.ExpenseDay(), std::string("05"));
@@ -211,7 +211,7 @@ void TestRecords::newExpenseTakesTheFirstType()
 void TestRecords::newExpenseWithoutTypesReportsAndKeepsWhatItSet()
 {
     RecordingObserver told;
-    const Expense e(0);
+    const Expense e = Expense::datedToday();
     QCOMPARE(told.messages, QStringList{"Exception at expense constructor 3"});
     QCOMPARE(e.ExpenseMonth(), std::string("3"));
     QCOMPARE(e.ExpenseDay(), std::string("5"));
