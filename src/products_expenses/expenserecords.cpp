@@ -1,0 +1,157 @@
+// Creating, deleting and re-placing expenses, and what the expense type
+// editor asks of the tab.
+
+#include "products_expenses/expensespage.h"
+
+#include "mainwindow/mainwindow.h"
+#include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/dialogs.h"
+#include "platform/listbox.h"
+#include "products_expenses/expenseplacement.h"
+#include "products_expenses/expenserows.h"
+#include "products_expenses/recordlist.h"
+#include "store/globalmodule.h"
+#include "store/qtext.h"
+
+#include <QPushButton>
+
+#include <memory>
+#include <vector>
+
+// ---- Creating, deleting and re-placing ----
+
+void ExpensesPage::NewExpenseButton_Action()
+{
+    createNewExpense();
+}
+
+void ExpensesPage::DeleteExpenseButton_Action()
+{
+    deleteExpense();
+}
+
+void ExpensesPage::createNewExpense()
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    try {
+        GlobalModule::expenses.append(std::make_shared<Expense>(Expense::datedToday()));
+        const int count = GlobalModule::expenses.count();
+        ExpensesListBox->addRow(QStringList{expenses::unnamedExpenseText(), QString()});
+        const int row = ExpensesListBox->rowCount() - 1;
+        ExpensesListBox->setListIndex(row);
+        products_expenses::scrollRowToTop(ExpensesListBox, row);
+        sortExpenses(count);
+        mainWindow().enableSaveMenuItem();
+        ExpenseItemPurchasedEditField->setFocus();
+        if (GlobalModule::expenses.count() > 1 && ExpensesListBox->listIndex() != -1)
+            DeleteExpenseButton->setEnabled(true);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at CreateNewExpense"));
+    }
+}
+
+void ExpensesPage::deleteExpense()
+{
+    try {
+        products_expenses::deleteSelectedRows(
+            mainWindow(), ExpensesListBox,
+            {[] { return GlobalModule::expenses.count(); },
+             [](std::vector<int> doomed) { GlobalModule::expenses.removeIndexes(std::move(doomed)); },
+             [this] { refreshExpensesListBox(); }});
+        if (GlobalModule::expenses.count() < 2)
+            DeleteExpenseButton->setEnabled(false);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at DeleteExpenseButton"));
+    }
+}
+
+void ExpensesPage::sortExpenses(int n)
+{
+    (void)replaceExpense(n);
+}
+
+bool ExpensesPage::replaceExpense(int n)
+{
+    try {
+        if (GlobalModule::expenses.count() < 2)
+            return false;
+        const ExpensePtr moving = GlobalModule::expenses.at(n);
+        // The expense's place is found while it stays in the list, then it
+        // is moved in one step: nothing runs while it is out of the list.
+        if (expenses::placeExpenseByDate(GlobalModule::expenses, n) == n)
+            return false;   // already in place: no refill, no change of selection
+        {
+            // The list is refilled as every refill does it (with its
+            // progress window over a long list), and the moved expense is
+            // selected right after the first row, so the bold rows and
+            // totals are made for it alone.
+            const products_expenses::RaisedFlag follows(selectionFollows_);
+            refreshExpensesListBox();
+        }
+        selectAfterRefill(expenses::indexOfExpense(GlobalModule::expenses, moving.get()) - 1);
+        return true;
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.sortExpenses"));
+        return false;
+    }
+}
+
+void ExpensesPage::selectAfterRefill(int row)
+{
+    if (row < 0 || row >= ExpensesListBox->rowCount())
+        return;
+    // The refill selected row 0 without its bold rows and totals.
+    if (ExpensesListBox->listIndex() == row && ExpensesListBox->selCount() == 1) {
+        showBoldRowsAndTotals();
+    } else {
+        ExpensesListBox->setListIndex(row);
+    }
+}
+
+// ---- The expense type editor ----
+
+void ExpensesPage::PushButton3_Action()
+{
+    ExpenseTypeEditingWindow::showModalWithin(&mainWindow(), this);
+}
+
+int ExpensesPage::expensesListIndex() const
+{
+    return ExpensesListBox->listIndex();
+}
+
+int ExpensesPage::expensesScrollPosition() const
+{
+    return products_expenses::scrollPosition(ExpensesListBox);
+}
+
+void ExpensesPage::refillExpenseTypePopup()
+{
+    const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
+    ExpenseTypePopupMenu->removeAllRows();
+    for (const std::string& name : GlobalModule::expenseTypes)
+        ExpenseTypePopupMenu->addRow(toQString(name));
+}
+
+void ExpensesPage::refillExpensesList()
+{
+    const products_expenses::RaisedFlag follows(selectionFollows_);
+    refreshExpensesListBox();
+}
+
+void ExpensesPage::selectExpenseRow(int row)
+{
+    if (row < 0) {
+        // No row was selected: the change handler selects the last one.
+        ExpensesListBox->setListIndex(-1);
+        showBoldRowsAndTotals();
+        return;
+    }
+    selectAfterRefill(row);
+}
+
+void ExpensesPage::setExpensesScrollPosition(int position)
+{
+    products_expenses::scrollRowToTop(ExpensesListBox, position);
+}
