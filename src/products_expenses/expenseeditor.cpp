@@ -7,11 +7,11 @@
 #include "products_expenses/expensespage.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
-#include "products_expenses/recordlist.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
@@ -20,13 +20,13 @@
 
 void ExpensesPage::clearExpenseTypePopup()
 {
-    const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
+    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
     ExpenseTypePopupMenu->removeAllRows();
 }
 
 void ExpensesPage::addExpenseTypePopupRow(const QString& name)
 {
-    const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
+    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
     ExpenseTypePopupMenu->addRow(name);
 }
 
@@ -71,7 +71,7 @@ bool ExpensesPage::editorMayStore() const
 
 Expense& ExpensesPage::selectedExpense() const
 {
-    return products_expenses::recordAt(GlobalModule::expenses, ExpensesListBox->listIndex() + 1);
+    return recordlist::recordAt(GlobalModule::expenses, ExpensesListBox->listIndex() + 1);
 }
 
 void ExpensesPage::markDocumentChanged()
@@ -83,12 +83,9 @@ bool ExpensesPage::storeField(platform::EditField* field, Expense::Field value, 
 {
     if (!editorMayStore())
         return false;
-    const QString cleaned = GlobalModule::removeGarbageCharacters(field->text());
-    if (cleaned != field->text()) {
-        // Runs this handler again, nested, with the cleaned text.
-        field->setText(cleaned);
-        field->setCursorPosition(int(cleaned.size()));
-    }
+    // Runs this handler again, nested, with the cleaned text when anything
+    // was removed.
+    recordlist::cleanAndWriteBack(field, recordlist::CaretAfter::CleanedText);
     if (cap != DateCap::None) {
         const QString capped = cap == DateCap::Month ? products_expenses::cappedMonthText(field->text())
                                                      : products_expenses::cappedDayText(field->text());

@@ -4,13 +4,13 @@
 #include "products_expenses/expensespage.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/expenseplacement.h"
 #include "products_expenses/expenserows.h"
-#include "products_expenses/recordlist.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
@@ -40,7 +40,7 @@ void ExpensesPage::createNewExpense()
         ExpensesListBox->addRow(QStringList{expenses::unnamedExpenseText(), QString()});
         const int row = ExpensesListBox->rowCount() - 1;
         ExpensesListBox->setListIndex(row);
-        products_expenses::scrollRowToTop(ExpensesListBox, row);
+        recordlist::scrollRowToTop(ExpensesListBox, row);
         sortExpenses(count);
         mainWindow().enableSaveMenuItem();
         ExpenseItemPurchasedEditField->setFocus();
@@ -54,7 +54,7 @@ void ExpensesPage::createNewExpense()
 void ExpensesPage::deleteExpense()
 {
     try {
-        products_expenses::deleteSelectedRows(
+        recordlist::deleteSelectedRows(
             mainWindow(), ExpensesListBox,
             {[] { return GlobalModule::expenses.count(); },
              [](std::vector<int> doomed) { GlobalModule::expenses.removeIndexes(std::move(doomed)); },
@@ -86,7 +86,7 @@ bool ExpensesPage::replaceExpense(int n)
             // progress window over a long list), and the moved expense is
             // selected right after the first row, so the bold rows and
             // totals are made for it alone.
-            const products_expenses::RaisedFlag follows(selectionFollows_);
+            const recordlist::RaisedFlag follows(selectionFollows_);
             refreshExpensesListBox();
         }
         selectAfterRefill(expenses::indexOfExpense(GlobalModule::expenses, moving.get()) - 1);
@@ -123,12 +123,12 @@ int ExpensesPage::expensesListIndex() const
 
 int ExpensesPage::expensesScrollPosition() const
 {
-    return products_expenses::scrollPosition(ExpensesListBox);
+    return recordlist::scrollPosition(ExpensesListBox);
 }
 
 void ExpensesPage::refillExpenseTypePopup()
 {
-    const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
+    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
     ExpenseTypePopupMenu->removeAllRows();
     for (const std::string& name : GlobalModule::expenseTypes)
         ExpenseTypePopupMenu->addRow(toQString(name));
@@ -136,7 +136,7 @@ void ExpensesPage::refillExpenseTypePopup()
 
 void ExpensesPage::refillExpensesList()
 {
-    const products_expenses::RaisedFlag follows(selectionFollows_);
+    const recordlist::RaisedFlag follows(selectionFollows_);
     refreshExpensesListBox();
 }
 
@@ -153,5 +153,5 @@ void ExpensesPage::selectExpenseRow(int row)
 
 void ExpensesPage::setExpensesScrollPosition(int position)
 {
-    products_expenses::scrollRowToTop(ExpensesListBox, position);
+    recordlist::scrollRowToTop(ExpensesListBox, position);
 }

@@ -5,13 +5,13 @@
 #include "products_expenses/expensespage.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
 #include "products_expenses/expenserows.h"
-#include "products_expenses/recordlist.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
@@ -26,7 +26,7 @@ namespace {
 
 const Expense& expenseAt(int i)
 {
-    return products_expenses::recordAt(GlobalModule::expenses, i);
+    return recordlist::recordAt(GlobalModule::expenses, i);
 }
 
 // The text of one cell of a refilled row: row r shows expense r + 1.
@@ -69,9 +69,9 @@ void ExpensesPage::refreshExpensesListBox()
     platform::AutomaticBusyCursorOff automaticCursorOff;
     try {
         const int count = GlobalModule::expenses.count();
-        products_expenses::refillRows(
+        recordlist::refillRows(
             ExpensesListBox, [] { return GlobalModule::expenses.count(); }, [](int i) { (void)expenseAt(i); },
-            {products_expenses::showsRefillProgress(count, mainWindow().currentTab() == 1),
+            {recordlist::showsRefillProgress(count, mainWindow().currentTab() == 1),
              QStringLiteral("Expenses Remaining to be displayed:"), QStringLiteral("Displaying Expense orders")});
         const int refreshesBefore = totalsRefreshes_;
         if (GlobalModule::expenses.count() > 0) {
@@ -97,11 +97,11 @@ void ExpensesPage::ExpensesListBox_Change()
 {
     try {
         // No row or several rows: bold rows and totals stay as they are.
-        const int row = products_expenses::rowToLoad(ExpensesListBox, [this] { disableExpenseEditFields(); });
+        const int row = recordlist::rowToLoad(ExpensesListBox, [this] { disableExpenseEditFields(); });
         if (row < 0)
             return;
         {
-            const products_expenses::RaisedFlag loading(expenseIsLoading_);
+            const recordlist::RaisedFlag loading(expenseIsLoading_);
             const Expense& e = expenseAt(row + 1);
             enableExpenseEditFields();
             using products_expenses::withoutLeadingWhiteSpace;
@@ -114,7 +114,7 @@ void ExpensesPage::ExpensesListBox_Change()
             {
                 // The popup shows the expense's type (the first type when its
                 // type is not in the list); the expense keeps its bytes.
-                const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
+                const recordlist::ProgramSelection programSelection(popupProgramSelection_);
                 const int type = GlobalModule::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType());
                 ExpenseTypePopupMenu->setListIndex(type > 0 ? type - 1 : 0);
             }
@@ -166,12 +166,12 @@ void ExpensesPage::makeAppropriateExpensesBold()
 
 void ExpensesPage::enableExpenseEditFields()
 {
-    products_expenses::setControlsEnabled(controlsWith(EditorGroup), true);
+    recordlist::setControlsEnabled(controlsWith(EditorGroup), true);
 }
 
 void ExpensesPage::disableExpenseEditFields()
 {
-    products_expenses::setControlsEnabled(controlsWith(EditorGroup), false);
+    recordlist::setControlsEnabled(controlsWith(EditorGroup), false);
 }
 
 // ---- Totals ----

@@ -4,7 +4,7 @@
 #include "products_expenses/expensetyperowmodel.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
-#include "products_expenses/recordlist.h"
+#include "products_expenses/pacedpump.h"
 #include "shell/menu.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"

@@ -5,14 +5,15 @@
 #include "products_expenses/productspage.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
+#include "products_expenses/pacedpump.h"
 #include "products_expenses/productrename.h"
 #include "products_expenses/productrows.h"
-#include "products_expenses/recordlist.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 const Product& productAt(int i)
 {
-    return products_expenses::recordAt(GlobalModule::products, i);
+    return recordlist::recordAt(GlobalModule::products, i);
 }
 
 // The text of one cell of a refilled row: row r shows product r + 1.
@@ -143,9 +144,9 @@ void ProductsPage::refreshProductsListBox()
     platform::AutomaticBusyCursorOff automaticCursorOff;
     try {
         const int count = GlobalModule::products.count();
-        products_expenses::refillRows(
+        recordlist::refillRows(
             ProductsListBox, [] { return GlobalModule::products.count(); }, [](int i) { (void)productAt(i); },
-            {products_expenses::showsRefillProgress(count, mainWindow().currentTab() == 2),
+            {recordlist::showsRefillProgress(count, mainWindow().currentTab() == 2),
              QStringLiteral("Products Remaining to be displayed:"), QStringLiteral("Displaying Product orders")});
         // The selection first, the button second: the refill's rule for the
         // button stands over the change handler's.
@@ -169,11 +170,11 @@ void ProductsPage::ProductsListBox_Change()
     try {
         // The loaded row keeps its texts: while the name is typed, its cell
         // shows the old name until the field is left.
-        const int row = products_expenses::rowToLoad(ProductsListBox, [this] { disableProductEditFields(); });
+        const int row = recordlist::rowToLoad(ProductsListBox, [this] { disableProductEditFields(); });
         if (row < 0)
             return;
         {
-            const products_expenses::RaisedFlag loading(productIsLoading_);
+            const recordlist::RaisedFlag loading(productIsLoading_);
             const Product& p = productAt(row + 1);
             enableProductEditFields();
             using products_expenses::withoutLeadingWhiteSpace;
@@ -201,12 +202,12 @@ void ProductsPage::ProductsListBox_Change()
 
 void ProductsPage::enableProductEditFields()
 {
-    products_expenses::setControlsEnabled(controlsWith(EditorGroup), true);
+    recordlist::setControlsEnabled(controlsWith(EditorGroup), true);
 }
 
 void ProductsPage::disableProductEditFields()
 {
-    products_expenses::setControlsEnabled(controlsWith(EditorGroup), false);
+    recordlist::setControlsEnabled(controlsWith(EditorGroup), false);
 }
 
 // ---- The editor's fields ----
@@ -218,7 +219,7 @@ bool ProductsPage::editorMayStore() const
 
 Product& ProductsPage::selectedProduct() const
 {
-    return products_expenses::recordAt(GlobalModule::products, ProductsListBox->listIndex() + 1);
+    return recordlist::recordAt(GlobalModule::products, ProductsListBox->listIndex() + 1);
 }
 
 void ProductsPage::markDocumentChanged()
@@ -230,12 +231,9 @@ void ProductsPage::fieldChanged(platform::EditField* field, Product::Field value
 {
     if (!editorMayStore())
         return;
-    const QString cleaned = GlobalModule::removeGarbageCharacters(field->text());
-    if (cleaned != field->text()) {
-        // Runs this handler again, nested, with the cleaned text.
-        field->setText(cleaned);
-        field->setCursorPosition(int(cleaned.size()));
-    }
+    // Runs this handler again, nested, with the cleaned text when anything
+    // was removed.
+    recordlist::cleanAndWriteBack(field, recordlist::CaretAfter::CleanedText);
     selectedProduct().setField(value, toBytes(field->text()));
     if (field == ProductNumberEditField)
         ProductsListBox->setCell(ProductsListBox->listIndex(), 0, field->text());
@@ -415,7 +413,7 @@ void ProductsPage::createNewProduct()
         ProductsListBox->addRow(QStringList{products::numberCellText(*product), products::nameCellText(*product)});
         const int row = ProductsListBox->rowCount() - 1;
         ProductsListBox->setListIndex(row);
-        products_expenses::scrollRowToTop(ProductsListBox, row);
+        recordlist::scrollRowToTop(ProductsListBox, row);
         ProductsListBox->setCell(ProductsListBox->listIndex(), 1, products::untitledProductText());
         mainWindow().orders().refreshProductOrderedPopupMenu();
         mainWindow().enableSaveMenuItem();
@@ -429,7 +427,7 @@ void ProductsPage::createNewProduct()
 void ProductsPage::deleteProduct()
 {
     try {
-        products_expenses::deleteSelectedRows(
+        recordlist::deleteSelectedRows(
             mainWindow(), ProductsListBox,
             {[] { return GlobalModule::products.count(); },
              [](std::vector<int> doomed) {

@@ -1,9 +1,10 @@
 #pragma once
-// What the Products and Expenses tabs share of their lists: the refill that
-// adds one row per record (the rows take their texts from the records when
-// they are shown) with the progress window for long lists, keeping a
-// selection while the list has rows, scrolling, and removing the selected
-// records after the confirmation question.
+// What the record pages (orders, products, expenses) share of their lists
+// and editors: the refill that adds one row per record (the rows take their
+// texts from the records when they are shown) with the progress window for
+// long lists, keeping a selection while the list has rows, scrolling,
+// removing the selected records after the confirmation question, and the
+// clean-and-write-back step of an edited field.
 
 #include "platform/listbox.h"
 
@@ -21,7 +22,11 @@
 class MainWindow;
 class QWidget;
 
-namespace products_expenses {
+namespace platform {
+class EditField;
+} // namespace platform
+
+namespace recordlist {
 
 // What the progress window shows while a long list is refilled.
 struct RefillProgress {
@@ -112,8 +117,15 @@ private:
     int& depth_;
 };
 
-// Lets the desktop run its pending work now and then from a long loop (a
-// rename carried into many records).
-std::function<void()> pacedPump();
+// Where the caret goes when a cleaned text is written back: after the
+// cleaned text, or after the text the field holds once its nested text
+// change has run.
+enum class CaretAfter { CleanedText, FieldText };
 
-} // namespace products_expenses
+// Step 2 of every editor field's text change: cleans the field's text with
+// the character whitelist. When anything was removed, writes the cleaned text
+// back (which raises the field's text change again, nested) and puts the
+// caret at the end, wherever the typing or the paste left it.
+void cleanAndWriteBack(platform::EditField* field, CaretAfter caret);
+
+} // namespace recordlist

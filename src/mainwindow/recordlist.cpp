@@ -1,11 +1,11 @@
-#include "products_expenses/recordlist.h"
+#include "mainwindow/recordlist.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/reallydeleteitemdialog.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/eventpump.h"
-#include "products_expenses/looppacing.h"
 #include "shell/loadingwindow.h"
 #include "store/globalmodule.h"
 
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace products_expenses {
+namespace recordlist {
 
 namespace {
 constexpr int kRowsPerClockReading = 64;
@@ -139,9 +139,13 @@ bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Delet
     return true;
 }
 
-std::function<void()> pacedPump()
+void cleanAndWriteBack(platform::EditField* field, CaretAfter caret)
 {
-    return onceEvery(kEntriesPerTurn, &platform::EventPump::pumpIfDue);
+    const QString cleaned = GlobalModule::removeGarbageCharacters(field->text());
+    if (cleaned == field->text())
+        return;
+    field->setText(cleaned);
+    field->setCursorPosition(int(caret == CaretAfter::CleanedText ? cleaned.size() : field->text().size()));
 }
 
-} // namespace products_expenses
+} // namespace recordlist
