@@ -17,10 +17,6 @@
 
 namespace recordlist {
 
-namespace {
-constexpr int kRowsPerClockReading = 64;
-} // namespace
-
 bool showsRefillProgress(int count, bool tabInFront)
 {
     return count > 1000 && tabInFront;
@@ -50,13 +46,13 @@ void refillRows(platform::ListBox* list, const std::function<int()>& count,
             ++pending;
             // The clock is read every so many rows: reading it costs more
             // than adding a row.
-            if (GlobalModule::LoadingWindowIsVisible && i % kRowsPerClockReading == 0
+            if (GlobalModule::LoadingWindowIsVisible && i % progress.rowsPerClockReading == 0
                 && platform::Clock::microseconds() - lastUpdate > 75000) {
                 list->addSourcedRows(pending);
                 pending = 0;
                 if (LoadingWindow* w = LoadingWindow::existing()) {
                     w->setValue(i);
-                    w->setCount(count() - i);
+                    w->setCount((progress.remainingFromFirstCount ? total : count()) - i);
                     w->repaintNow();
                 }
                 lastUpdate = platform::Clock::microseconds();

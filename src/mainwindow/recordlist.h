@@ -33,12 +33,19 @@ struct RefillProgress {
     bool show = false;        // more than 1,000 records and the list's tab in front
     QString caption;          // "... Remaining to be displayed:"
     QString title;
+    // The clock is read every so many rows (reading it costs more than
+    // adding a row).
+    int rowsPerClockReading = 64;
+    // The remaining count shown counts down from the count read at the
+    // start, not from count() read anew.
+    bool remainingFromFirstCount = false;
 };
 
 // Empties list and adds one row per record, 1 .. count() (read anew on each
 // pass), each taking its texts from the list's cell source. checkRecord(i)
 // throws for a record that cannot be shown. With progress.show, the
-// progress window is shown and its bar moved at most every 75 ms, and it is
+// progress window is shown and its bar moved at most every 75 ms (the clock
+// read every progress.rowsPerClockReading rows), and it is
 // closed at the end; without, an open progress window is still moved and
 // closed. A failure leaves the rows added so far.
 void refillRows(platform::ListBox* list, const std::function<int()>& count,

@@ -7,6 +7,7 @@
 #include "orders/orderspage.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 #include "orders/orderrows.h"
 #include "orders/orderseditor_common.h"
 #include "platform/controls.h"
@@ -16,7 +17,6 @@
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
-using orders::cleanAndWriteBack;
 
 // ---- The protocol every field follows ----
 
@@ -44,7 +44,7 @@ void OrdersPage::plainFieldChanged(platform::EditField* field, Order::Field valu
 {
     if (!editorMayStore())
         return;
-    cleanAndWriteBack(field);
+    recordlist::cleanAndWriteBack(field, recordlist::CaretAfter::FieldText);
     selectedOrder().setField(value, toBytes(field->text()));
     switch (cell) {
     case Cell::None:
@@ -65,7 +65,7 @@ void OrdersPage::dateFieldChanged(platform::EditField* field, Order::Field value
 {
     if (!editorMayStore())
         return;
-    cleanAndWriteBack(field);
+    recordlist::cleanAndWriteBack(field, recordlist::CaretAfter::FieldText);
     if (rule.cap > 0 && GlobalModule::textToNumber(field->text()) > rule.cap)
         field->setText(QString::number(rule.cap));
     selectedOrder().setField(value, toBytes(field->text()));
@@ -178,7 +178,7 @@ void OrdersPage::emailAddressEditField_TextChange()
 {
     try {
         if (editorMayStore()) {
-            cleanAndWriteBack(emailAddressEditField);
+            recordlist::cleanAndWriteBack(emailAddressEditField, recordlist::CaretAfter::FieldText);
             selectedOrder().setEmailAddress(toBytes(emailAddressEditField->text()));
             mainWindow().enableSaveMenuItem();
         } else {
@@ -240,7 +240,7 @@ void OrdersPage::QuantityEditField_TextChange()
 {
     if (!editorMayStore())
         return;
-    cleanAndWriteBack(QuantityEditField);
+    recordlist::cleanAndWriteBack(QuantityEditField, recordlist::CaretAfter::FieldText);
     selectedOrder().setQuantity(toBytes(QuantityEditField->text()));
 
     // Re-price: the price of the first product named like the popup's
@@ -266,7 +266,7 @@ void OrdersPage::AmountPaidEditField_TextChange()
 {
     if (!editorMayStore())
         return;
-    cleanAndWriteBack(AmountPaidEditField);
+    recordlist::cleanAndWriteBack(AmountPaidEditField, recordlist::CaretAfter::FieldText);
     QString amount = AmountPaidEditField->text();
     amount.remove(QLatin1Char(','));
     selectedOrder().setAmountPaid(toBytes(amount));

@@ -3,7 +3,7 @@
 #include "orders/orderspage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/reallydeleteitemdialog.h"
+#include "mainwindow/recordlist.h"
 #include "orders/orderplacement.h"
 #include "orders/orderrows.h"
 #include "orders/orderseditor_common.h"
@@ -21,18 +21,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-namespace {
-
-// Raised while the program itself selects popup rows, so that the popup's
-// change handling acts only on the user's pick.
-struct ProgramSelection {
-    explicit ProgramSelection(int& depth) : depth_(depth) { ++depth_; }
-    ~ProgramSelection() { --depth_; }
-    int& depth_;
-};
-
-} // namespace
 
 // ---- Creating ----
 
@@ -80,38 +68,17 @@ void OrdersPage::DeleteOrderButton_Action()
 
 void OrdersPage::deleteOrder()
 {
+    // The automatic busy cursor stays off until the failure message too.
     platform::AutomaticBusyCursorOff automaticCursorOff;
-    // The busy cursor shows from the answer to the end, and goes back on
-    // every path, failures included.
-    std::optional<platform::BusyCursor> busy;
     try {
-        const int remembered = OrdersListBox->listIndex();
-        if (GlobalModule::orders.count() > 0) {
-            ReallyDeleteItemDialog::showModalWithin(&mainWindow());
-            busy.emplace();
-            if (GlobalModule::reallyDeleteItem) {
-                GlobalModule::reallyDeleteItem = false;
-                std::vector<int> doomed;
-                const int count = GlobalModule::orders.count();
-                for (int row : OrdersListBox->selectedRows())
-                    if (row + 1 <= count)
-                        doomed.push_back(row + 1);
-                {
-                    // One pass over the list, with nothing let in meanwhile.
-                    platform::EventPump::Hold hold;
-                    GlobalModule::orders.removeIndexes(std::move(doomed));
-                }
-                refreshOrdersListBox();
-                if (OrdersListBox->rowCount() > 0)
-                    OrdersListBox->setListIndex(std::min(remembered, OrdersListBox->rowCount() - 1));
-                mainWindow().clearFindResults();
-                mainWindow().enableSaveMenuItem();
-            }
-        }
+        recordlist::deleteSelectedRows(
+            mainWindow(), OrdersListBox,
+            {[] { return GlobalModule::orders.count(); },
+             [](std::vector<int> doomed) { GlobalModule::orders.removeIndexes(std::move(doomed)); },
+             [this] { refreshOrdersListBox(); }});
         if (GlobalModule::orders.count() < 2)
             DeleteOrderButton->setEnabled(false);
     } catch (...) {
-        busy.reset();
         platform::showMessage(QStringLiteral("Exception at DeleteOrder"));
     }
 }
@@ -153,7 +120,9 @@ void OrdersPage::sortOrders(int n)
 void OrdersPage::refreshProductOrderedPopupMenu()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
-    ProgramSelection programSelection(productPopupProgramSelection_);
+    // Raised while the program itself selects popup rows, so that the popup's
+    // change handling acts only on the user's pick.
+    const recordlist::ProgramSelection programSelection(productPopupProgramSelection_);
     try {
         const int kept = ProductOrderedPopupMenu->listIndex();
         ProductOrderedPopupMenu->removeAllRows();

@@ -1,6 +1,5 @@
 #include "orders/orderseditor_common.h"
 
-#include "platform/controls.h"
 #include "store/globalmodule.h"
 
 #include <QLocale>
@@ -13,18 +12,6 @@ const Order& orderAt(int i)
     if (!order)
         throw std::out_of_range("no order at index " + std::to_string(i));
     return *order;
-}
-
-void cleanAndWriteBack(platform::EditField* field)
-{
-    const QString text = field->text();
-    const QString cleaned = GlobalModule::removeGarbageCharacters(text);
-    if (cleaned == text)
-        return;
-    field->setText(cleaned);
-    // The caret goes after the last character, wherever the typing or the
-    // paste left it.
-    field->setCursorPosition(int(field->text().size()));
 }
 
 QString withoutLeadingSpace(const QString& text)

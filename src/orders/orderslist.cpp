@@ -5,15 +5,14 @@
 #include "orders/orderspage.h"
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 #include "orders/incometotals.h"
 #include "orders/orderrows.h"
 #include "orders/orderseditor_common.h"
-#include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
-#include "shell/loadingwindow.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
@@ -21,7 +20,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -126,77 +124,67 @@ void OrdersPage::OrdersListBox_LostFocus()
 void OrdersPage::OrdersListBox_Change()
 {
     try {
-        // Keep a selection while the list has rows: an emptied selection
-        // becomes the last row (which runs this handler again, nested).
-        if (OrdersListBox->listIndex() == -1)
-            OrdersListBox->setListIndex(OrdersListBox->rowCount() - 1);
-
         // No row or several rows: the editor is switched off and keeps its texts.
-        if (OrdersListBox->selCount() != 1) {
-            disableOrderEditFields();
+        const int row = recordlist::rowToLoad(OrdersListBox, [this] { disableOrderEditFields(); });
+        if (row < 0)
             return;
-        }
 
-        // The row loaded into the editor keeps the texts it shows now: from
-        // here on only the editor's own cell writes change them.
-        OrdersListBox->keepRowTexts(OrdersListBox->listIndex());
+        {
+            // The flag never stays up after a failure: it would silently drop
+            // every later edit.
+            const recordlist::RaisedFlag loading(orderIsLoading_);
+            const int i = row + 1;
+            if (i < 1) {
+                disableOrderEditFields();
+                for (const FieldBinding& b : editorFields())
+                    (this->*b.field)->setText(QString());
+            } else {
+                enableOrderEditFields();
+                const Order& order = orders::orderAt(i);
 
-        orderIsLoading_ = true;
-        const int i = OrdersListBox->listIndex() + 1;
-        if (i < 1) {
-            disableOrderEditFields();
-            for (const FieldBinding& b : editorFields())
-                (this->*b.field)->setText(QString());
-        } else {
-            enableOrderEditFields();
-            const Order& order = orders::orderAt(i);
-
-            int matchingRow = -1;
-            for (std::size_t f = 0; f < editorFields().size(); ++f) {
-                if (f == kPopupPosition) {
-                    // The first popup row that names the order's product, compared as stored.
-                    const int rows = ProductOrderedPopupMenu->rowCount();
-                    for (int r = 0; r < rows; ++r) {
-                        if (GlobalModule::textEquals(toBytes(ProductOrderedPopupMenu->rowText(r)),
-                                                     order.nameOfProjectOrdered())) {
-                            matchingRow = r;
-                            break;
+                int matchingRow = -1;
+                for (std::size_t f = 0; f < editorFields().size(); ++f) {
+                    if (f == kPopupPosition) {
+                        // The first popup row that names the order's product, compared as stored.
+                        const int rows = ProductOrderedPopupMenu->rowCount();
+                        for (int r = 0; r < rows; ++r) {
+                            if (GlobalModule::textEquals(toBytes(ProductOrderedPopupMenu->rowText(r)),
+                                                         order.nameOfProjectOrdered())) {
+                                matchingRow = r;
+                                break;
+                            }
                         }
+                        if (matchingRow >= 0)
+                            ProductOrderedPopupMenu->setListIndex(matchingRow);
                     }
-                    if (matchingRow >= 0)
-                        ProductOrderedPopupMenu->setListIndex(matchingRow);
+                    const FieldBinding& b = editorFields()[f];
+                    (this->*b.field)->setText(orders::withoutLeadingSpace(toQString(order.field(b.value))));
                 }
-                const FieldBinding& b = editorFields()[f];
-                (this->*b.field)->setText(orders::withoutLeadingSpace(toQString(order.field(b.value))));
+
+                // One-character dates show a leading zero; the order keeps its text.
+                // The six date fields, in the order in which one-character texts
+                // get their leading zero.
+                for (platform::EditField* OrdersPage::*field :
+                     {&OrdersPage::MonthOrderedEditField, &OrdersPage::DayOrderedEditField,
+                      &OrdersPage::YearOrderedEditField, &OrdersPage::MonthShippedEditField,
+                      &OrdersPage::DayShippedEditField, &OrdersPage::YearShippedEditField}) {
+                    platform::EditField* edit = this->*field;
+                    if (edit->text().size() == 1)
+                        edit->setText(QLatin1Char('0') + edit->text());
+                }
+
+                // An order whose product is not among the popup's rows shows the
+                // first row; its stored product and amount stay as they are.
+                if (matchingRow < 0 && ProductOrderedPopupMenu->rowCount() > 0)
+                    ProductOrderedPopupMenu->setListIndex(0);
+
+                if (OrdersListBox->rowCount() == 1 && OrdersListBox->cell(0, 1).trimmed().isEmpty())
+                    OrdersListBox->setCell(0, 1, orders::unnamedOrderText());
             }
-
-            // One-character dates show a leading zero; the order keeps its text.
-            // The six date fields, in the order in which one-character texts
-            // get their leading zero.
-            for (platform::EditField* OrdersPage::*field :
-                 {&OrdersPage::MonthOrderedEditField, &OrdersPage::DayOrderedEditField,
-                  &OrdersPage::YearOrderedEditField, &OrdersPage::MonthShippedEditField,
-                  &OrdersPage::DayShippedEditField, &OrdersPage::YearShippedEditField}) {
-                platform::EditField* edit = this->*field;
-                if (edit->text().size() == 1)
-                    edit->setText(QLatin1Char('0') + edit->text());
-            }
-
-            // An order whose product is not among the popup's rows shows the
-            // first row; its stored product and amount stay as they are.
-            if (matchingRow < 0 && ProductOrderedPopupMenu->rowCount() > 0)
-                ProductOrderedPopupMenu->setListIndex(0);
-
-            if (OrdersListBox->rowCount() == 1 && OrdersListBox->cell(0, 1).trimmed().isEmpty())
-                OrdersListBox->setCell(0, 1, orders::unnamedOrderText());
         }
-        orderIsLoading_ = false;
         updateTotalIncomeText();
         requestMenuUpdate();
     } catch (...) {
-        // The flag never stays up after a failure: it would silently drop
-        // every later edit.
-        orderIsLoading_ = false;
         platform::showMessage(QStringLiteral("Exception at ordersListBox.change."));
     }
 }
@@ -206,44 +194,20 @@ void OrdersPage::OrdersListBox_Change()
 void OrdersPage::refreshOrdersListBox()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
-    // Rows are added in batches, one per progress update; each row takes
-    // its texts from its order (the list's cell source), so a refill makes
-    // no text until a row is shown.
-    int pending = 0;
     try {
-        OrdersListBox->deleteAllRows();
+        // Each row takes its texts from its order (the list's cell source).
+        // The orders list reads the clock on every row while the progress
+        // window shows, and counts the remaining orders down from the count
+        // it started with.
         const int count = GlobalModule::orders.count();
-        if (count > 1000 && mainWindow().currentTab() == 0) {
-            LoadingWindow* progress = LoadingWindow::instance();
-            progress->showWindow();
-            progress->setCount(count);
-            progress->setMaximum(count);
-            progress->setCaption(QStringLiteral("Order orders Remaining to be displayed:"));
-            progress->setWindowTitle(QStringLiteral("Displaying Order orders"));
-            progress->repaintNow();
-        }
-        std::int64_t lastUpdate = platform::Clock::microseconds();
-
-        for (int i = 1; i <= GlobalModule::orders.count(); ++i) {
-            if (!GlobalModule::orders.at(i))
-                throw std::out_of_range("no order at index " + std::to_string(i));
-            ++pending;
-            if (GlobalModule::LoadingWindowIsVisible
-                && platform::Clock::microseconds() - lastUpdate > 75000) {
-                OrdersListBox->addSourcedRows(pending);
-                pending = 0;
-                if (LoadingWindow* progress = LoadingWindow::existing()) {
-                    progress->setValue(i);
-                    progress->setCount(count - i);
-                    progress->repaintNow();
-                }
-                lastUpdate = platform::Clock::microseconds();
-            }
-        }
-        OrdersListBox->addSourcedRows(pending);
-        pending = 0;
-        if (GlobalModule::LoadingWindowIsVisible)
-            LoadingWindow::closeIfOpen();
+        recordlist::RefillProgress progress{recordlist::showsRefillProgress(count, mainWindow().currentTab() == 0),
+                                            QStringLiteral("Order orders Remaining to be displayed:"),
+                                            QStringLiteral("Displaying Order orders")};
+        progress.rowsPerClockReading = 1;
+        progress.remainingFromFirstCount = true;
+        recordlist::refillRows(
+            OrdersListBox, [] { return GlobalModule::orders.count(); }, [](int i) { (void)orders::orderAt(i); },
+            progress);
 
         const int refreshesBefore = totalsRefreshes_;
         if (GlobalModule::orders.count() > 0) {
@@ -259,10 +223,6 @@ void OrdersPage::refreshOrdersListBox()
             updateTotalIncomeText();
     } catch (...) {
         // The rows made so far stay in the list.
-        try {
-            OrdersListBox->addSourcedRows(pending);
-        } catch (...) {
-        }
         platform::showMessage(QStringLiteral("Exception at refreshordersListBox."));
     }
 }
