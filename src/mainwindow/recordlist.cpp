@@ -9,6 +9,7 @@
 #include "shell/loadingwindow.h"
 #include "store/globalmodule.h"
 
+#include <QLabel>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -133,6 +134,14 @@ bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Delet
     window.clearFindResults();
     window.enableSaveMenuItem();
     return true;
+}
+
+void showTotals(QLabel* label, QString text)
+{
+    if (text.endsWith(QChar(13)))
+        text.chop(1);
+    text.replace(QChar(13), QChar(10));
+    label->setText(text);
 }
 
 void cleanAndWriteBack(platform::EditField* field, CaretAfter caret)

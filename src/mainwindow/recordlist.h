@@ -20,6 +20,7 @@
 #include <vector>
 
 class MainWindow;
+class QLabel;
 class QWidget;
 
 namespace platform {
@@ -123,6 +124,10 @@ public:
 private:
     int& depth_;
 };
+
+// Shows a totals text in its label. Its lines end with carriage returns; the
+// label shows each of them as a line break (the last one adds no empty line).
+void showTotals(QLabel* label, QString text);
 
 // Where the caret goes when a cleaned text is written back: after the
 // cleaned text, or after the text the field holds once its nested text

@@ -42,16 +42,6 @@ QString refilledCellText(int row, int column)
     }
 }
 
-// Shows the totals text. Its lines end with carriage returns; the label
-// shows each of them as a line break (the last one adds no empty line).
-void showTotals(QLabel* label, QString text)
-{
-    if (text.endsWith(QChar(13)))
-        text.chop(1);
-    text.replace(QChar(13), QChar(10));
-    label->setText(text);
-}
-
 } // namespace
 
 // ---- The editor's fields ----
@@ -250,12 +240,12 @@ void OrdersPage::updateTotalIncomeText()
         if (rows != GlobalModule::orders.count())
             return;
         if (rows == 0) {
-            showTotals(TotalIncomeText, orders::emptyIncomeTotalsText());
+            recordlist::showTotals(TotalIncomeText, orders::emptyIncomeTotalsText());
             ++totalsRefreshes_;
             return;
         }
-        showTotals(TotalIncomeText,
-                   orders::incomeTotalsText(GlobalModule::orders, OrdersListBox->listIndex() + 1));
+        recordlist::showTotals(TotalIncomeText,
+                               orders::incomeTotalsText(GlobalModule::orders, OrdersListBox->listIndex() + 1));
         ++totalsRefreshes_;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalordersText"));

@@ -144,7 +144,7 @@ void ExpensesPage::showBoldRowsAndTotals()
     const std::string type = currentType();
     const expenses::ExpenseTotals sums = expenses::sumExpensesAndBoldRows(GlobalModule::expenses, selected, type, bold);
     applyBoldRows(bold);
-    showTotals(expenses::expenseTotalsText(sums));
+    recordlist::showTotals(TotalExpensesText, expenses::expenseTotalsText(sums));
     ++totalsRefreshes_;
 }
 
@@ -176,16 +176,6 @@ void ExpensesPage::disableExpenseEditFields()
 
 // ---- Totals ----
 
-void ExpensesPage::showTotals(QString text)
-{
-    // Lines end with carriage returns; the label shows each as a line break
-    // (the last one adds no empty line).
-    if (text.endsWith(QChar(13)))
-        text.chop(1);
-    text.replace(QChar(13), QChar(10));
-    TotalExpensesText->setText(text);
-}
-
 void ExpensesPage::updateTotalExpensesText()
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
@@ -196,9 +186,10 @@ void ExpensesPage::updateTotalExpensesText()
         if (rows != GlobalModule::expenses.count())
             return;
         if (rows == 0)
-            showTotals(expenses::emptyExpenseTotalsText());
+            recordlist::showTotals(TotalExpensesText, expenses::emptyExpenseTotalsText());
         else
-            showTotals(expenses::expenseTotalsText(GlobalModule::expenses, ExpensesListBox->listIndex() + 1, type));
+            recordlist::showTotals(TotalExpensesText, expenses::expenseTotalsText(GlobalModule::expenses,
+                                                                                  ExpensesListBox->listIndex() + 1, type));
         ++totalsRefreshes_;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalExpensesText"));

@@ -115,8 +115,6 @@ private:
     void dateFieldLeft();
     // The type name the popup shows, as the type list holds it ("" for none).
     std::string currentType() const;
-    // Writes the totals text (its carriage returns as line breaks).
-    void showTotals(QString text);
     // The bold rows (makeAppropriateExpensesBold) and the totals
     // (updateTotalExpensesText) of the selected expense, in one pass.
     void showBoldRowsAndTotals();
