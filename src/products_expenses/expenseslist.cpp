@@ -188,8 +188,9 @@ void ExpensesPage::updateTotalExpensesText()
         if (rows == 0)
             recordlist::showTotals(TotalExpensesText, expenses::emptyExpenseTotalsText());
         else
-            recordlist::showTotals(TotalExpensesText, expenses::expenseTotalsText(GlobalModule::expenses,
-                                                                                  ExpensesListBox->listIndex() + 1, type));
+            recordlist::showTotals(
+                TotalExpensesText,
+                expenses::expenseTotalsText(GlobalModule::expenses, ExpensesListBox->listIndex() + 1, type));
         ++totalsRefreshes_;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalExpensesText"));
