@@ -8,6 +8,16 @@
 #include <sys/mman.h>
 #endif
 
+// AddressSanitizer sees a read or write past the end of a heap buffer, not
+// of one mapped on its own: built with it, every buffer comes from the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#define KESTRAVA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRAVA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 namespace LargeMemory {
 
 namespace {
@@ -17,7 +27,7 @@ constexpr std::size_t kMappedFrom = std::size_t(1) << 20;
 
 std::size_t mappedFor(std::size_t bytes)
 {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(KESTRAVA_ADDRESS_SANITIZER)
     if (bytes >= kMappedFrom && bytes <= std::size_t(-1) - 2 * kHugePage)
         return (bytes + kHugePage - 1) / kHugePage * kHugePage;
 #endif

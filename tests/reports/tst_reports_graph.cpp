@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <optional>
+
 using namespace reports;
 using namespace reportstest;
 using Kind = RecordingPainter::Kind;
@@ -31,12 +33,14 @@ QList<Op> texts(const RecordingPainter& p)
     return p.ops(Kind::Text);
 }
 
-const Op* textOp(const RecordingPainter& p, const QString& text)
+// A copy of the first text drawn with these words: ops() builds a new list
+// on every call, so nothing may point into it once it is gone.
+std::optional<Op> textOp(const RecordingPainter& p, const QString& text)
 {
-    for (const Op& op : p.ops())
-        if (op.kind == Kind::Text && op.text == text)
-            return &op;
-    return nullptr;
+    for (const Op& op : p.ops(Kind::Text))
+        if (op.text == text)
+            return op;
+    return std::nullopt;
 }
 
 } // namespace
@@ -301,8 +305,8 @@ void TestGraph::noSeriesAndLegend()
     const QList<Op> rects = p.ops(Kind::Rect);
     QCOMPARE(rects.at(2), (Op{Kind::Rect, 1, 692, 8, 100, 37, {}, kBlack, QStringLiteral("Courier"), 12}));
     QCOMPARE(rects.at(3), (Op{Kind::Rect, 1, 696, 28, 12, 12, {}, kBlack, QStringLiteral("Courier"), 12}));
-    const Op* income = textOp(p, QStringLiteral("Income"));
-    const Op* expenses = textOp(p, QStringLiteral("Expenses"));
+    const std::optional<Op> income = textOp(p, QStringLiteral("Income"));
+    const std::optional<Op> expenses = textOp(p, QStringLiteral("Expenses"));
     QVERIFY(income && expenses);
     QCOMPARE(QPoint(income->x, income->y), QPoint(712, 21));
     QCOMPARE(QPoint(expenses->x, expenses->y), QPoint(712, 38));
@@ -325,7 +329,9 @@ void TestGraph::valuesBeyond32BitsDrawInsidePlot()
         QCOMPARE(g.axisTop, qint64(5000000000));
         const Op top = kind == GraphKind::Bars ? p.ops(Kind::FillRect).at(12) : p.ops(Kind::FillOval).at(12);
         QVERIFY2(top.y >= 32 - 1 && top.y < g.bottom, qPrintable(QString::number(top.y)));
-        QCOMPARE(textOp(p, QStringLiteral("$5000000000"))->x, g.left - 9 - 7 * 10);
+        const std::optional<Op> topLabel = textOp(p, QStringLiteral("$5000000000"));
+        QVERIFY(topLabel);
+        QCOMPARE(topLabel->x, g.left - 9 - 7 * 10);
     }
 }
 

@@ -47,7 +47,7 @@ CompanyFile::Company company(int extraProducts = 0)
     const char* names[] = {"Widget", "Gadget", "Gizmo"};
     for (int i = 0; i < 36; ++i) {
         char month[3];
-        std::snprintf(month, sizeof month, "%02d", 1 + i % 12);
+        std::snprintf(month, sizeof month, "%02u", 1u + unsigned(i) % 12u);
         auto o = order(std::to_string(2024 + i / 12), month, names[i % 3], std::to_string(10 * (i % 5 + 1)) + ".00");
         o->setOrderNumber(std::to_string(i + 1));
         o->setCustomerFirstName("Customer");
