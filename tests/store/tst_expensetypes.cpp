@@ -208,8 +208,8 @@ void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
     for (int k = 0; k < 5000; ++k)
         types.append("Type " + std::to_string(k));
     const std::string s = stored.toStdString();
-    GlobalModule::ExpenseTypeIndex lookup(types);
-    // Asked twice: the remembered answer is the same.
+    const GlobalModule::ExpenseTypeIndex lookup(types);
+    // Asked twice: the index changes nothing.
     QCOMPARE(lookup.find(s), index);
     QCOMPARE(lookup.find(s), index);
     QCOMPARE(GlobalModule::indexOfExpenseType(types, s), index);
