@@ -151,6 +151,8 @@ void TestExpenseTypes::isExpenseOfType_data()
     QTest::newRow("prefix is not equal") << QByteArray("Travel") << QByteArray("Travel and Meals") << false;
     QTest::newRow("a type that names nothing") << QByteArray("Postage Due") << QByteArray("Postage") << false;
     QTest::newRow("accented case") << QByteArray("\xc3\xa9t\xc3\xa9 ") << QByteArray("\xc3\x89T\xc3\x89") << true;
+    QTest::newRow("a sign that folds to an ASCII letter") << QByteArray("\xe2\x84\xaa" "elvin") << QByteArray("kelvin")
+                                                         << true;
     QTest::newRow("ends of the alphabet") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
                                          << QByteArray("abcdefghijklmnopqrstuvwxyz") << true;
     QTest::newRow("blank and empty") << QByteArray("  ") << QByteArray() << true;
