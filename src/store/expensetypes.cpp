@@ -144,10 +144,23 @@ std::size_t homeSlot(std::uint64_t hash, std::size_t mask)
     return std::size_t(hash) & mask;
 }
 
-// The hash of a name's bytes as they stand.
+// A hash of a name's bytes as they stand, made from its length and its
+// first and last eight bytes: names that differ only in between share it and
+// are told apart by comparing them.
 std::uint64_t bytesHash(std::string_view bytes)
 {
-    return std::hash<std::string_view>{}(bytes);
+    const std::size_t n = bytes.size();
+    std::uint64_t head = 0, tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, bytes.data(), 8);
+        std::memcpy(&tail, bytes.data() + n - 8, 8);
+    } else {
+        std::memcpy(&head, bytes.data(), n);
+    }
+    std::uint64_t h = (head ^ 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;
+    h ^= h >> 29;
+    h = (h ^ tail ^ n) * 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 32);
 }
 
 } // namespace
