@@ -56,7 +56,7 @@ constexpr unsigned char kInMonth = 4;   // and of its month in that year
 constexpr unsigned char kOwnType = 8;   // of the selected expense's own type (bold)
 
 struct PassQuestions {
-    std::string year, month;
+    GlobalModule::TextEqualsMatcher year, month;
     GlobalModule::ExpenseTypeMatcher ofType, ofOwnType;
     bool bold;
 };
@@ -85,9 +85,9 @@ bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQue
             return false;
         amounts[k] = amountValue(e->amountPaid());
         unsigned char w = q.ofType.matches(e->expenseType()) ? kOfType : 0;
-        if (GlobalModule::textEquals(e->ExpenseYear(), q.year)) {
+        if (q.year.matches(e->ExpenseYear())) {
             w |= kInYear;
-            if (GlobalModule::textEquals(e->ExpenseMonth(), q.month))
+            if (q.month.matches(e->ExpenseMonth()))
                 w |= kInMonth;
         }
         if (q.bold && q.ofOwnType.matches(e->expenseType()))
@@ -112,7 +112,8 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
     const ExpensePtr& chosenPtr = list.at(selected);
     if (!chosenPtr)
         throw std::runtime_error("empty expense slot");
-    const PassQuestions q{std::string(chosenPtr->ExpenseYear()), std::string(chosenPtr->ExpenseMonth()),
+    const PassQuestions q{GlobalModule::TextEqualsMatcher(chosenPtr->ExpenseYear()),
+                          GlobalModule::TextEqualsMatcher(chosenPtr->ExpenseMonth()),
                           GlobalModule::ExpenseTypeMatcher(currentType),
                           GlobalModule::ExpenseTypeMatcher(chosenPtr->expenseType()), bold != nullptr};
 

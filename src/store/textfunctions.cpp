@@ -184,6 +184,19 @@ bool textEquals(std::string_view a, std::string_view b)
     return QString::fromUtf8(va).compare(QString::fromUtf8(vb), Qt::CaseInsensitive) == 0;
 }
 
+TextEqualsMatcher::TextEqualsMatcher(std::string_view one) : one_(one), bytesOnly_(true)
+{
+    // A text that is ASCII without letters equals another only byte for
+    // byte: ASCII letters are the only ASCII characters whose case differs,
+    // no other character folds to an ASCII character that is not a letter,
+    // and a text that is not valid UTF-8 is compared byte for byte.
+    for (char c : one_) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+            bytesOnly_ = false;
+    }
+}
+
 std::string textKey(std::string_view text)
 {
     // textEquals compares ASCII texts ignoring ASCII letter case, valid
