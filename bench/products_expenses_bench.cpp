@@ -89,6 +89,15 @@ void activate(MainWindow* w)
     (void)QTest::qWaitForWindowActive(w);
 }
 
+// The progress window of a long refill closes itself and is deleted once
+// control is back in the event loop, which the benchmark never enters: it is
+// deleted here, after the figure of the operation that showed it, so that no
+// later figure pays for it.
+void deleteClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 int fail(const char* what)
 {
     std::fprintf(stderr, "%s\n", what);
@@ -176,6 +185,7 @@ int main(int argc, char* argv[])
         t.start();
         expensesPage->refreshExpensesListBox();
         refill.add(ms(t));
+        deleteClosedWindows();
         if (expensesList->rowCount() != GlobalModule::expenses.count() || expensesList->listIndex() != 0)
             return fail("the expenses list was not refilled");
 
@@ -203,6 +213,7 @@ int main(int argc, char* argv[])
         t.start();
         QTest::keyClicks(year, earlier.right(1));
         replace.add(ms(t));
+        deleteClosedWindows();
         if (GlobalModule::expenses.at(1).get() != moving || expensesList->listIndex() != 0)
             return fail("the expense was not re-placed");
 
@@ -246,7 +257,7 @@ int main(int argc, char* argv[])
         t.start();
         sheet->DoneButton_Action();
         types.add(ms(t));
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        deleteClosedWindows();
         if (ExpenseTypeEditingWindow::existing() || expensesList->listIndex() != middle)
             return fail("Done did not close the editor with the selection put back");
     }
