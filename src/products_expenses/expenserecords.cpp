@@ -3,6 +3,8 @@
 
 #include "products_expenses/expensespage.h"
 
+#include <QStringList>
+
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
 #include "platform/controls.h"
@@ -15,6 +17,7 @@
 #include "store/qtext.h"
 
 #include <QPushButton>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -130,8 +133,11 @@ void ExpensesPage::refillExpenseTypePopup()
 {
     const recordlist::ProgramSelection programSelection(popupProgramSelection_);
     ExpenseTypePopupMenu->removeAllRows();
+    QStringList names;
+    names.reserve(GlobalModule::expenseTypes.count());
     for (const std::string& name : GlobalModule::expenseTypes)
-        ExpenseTypePopupMenu->addRow(toQString(name));
+        names << toQString(name);
+    ExpenseTypePopupMenu->addRows(names);
 }
 
 void ExpensesPage::refillExpensesList()

@@ -56,7 +56,7 @@ constexpr unsigned char kInMonth = 4;   // and of its month in that year
 constexpr unsigned char kOwnType = 8;   // of the selected expense's own type (bold)
 
 struct PassQuestions {
-    std::string year, month;
+    GlobalModule::TextEqualsMatcher year, month;
     GlobalModule::ExpenseTypeMatcher ofType, ofOwnType;
     bool bold;
 };
@@ -66,12 +66,15 @@ struct PassQuestions {
 bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQuestions& q, double* amounts,
                   unsigned char* where)
 {
-    // Each expense is its own object somewhere in memory: ask for the
-    // fields of an expense a few places ahead while this one is read, so
-    // that the reads overlap.
+    // Each expense is its own object somewhere in memory, its fields in a
+    // block of their own: ask for the expense some places ahead and for the
+    // fields of one half as far ahead while this one is read, so that the
+    // reads overlap.
     constexpr std::ptrdiff_t kAhead = 16;
     const std::ptrdiff_t count = last - first;
     for (std::ptrdiff_t k = 0; k < count; ++k) {
+        if (k + 2 * kAhead < count)
+            __builtin_prefetch(first[k + 2 * kAhead].get());
         if (k + kAhead < count) {
             if (const Expense* next = first[k + kAhead].get()) {
                 __builtin_prefetch(next->storage.address());
@@ -82,9 +85,9 @@ bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQue
             return false;
         amounts[k] = amountValue(e->amountPaid());
         unsigned char w = q.ofType.matches(e->expenseType()) ? kOfType : 0;
-        if (GlobalModule::textEquals(e->ExpenseYear(), q.year)) {
+        if (q.year.matches(e->ExpenseYear())) {
             w |= kInYear;
-            if (GlobalModule::textEquals(e->ExpenseMonth(), q.month))
+            if (q.month.matches(e->ExpenseMonth()))
                 w |= kInMonth;
         }
         if (q.bold && q.ofOwnType.matches(e->expenseType()))
@@ -93,6 +96,12 @@ bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQue
     }
     return true;
 }
+
+// From this many expenses the pass is read by several threads. One thread
+// reads the 100,000 expenses of the benchmark company in about 2 ms; on a
+// busy machine (load 20 on 8 cores) threads made a keystroke take 0.06 to
+// 0.17 of the read floor, one thread 0.08 to 0.09 every time.
+constexpr std::ptrdiff_t kReadInPartsFrom = 262144;
 
 // One pass over the expenses for the sums and, when bold is given, the bold
 // rows of the selected expense's own type.
@@ -109,7 +118,8 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
     const ExpensePtr& chosenPtr = list.at(selected);
     if (!chosenPtr)
         throw std::runtime_error("empty expense slot");
-    const PassQuestions q{std::string(chosenPtr->ExpenseYear()), std::string(chosenPtr->ExpenseMonth()),
+    const PassQuestions q{GlobalModule::TextEqualsMatcher(chosenPtr->ExpenseYear()),
+                          GlobalModule::TextEqualsMatcher(chosenPtr->ExpenseMonth()),
                           GlobalModule::ExpenseTypeMatcher(currentType),
                           GlobalModule::ExpenseTypeMatcher(chosenPtr->expenseType()), bold != nullptr};
 
@@ -125,9 +135,12 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
     // thread's arrays.
     double* const amountOf = amounts.data();
     unsigned char* const whereOf = where.data();
-    const bool read = store::readInParts(count, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
-        return readExpenses(first + begin, first + end, q, amountOf + begin, whereOf + begin);
-    });
+    const bool read = store::readInParts(
+        count,
+        [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+            return readExpenses(first + begin, first + end, q, amountOf + begin, whereOf + begin);
+        },
+        kReadInPartsFrom);
     if (!read)
         throw std::runtime_error("empty expense slot");
 

@@ -76,11 +76,13 @@ bool replaceExpenseTypes(OneBasedList<std::string>& types, const std::vector<std
 int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedList<std::string>& types,
                                  const std::function<void()>& between)
 {
-    // Each stored type is looked up through the types' hash, not by a
-    // scan of every type. The index keeps its own copies of the names:
-    // `between` lets pending work run, which must not leave it pointing at
-    // text that is gone.
-    GlobalModule::ExpenseTypeIndex index(types);
+    // Each stored type is looked up through the types' hash, not by a scan
+    // of every type: a look-up costs about as much as reading the expense,
+    // so one thread does it, and the expenses it has read are in its cache
+    // for the refill that follows. The index keeps its own copies of the
+    // names: `between` lets pending work run, which must not leave it
+    // pointing at text that is gone.
+    const GlobalModule::ExpenseTypeIndex index(types);
     int retyped = 0;
     constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
     for (int i = 1; i <= list.count(); ++i) {

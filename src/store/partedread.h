@@ -16,21 +16,27 @@
 
 namespace store {
 
-// Below this many records the list is read on the calling thread alone.
+// Below this many records a list is read on the calling thread alone, unless
+// the caller names another number.
 inline constexpr std::ptrdiff_t kReadInPartsFrom = 65536;
 
 // Calls read(begin, end) for parts [begin, end) that together cover
-// [0, count) once each: a list of kReadInPartsFrom records or more is split
-// into up to eight parts, read by as many threads at once (the calling thread
-// reads the first part, and any part whose thread could not be started).
+// [0, count) once each: a list of `from` records or more is split into parts
+// of at least from / 2 records, up to eight and no more than the machine's
+// cores, read by as many threads at once (the calling thread reads the first
+// part, and any part whose thread could not be started).
 // read must only touch what belongs to its part. Returns false when any call
 // of read returned false or failed.
+//
+// A thread that has to wait for a core costs more than it saves, and on a
+// busy machine it waits a scheduler's time slice: a part is therefore never
+// small.
 template <typename Read>
-bool readInParts(std::ptrdiff_t count, Read&& read)
+bool readInParts(std::ptrdiff_t count, Read&& read, std::ptrdiff_t from = kReadInPartsFrom)
 {
-    const unsigned hardware = std::thread::hardware_concurrency();
+    const std::ptrdiff_t cores = std::clamp<std::ptrdiff_t>(std::ptrdiff_t(std::thread::hardware_concurrency()), 1, 8);
     const std::ptrdiff_t parts =
-        count < kReadInPartsFrom ? 1 : std::clamp<std::ptrdiff_t>(std::ptrdiff_t(hardware), 1, 8);
+        count < from ? 1 : std::clamp<std::ptrdiff_t>(count / std::max<std::ptrdiff_t>(1, from / 2), 1, cores);
     if (parts == 1)
         return read(std::ptrdiff_t(0), count);
     std::vector<char> partRead(std::size_t(parts), 1);

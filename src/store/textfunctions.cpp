@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace GlobalModule {
@@ -183,6 +184,19 @@ bool textEquals(std::string_view a, std::string_view b)
     return QString::fromUtf8(va).compare(QString::fromUtf8(vb), Qt::CaseInsensitive) == 0;
 }
 
+TextEqualsMatcher::TextEqualsMatcher(std::string_view one) : one_(one), bytesOnly_(true)
+{
+    // A text that is ASCII without letters equals another only byte for
+    // byte: ASCII letters are the only ASCII characters whose case differs,
+    // no other character folds to an ASCII character that is not a letter,
+    // and a text that is not valid UTF-8 is compared byte for byte.
+    for (char c : one_) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80 || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z'))
+            bytesOnly_ = false;
+    }
+}
+
 std::string textKey(std::string_view text)
 {
     // textEquals compares ASCII texts ignoring ASCII letter case, valid
@@ -213,6 +227,48 @@ std::string textKey(std::string_view text)
         }
     }
     return 'V' + toBytes(folded);
+}
+
+namespace {
+
+// A hash of bytes, eight at a time.
+std::uint64_t hashBytes(const char* p, std::size_t n)
+{
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p, 8);
+        h = (h ^ chunk) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 29;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, p, n);
+    h = (h ^ rest) * 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 32);
+}
+
+} // namespace
+
+std::uint64_t textKeyHash(std::string_view text)
+{
+    // An ASCII text's key is 'V' and its bytes with the ASCII letters
+    // lowered: a short one is made on the stack, in one pass that also
+    // finds whether the text is ASCII.
+    constexpr std::size_t kOnStack = 256;
+    if (text.size() < kOnStack) {
+        char key[kOnStack + 1];
+        key[0] = 'V';
+        unsigned char any = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            any |= static_cast<unsigned char>(c);
+            key[i + 1] = asciiLower(c);
+        }
+        if (!(any & 0x80))
+            return hashBytes(key, text.size() + 1);
+    }
+    const std::string key = textKey(text);
+    return hashBytes(key.data(), key.size());
 }
 
 // ---------------------------------------------------------------------------

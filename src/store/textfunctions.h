@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,10 +39,28 @@ int textToWholeNumber(std::string_view text);
 // for valid UTF-8 texts; texts that are not valid UTF-8 are compared byte for
 // byte, ignoring ASCII letter case only). No trimming, no partial match.
 bool textEquals(std::string_view a, std::string_view b);
+// textEquals(text, one) for many texts and one text `one`: when `one` is
+// ASCII without letters (a year, a month), only its very bytes are equal to
+// it, which is a plain comparison.
+class TextEqualsMatcher {
+public:
+    explicit TextEqualsMatcher(std::string_view one);
+    bool matches(std::string_view text) const
+    {
+        return bytesOnly_ ? text == one_ : textEquals(text, one_);
+    }
+
+private:
+    std::string one_;
+    bool bytesOnly_;
+};
 // The key of a text under that equality: two texts that textEquals calls
 // equal always have the same key (the letters case-folded), so that texts
 // can be grouped or hashed by their key and then compared with textEquals.
 std::string textKey(std::string_view text);
+// A hash of textKey(text), worked out without making the key for an ASCII
+// text: equal texts always have the same hash.
+std::uint64_t textKeyHash(std::string_view text);
 
 // ---- Accepted characters ----
 // True when c is exactly one accepted character (one Unicode code point).

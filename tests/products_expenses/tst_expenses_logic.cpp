@@ -342,7 +342,7 @@ void TestExpensesLogic::largeListIsSummedInListOrder()
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return int(seed >> 33);
     };
-    for (int i = 0; i < 150000; ++i) {
+    for (int i = 0; i < 300000; ++i) {
         auto e = std::make_shared<Expense>();
         const int pick = next();
         char amount[32];

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void moneyTextReadsBackToTheSameAmount();
     void textEquality_data();
     void textEquality();
+    void matcherAndKeyFollowTheEquality_data();
+    void matcherAndKeyFollowTheEquality();
 };
 
 void TestTextFunctions::validDataCharacter_data()
@@ -295,6 +297,46 @@ void TestTextFunctions::textEquality()
     const std::string_view vb(b.constData(), std::size_t(b.size()));
     QCOMPARE(textEquals(va, vb), equal);
     QCOMPARE(textEquals(vb, va), equal);
+}
+
+// The matcher of one text and the keys of texts give the text equality's
+// answer: texts without letters (years, months) compared byte for byte,
+// others through the equality; equal texts always share a key.
+void TestTextFunctions::matcherAndKeyFollowTheEquality_data()
+{
+    QTest::addColumn<QByteArray>("a");
+    QTest::addColumn<QByteArray>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("a year") << QByteArray("2019") << QByteArray("2019") << true;
+    QTest::newRow("another year") << QByteArray("2019") << QByteArray("2018") << false;
+    QTest::newRow("a month of one digit") << QByteArray("1") << QByteArray("01") << false;
+    QTest::newRow("a blank after a month") << QByteArray("01") << QByteArray("01 ") << false;
+    QTest::newRow("full-width digits are no digits") << QByteArray("\xEF\xBC\x92\xEF\xBC\x90") << QByteArray("20")
+                                                     << false;
+    QTest::newRow("not UTF-8 against digits") << QByteArray("2\xE9") << QByteArray("2") << false;
+    QTest::newRow("letters, case ignored") << QByteArray("Q1") << QByteArray("q1") << true;
+    QTest::newRow("a sign that folds to a letter") << QByteArray("\xE2\x84\xAA") << QByteArray("k") << true;
+    QTest::newRow("accented letter case") << QByteArray("M\xC3\x9CLLER") << QByteArray("m\xC3\xBCller") << true;
+    QTest::newRow("invalid UTF-8, ASCII case") << QByteArray("A\xE9") << QByteArray("a\xE9") << true;
+    QTest::newRow("empty") << QByteArray() << QByteArray() << true;
+}
+
+void TestTextFunctions::matcherAndKeyFollowTheEquality()
+{
+    QFETCH(QByteArray, a);
+    QFETCH(QByteArray, b);
+    QFETCH(bool, equal);
+    const std::string_view va(a.constData(), std::size_t(a.size()));
+    const std::string_view vb(b.constData(), std::size_t(b.size()));
+    QCOMPARE(textEquals(va, vb), equal);
+    QCOMPARE(GlobalModule::TextEqualsMatcher(va).matches(vb), equal);
+    QCOMPARE(GlobalModule::TextEqualsMatcher(vb).matches(va), equal);
+    if (equal) {
+        QCOMPARE(GlobalModule::textKey(va), GlobalModule::textKey(vb));
+        QCOMPARE(GlobalModule::textKeyHash(va), GlobalModule::textKeyHash(vb));
+    } else {
+        QVERIFY(GlobalModule::textKey(va) != GlobalModule::textKey(vb));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextFunctions)
