@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace GeneratedCompany {
 
@@ -146,9 +147,20 @@ void writeProduct(Lines& out, Random& r, int i)
     out.empty(CompanyFile::kProductLines - 9);
 }
 
-void writeExpense(Lines& out, Random& r, const Shape& shape, int i)
+// The company's expense type names (Shape::expenseTypes).
+std::vector<std::string> expenseTypeNames(const Shape& shape)
 {
-    const auto& types = GlobalModule::defaultExpenseTypes();
+    const auto& defaults = GlobalModule::defaultExpenseTypes();
+    const int count = std::max(0, shape.expenseTypes);
+    const std::size_t fromDefaults = std::min(std::size_t(count), defaults.size());
+    std::vector<std::string> names(defaults.begin(), defaults.begin() + std::ptrdiff_t(fromDefaults));
+    for (int k = int(names.size()) + 1; k <= count; ++k)
+        names.push_back("Expense Type " + std::to_string(k));
+    return names;
+}
+
+void writeExpense(Lines& out, Random& r, const Shape& shape, const std::vector<std::string>& types, int i)
+{
     out.line("Supplies batch " + std::to_string(i));                       // item purchased
     out.line(r.below(10) == 0 ? "Paid by card" : "");                      // notes
     out.line(money(100 + r.below(50000)));                                 // amount paid
@@ -180,17 +192,17 @@ QByteArray generateFile(const Shape& shape)
         else
             writeProduct(out, r, i);
     }
-    out.line(std::to_string(shape.expenses) + " Expenses:");
-    for (int i = 1; i <= shape.expenses; ++i) {
-        if (shape.emptyRecords)
-            out.empty(CompanyFile::kExpenseLines);
-        else
-            writeExpense(out, r, shape, i);
-    }
     // A file of empty records has no expense types either: its expenses then
     // keep their empty types, and the file reads back to the same bytes.
-    const auto& types = GlobalModule::defaultExpenseTypes();
-    const std::size_t typeCount = shape.emptyRecords ? 0 : types.size();
+    const std::vector<std::string> types = shape.emptyRecords ? std::vector<std::string>() : expenseTypeNames(shape);
+    out.line(std::to_string(shape.expenses) + " Expenses:");
+    for (int i = 1; i <= shape.expenses; ++i) {
+        if (shape.emptyRecords || types.empty())
+            out.empty(CompanyFile::kExpenseLines);
+        else
+            writeExpense(out, r, shape, types, i);
+    }
+    const std::size_t typeCount = types.size();
     out.line(std::to_string(typeCount) + " Expense Types:");
     for (std::size_t k = 0; k < typeCount; ++k)
         out.line(types[k]);
@@ -211,7 +223,7 @@ bool parseCount(const char* text, int& out)
 
 } // namespace
 
-bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot)
+bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot, bool allowTypes)
 {
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -226,10 +238,11 @@ bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot)
         int* target = a == "--orders" ? &o.orders
                     : a == "--products" ? &o.products
                     : a == "--expenses" ? &o.expenses
-                    : a == "--repeat" ? &o.repeat : nullptr;
-        if (!target || k + 1 >= argc || !parseCount(argv[k + 1], *target)) {
-            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N] [--empty-records]%s\n", argv[0],
-                         allowScreenshot ? " [--screenshot PATH]" : "");
+                    : a == "--repeat" ? &o.repeat
+                    : allowTypes && a == "--types" ? &o.types : nullptr;
+        if (!target || k + 1 >= argc || !parseCount(argv[k + 1], *target) || (target == &o.types && o.types < 1)) {
+            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N] [--empty-records]%s%s\n",
+                         argv[0], allowTypes ? " [--types N]" : "", allowScreenshot ? " [--screenshot PATH]" : "");
             return false;
         }
         ++k;

@@ -22,6 +22,10 @@ struct Shape {
     // true: every record's lines are empty and there are no expense types:
     // the smallest file that holds these records.
     bool emptyRecords = false;
+    // The number of expense types: the 23 defaults in their order, cut to
+    // this number or followed by "Expense Type 24" and on; every expense is
+    // of one of them.
+    int expenseTypes = 23;
 };
 
 // The company as a company data file, byte for byte as the application
@@ -37,11 +41,12 @@ struct Options {
     int repeat = 3;
     bool emptyRecords = false; // --empty-records
     QString screenshot;   // --screenshot PATH
+    int types = 23;       // --types N
 };
 
-// Reads --orders N, --products N, --expenses N, --repeat N, --empty-records and, with
-// allowScreenshot, --screenshot PATH. Prints the usage and returns false on
-// anything else.
-bool parseOptions(int argc, char* argv[], Options& out, bool allowScreenshot);
+// Reads --orders N, --products N, --expenses N, --repeat N, --empty-records,
+// with allowScreenshot --screenshot PATH and with allowTypes --types N (N at
+// least 1). Prints the usage and returns false on anything else.
+bool parseOptions(int argc, char* argv[], Options& out, bool allowScreenshot, bool allowTypes = false);
 
 } // namespace GeneratedCompany

@@ -18,6 +18,8 @@
 //   types      "Done" in the expense type editor after a rename: the type
 //              list, the popup, every expense checked, the list refilled
 //              and the selection put back.
+// --types N gives the company N expense types (the 23 defaults, then
+// "Expense Type 24" and on), its expenses spread over all of them.
 // Each figure is reported cold (the first run in the process, which has never
 // held the file: a child process generates it) and warm (the best of
 // --repeat runs). Prints machine-readable lines, each also as
@@ -98,7 +100,7 @@ int fail(const char* what)
 int main(int argc, char* argv[])
 {
     GeneratedCompany::Options o;
-    if (!GeneratedCompany::parseOptions(argc, argv, o, true))
+    if (!GeneratedCompany::parseOptions(argc, argv, o, true, true))
         return 2;
     o.repeat = std::max(1, o.repeat);
     o.orders = std::max(o.orders, 2);
@@ -111,12 +113,16 @@ int main(int argc, char* argv[])
     const QString path = dir.filePath(QStringLiteral("products-expenses-bench.kvd"));
     BenchFloor::GeneratedFile file;
     if (!BenchFloor::writeGeneratedFile(
-            {.orders = o.orders, .products = o.products, .expenses = o.expenses, .ordersInDateOrder = true}, path,
-            file))
+            {.orders = o.orders,
+             .products = o.products,
+             .expenses = o.expenses,
+             .ordersInDateOrder = true,
+             .expenseTypes = o.types},
+            path, file))
         return 1;
     const qint64 lines = file.lines;
-    std::printf("company: %d orders, %d products, %d expenses; %lld lines, %.1f MB\n", o.orders, o.products,
-                o.expenses, (long long)lines, double(file.bytes) / 1e6);
+    std::printf("company: %d orders, %d products, %d expenses, %d expense types; %lld lines, %.1f MB\n", o.orders,
+                o.products, o.expenses, o.types, (long long)lines, double(file.bytes) / 1e6);
     BenchWindow::useOffscreenUnlessSet();
     QApplication app(argc, argv);
 
@@ -159,6 +165,7 @@ int main(int argc, char* argv[])
 
     QElapsedTimer t;
     Figure floor, refill, keystroke, replace, rename, types;
+    QString renamedName;   // the type that is renamed, and back, on alternate runs
     for (int run = 0; run < o.repeat; ++run) {
         // The floor after the first run, which must be cold.
         if (run == 1)
@@ -225,12 +232,16 @@ int main(int argc, char* argv[])
         ExpenseTypeEditingWindow* sheet = ExpenseTypeEditingWindow::existing();
         if (!sheet)
             return fail("no expense type editor");
-        sheet->ListBox1->setListIndex(16);
+        // "Supplies", or the last type of a shorter list.
+        const int renamedRow = std::min(16, sheet->ListBox1->rowCount() - 1);
+        if (renamedName.isEmpty())
+            renamedName = sheet->ListBox1->rowText(renamedRow);
+        sheet->ListBox1->setListIndex(renamedRow);
         sheet->ListBox1_DoubleClick();
         QLineEdit* editor = sheet->ListBox1->viewport()->findChild<QLineEdit*>();
         if (!editor)
             return fail("no in-place editor");
-        editor->setText(run % 2 == 0 ? QStringLiteral("Supplies and Materials") : QStringLiteral("Supplies"));
+        editor->setText(run % 2 == 0 ? renamedName + QStringLiteral(" and More") : renamedName);
         sheet->ListBox1->commitOpenEdit();
         t.start();
         sheet->DoneButton_Action();

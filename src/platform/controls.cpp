@@ -115,6 +115,16 @@ void PopupMenu::addRow(const QString& text)
     --silent_;
 }
 
+void PopupMenu::addRows(const QStringList& texts)
+{
+    ++silent_;
+    const int before = currentIndex();
+    addItems(texts);
+    if (before < 0 && currentIndex() >= 0)
+        setCurrentIndex(-1);
+    --silent_;
+}
+
 void PopupMenu::removeAllRows()
 {
     ++silent_;

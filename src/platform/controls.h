@@ -59,6 +59,9 @@ public:
     QString rowText(int row) const { return itemText(row); }
     // Adds a row at the end; the new row is not selected.
     void addRow(const QString& text);
+    // Adds rows at the end in one step (a long list at once); none of them
+    // is selected.
+    void addRows(const QStringList& texts);
     // Removes every row without raising change().
     void removeAllRows();
     int listIndex() const { return currentIndex(); }

@@ -620,8 +620,11 @@ void ExpensesPage::refillExpenseTypePopup()
 {
     const products_expenses::ProgramSelection programSelection(popupProgramSelection_);
     ExpenseTypePopupMenu->removeAllRows();
+    QStringList names;
+    names.reserve(GlobalModule::expenseTypes.count());
     for (const std::string& name : GlobalModule::expenseTypes)
-        ExpenseTypePopupMenu->addRow(toQString(name));
+        names << toQString(name);
+    ExpenseTypePopupMenu->addRows(names);
 }
 
 void ExpensesPage::refillExpensesList()

@@ -66,12 +66,15 @@ struct PassQuestions {
 bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQuestions& q, double* amounts,
                   unsigned char* where)
 {
-    // Each expense is its own object somewhere in memory: ask for the
-    // fields of an expense a few places ahead while this one is read, so
-    // that the reads overlap.
+    // Each expense is its own object somewhere in memory, its fields in a
+    // block of their own: ask for the expense some places ahead and for the
+    // fields of one half as far ahead while this one is read, so that the
+    // reads overlap.
     constexpr std::ptrdiff_t kAhead = 16;
     const std::ptrdiff_t count = last - first;
     for (std::ptrdiff_t k = 0; k < count; ++k) {
+        if (k + 2 * kAhead < count)
+            __builtin_prefetch(first[k + 2 * kAhead].get());
         if (k + kAhead < count) {
             if (const Expense* next = first[k + kAhead].get()) {
                 __builtin_prefetch(next->storage.address());

@@ -1,6 +1,7 @@
 #include "products_expenses/expensetypeedits.h"
 
 #include "store/expensetypes.h"
+#include "store/partedread.h"
 #include "store/textfunctions.h"
 
 #include <algorithm>
@@ -76,20 +77,35 @@ bool replaceExpenseTypes(OneBasedList<std::string>& types, const std::vector<std
 int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedList<std::string>& types,
                                  const std::function<void()>& between)
 {
-    // Each stored type is looked up through the types' hash, not by a
-    // scan of every type. The index keeps its own copies of the names:
-    // `between` lets pending work run, which must not leave it pointing at
-    // text that is gone.
-    GlobalModule::ExpenseTypeIndex index(types);
+    // Each stored type is looked up through the types' hash, not by a scan
+    // of every type. A long list is looked up by several threads, each its
+    // own part, before any expense changes; the expenses are then retyped
+    // in list order on this thread, with `between` after each. The index
+    // keeps its own copies of the names, so what `between` runs cannot leave
+    // it pointing at text that is gone.
+    const GlobalModule::ExpenseTypeIndex index(types);
+    const std::ptrdiff_t count = list.end() - list.begin();
+    std::vector<char> missing(std::size_t(count), 0);
+    const ExpensePtr* first = count > 0 ? &*list.begin() : nullptr;
+    const bool read = store::readInParts(count, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
+        constexpr std::ptrdiff_t kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
+        for (std::ptrdiff_t k = begin; k < end; ++k) {
+            if (k + kAhead < end)
+                if (const Expense* next = first[k + kAhead].get())
+                    __builtin_prefetch(next->storage.address());
+            const Expense* e = first[k].get();
+            if (!e)
+                return false;
+            missing[std::size_t(k)] = index.find(e->expenseType()) == 0;
+        }
+        return true;
+    });
     int retyped = 0;
-    constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
-    for (int i = 1; i <= list.count(); ++i) {
-        if (i + kAhead <= list.count())
-            if (const Expense* next = list.at(i + kAhead).get())
-                __builtin_prefetch(next->storage.address());
-        Expense& e = expenseAt(list, i);
-        if (index.find(e.expenseType()) == 0) {
-            e.setExpenseType(types.at(1));
+    for (int i = 1; i <= int(count); ++i) {
+        if (!read)
+            (void)expenseAt(list, i);   // throws at the first empty slot
+        if (missing[std::size_t(i - 1)]) {
+            expenseAt(list, i).setExpenseType(types.at(1));
             ++retyped;
         }
         if (between)

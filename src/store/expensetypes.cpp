@@ -4,6 +4,8 @@
 #include "store/globalmodule.h"
 #include "store/textfunctions.h"
 
+#include <cstring>
+
 namespace GlobalModule {
 
 const std::vector<std::string>& defaultExpenseTypes()
@@ -72,7 +74,7 @@ unsigned char asciiLower(unsigned char c)
 // made in scratch.
 std::string_view cleanedView(std::string_view name, std::string& scratch)
 {
-    if (name.find_first_of("\r\n") != std::string_view::npos) {
+    if (std::memchr(name.data(), '\r', name.size()) || std::memchr(name.data(), '\n', name.size())) {
         scratch.clear();
         for (char c : name)
             if (c != '\r' && c != '\n')
@@ -86,6 +88,12 @@ std::string_view cleanedView(std::string_view name, std::string& scratch)
     while (last > first && isTrimmedSpace(name[last - 1]))
         --last;
     return name.substr(first, last - first);
+}
+
+// The rule on two names already cleaned: the application's text equality.
+bool sameCleanedType(std::string_view a, std::string_view b)
+{
+    return textEquals(a, b);
 }
 
 } // namespace
@@ -116,7 +124,7 @@ bool ExpenseTypeMatcher::matches(std::string_view stored) const
             return false;
     }
     std::string scratch;
-    return textEquals(cleanedView(stored, scratch), type_);
+    return sameCleanedType(cleanedView(stored, scratch), type_);
 }
 
 bool isExpenseOfType(std::string_view stored, std::string_view typeName)
@@ -124,48 +132,124 @@ bool isExpenseOfType(std::string_view stored, std::string_view typeName)
     return ExpenseTypeMatcher(typeName).matches(stored);
 }
 
-ExpenseTypeIndex::ExpenseTypeIndex(const OneBasedList<std::string>& types)
+namespace {
+
+// The slot of a hash in a table of mask + 1 slots: the hash's bits mixed,
+// so that names that differ only at their end spread out.
+std::size_t homeSlot(std::uint64_t hash, std::size_t mask)
 {
-    const int count = types.count();
-    matchers_.reserve(std::size_t(count) + 1);
-    matchers_.emplace_back(std::string_view());
-    std::string scratch;
-    for (int j = 1; j <= count; ++j) {
-        matchers_.emplace_back(types.at(j));
-        byKey_[textKey(cleanedView(types.at(j), scratch))].push_back(j);
-    }
-    // The names as they stand in the list are what nearly every expense
-    // stores: their answers are known from the start.
-    for (int j = 1; j <= count; ++j)
-        if (answers_.find(std::string_view(types.at(j))) == answers_.end())
-            answers_.emplace(types.at(j), search(types.at(j)));
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    return std::size_t(hash) & mask;
 }
 
-int ExpenseTypeIndex::search(std::string_view stored) const
+// A hash of a name's bytes as they stand, made from its length and its
+// first and last eight bytes: names that differ only in between share it and
+// are told apart by comparing them.
+std::uint64_t bytesHash(std::string_view bytes)
 {
-    std::string scratch;
-    const auto candidates = byKey_.find(textKey(cleanedView(stored, scratch)));
-    if (candidates == byKey_.end())
-        return 0;
-    for (int j : candidates->second)
-        if (matchers_[std::size_t(j)].matches(stored))
-            return j;
+    const std::size_t n = bytes.size();
+    std::uint64_t head = 0, tail = 0;
+    if (n >= 8) {
+        std::memcpy(&head, bytes.data(), 8);
+        std::memcpy(&tail, bytes.data() + n - 8, 8);
+    } else {
+        std::memcpy(&head, bytes.data(), n);
+    }
+    std::uint64_t h = (head ^ 0x9e3779b97f4a7c15ULL) * 0xff51afd7ed558ccdULL;
+    h ^= h >> 29;
+    h = (h ^ tail ^ n) * 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 32);
+}
+
+} // namespace
+
+void ExpenseTypeIndex::Table::reserve(int count)
+{
+    ends.reserve(std::size_t(count) + 1);
+    hashes.reserve(std::size_t(count) + 1);
+    std::size_t size = 16;
+    while (size < 2 * std::size_t(count))
+        size *= 2;
+    slots.assign(size, 0);
+}
+
+void ExpenseTypeIndex::Table::add(std::string_view name, std::uint64_t hash)
+{
+    names.append(name);
+    ends.push_back(names.size());
+    hashes.push_back(hash);
+    const int k = int(hashes.size()) - 1;
+    // Names are added in list order, so along a run of slots the names of
+    // one hash stand in list order: the first one found is the first added.
+    const std::size_t mask = slots.size() - 1;
+    std::size_t p = homeSlot(hash, mask);
+    while (slots[p] != 0)
+        p = (p + 1) & mask;
+    slots[p] = k;
+}
+
+std::string_view ExpenseTypeIndex::Table::name(int k) const
+{
+    const std::size_t from = ends[std::size_t(k) - 1];
+    return std::string_view(names).substr(from, ends[std::size_t(k)] - from);
+}
+
+template <typename Same>
+int ExpenseTypeIndex::Table::find(std::uint64_t hash, Same&& same) const
+{
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t p = homeSlot(hash, mask); slots[p] != 0; p = (p + 1) & mask) {
+        const int k = slots[p];
+        if (hashes[std::size_t(k)] == hash && same(name(k)))
+            return k;
+    }
     return 0;
 }
 
-int ExpenseTypeIndex::find(std::string_view stored)
+ExpenseTypeIndex::ExpenseTypeIndex(const OneBasedList<std::string>& types)
 {
-    if (const auto known = answers_.find(stored); known != answers_.end())
-        return known->second;
-    const int found = search(stored);
-    answers_.emplace(std::string(stored), found);
-    return found;
+    const int count = types.count();
+    cleaned_.reserve(count);
+    exact_.reserve(count);
+    exactAnswers_.reserve(std::size_t(count) + 1);
+    std::string scratch;
+    for (int j = 1; j <= count; ++j) {
+        const std::string_view name = cleanedView(types.at(j), scratch);
+        cleaned_.add(name, textKeyHash(name));
+    }
+    for (int j = 1; j <= count; ++j) {
+        const std::string_view raw = types.at(j);
+        const std::uint64_t hash = bytesHash(raw);
+        if (exact_.find(hash, [raw](std::string_view known) { return known == raw; }) == 0) {
+            exact_.add(raw, hash);
+            exactAnswers_.push_back(searchCleaned(raw));
+        }
+    }
+}
+
+int ExpenseTypeIndex::searchCleaned(std::string_view stored) const
+{
+    std::string scratch;
+    const std::string_view name = cleanedView(stored, scratch);
+    return cleaned_.find(textKeyHash(name), [name](std::string_view type) { return sameCleanedType(name, type); });
+}
+
+int ExpenseTypeIndex::find(std::string_view stored) const
+{
+    if (const int k = exact_.find(bytesHash(stored), [stored](std::string_view known) { return known == stored; }))
+        return exactAnswers_[std::size_t(k)];
+    return searchCleaned(stored);
 }
 
 int indexOfExpenseType(const OneBasedList<std::string>& types, std::string_view stored)
 {
+    // The rule is symmetric: the stored type is cleaned once and each type
+    // name is matched against it.
+    const ExpenseTypeMatcher ofStored(stored);
     for (int j = 1; j <= types.count(); ++j)
-        if (isExpenseOfType(stored, types.at(j)))
+        if (ofStored.matches(types.at(j)))
             return j;
     return 0;
 }

@@ -6,10 +6,10 @@
 
 #include "store/onebasedlist.h"
 
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace GlobalModule {
@@ -49,31 +49,43 @@ private:
 
 // Finds, for a stored type, the first entry of a type list that it is of
 // (by the rule above), in time that does not grow with the number of types:
-// the types are hashed by the key of their cleaned name (textKey), and only
-// the types of the same key are compared. The index keeps copies of the
-// names; the list may change afterwards.
+// the types are hashed by the key of their cleaned name (textKeyHash, the
+// letters case-folded), and only the types of the same hash are compared.
+// The index keeps copies of the cleaned names, so the list may change
+// afterwards. find() changes nothing: several threads may ask at once.
 class ExpenseTypeIndex {
 public:
     explicit ExpenseTypeIndex(const OneBasedList<std::string>& types);
     // The index (1 .. count) of the first type that an expense stored as
-    // `stored` is of; 0 when it is of none. Answers are remembered by the
-    // stored bytes.
-    int find(std::string_view stored);
+    // `stored` is of; 0 when it is of none.
+    int find(std::string_view stored) const;
 
 private:
-    int search(std::string_view stored) const;
-    struct BytesHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    // The names of the types, one after another, and a table that finds a
+    // name by its hash (open addressing, a run of slots per hash).
+    struct Table {
+        std::string names;
+        std::vector<std::size_t> ends{0};          // name k ends at ends[k]
+        std::vector<std::uint64_t> hashes{0};      // the hash of name k
+        std::vector<int> slots;                    // a name's number k, 0 for none
+        void reserve(int count);
+        void add(std::string_view name, std::uint64_t hash);
+        std::string_view name(int k) const;
+        template <typename Same>
+        int find(std::uint64_t hash, Same&& same) const;
     };
-    std::vector<ExpenseTypeMatcher> matchers_;   // element 0 unused
-    std::unordered_map<std::string, std::vector<int>> byKey_;   // indexes ascending
-    std::unordered_map<std::string, int, BytesHash, std::equal_to<>> answers_;
+    // The cleaned names, by textKeyHash: name k is type k.
+    Table cleaned_;
+    // The names as the list holds them, by their bytes, with the answer of
+    // each: nearly every expense stores one of them byte for byte.
+    Table exact_;
+    std::vector<int> exactAnswers_{0};
+    int searchCleaned(std::string_view stored) const;
 };
 
 // The index (1 .. count) of the first type of the list that an expense
 // stored as `stored` is of; 0 when none (a single look-up: one pass over the
-// list).
+// list, the stored type cleaned once).
 int indexOfExpenseType(const OneBasedList<std::string>& types, std::string_view stored);
 
 // True when an expense whose type is stored as `name` is of one of the types

@@ -21,16 +21,20 @@ inline constexpr std::ptrdiff_t kReadInPartsFrom = 65536;
 
 // Calls read(begin, end) for parts [begin, end) that together cover
 // [0, count) once each: a list of kReadInPartsFrom records or more is split
-// into up to eight parts, read by as many threads at once (the calling thread
-// reads the first part, and any part whose thread could not be started).
+// into up to eight parts (no more than the machine's cores), read by as many
+// threads at once (the calling thread reads the first part, and any part
+// whose thread could not be started).
 // read must only touch what belongs to its part. Returns false when any call
 // of read returned false or failed.
 template <typename Read>
 bool readInParts(std::ptrdiff_t count, Read&& read)
 {
-    const unsigned hardware = std::thread::hardware_concurrency();
+    // A thread that has to wait for a core costs more than it saves: a part
+    // is at least half of kReadInPartsFrom records, so a list of 100,000
+    // takes three threads and one of a million eight.
+    const std::ptrdiff_t cores = std::clamp<std::ptrdiff_t>(std::ptrdiff_t(std::thread::hardware_concurrency()), 1, 8);
     const std::ptrdiff_t parts =
-        count < kReadInPartsFrom ? 1 : std::clamp<std::ptrdiff_t>(std::ptrdiff_t(hardware), 1, 8);
+        count < kReadInPartsFrom ? 1 : std::clamp<std::ptrdiff_t>(count / (kReadInPartsFrom / 2), 1, cores);
     if (parts == 1)
         return read(std::ptrdiff_t(0), count);
     std::vector<char> partRead(std::size_t(parts), 1);

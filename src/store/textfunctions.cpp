@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 namespace GlobalModule {
@@ -213,6 +214,48 @@ std::string textKey(std::string_view text)
         }
     }
     return 'V' + toBytes(folded);
+}
+
+namespace {
+
+// A hash of bytes, eight at a time.
+std::uint64_t hashBytes(const char* p, std::size_t n)
+{
+    std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ n;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t chunk;
+        std::memcpy(&chunk, p, 8);
+        h = (h ^ chunk) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 29;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, p, n);
+    h = (h ^ rest) * 0xc4ceb9fe1a85ec53ULL;
+    return h ^ (h >> 32);
+}
+
+} // namespace
+
+std::uint64_t textKeyHash(std::string_view text)
+{
+    // An ASCII text's key is 'V' and its bytes with the ASCII letters
+    // lowered: a short one is made on the stack, in one pass that also
+    // finds whether the text is ASCII.
+    constexpr std::size_t kOnStack = 256;
+    if (text.size() < kOnStack) {
+        char key[kOnStack + 1];
+        key[0] = 'V';
+        unsigned char any = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            any |= static_cast<unsigned char>(c);
+            key[i + 1] = asciiLower(c);
+        }
+        if (!(any & 0x80))
+            return hashBytes(key, text.size() + 1);
+    }
+    const std::string key = textKey(text);
+    return hashBytes(key.data(), key.size());
 }
 
 // ---------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,9 @@ bool textEquals(std::string_view a, std::string_view b);
 // equal always have the same key (the letters case-folded), so that texts
 // can be grouped or hashed by their key and then compared with textEquals.
 std::string textKey(std::string_view text);
+// A hash of textKey(text), worked out without making the key for an ASCII
+// text: equal texts always have the same hash.
+std::uint64_t textKeyHash(std::string_view text);
 
 // ---- Accepted characters ----
 // True when c is exactly one accepted character (one Unicode code point).

@@ -5,6 +5,7 @@
 
 #include "products_expenses/expensetypeedits.h"
 #include "products_expenses/expensetyperowmodel.h"
+#include "store/expensetypes.h"
 #include "store/qtext.h"
 
 #include <QAbstractItemModelTester>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void done_data();
     void done();
     void doneWithoutTypesAndExpenses();
+    void doneWithManyTypes();
     void rowModelKeepsBytes();
     void rowModelMovesRows_data();
     void rowModelMovesRows();
@@ -225,6 +227,33 @@ void TestExpenseTypeEdits::doneWithoutTypesAndExpenses()
     // Without expenses an empty list is fine.
     OneBasedList<ExpensePtr> none;
     QCOMPARE(expenses::retypeExpensesOfMissingTypes(none, types), 0);
+}
+
+// "Done" over a long type list: every expense keeps its stored bytes when it
+// is of one of the types, as the one rule decides, and gets the first type
+// otherwise.
+void TestExpenseTypeEdits::doneWithManyTypes()
+{
+    OneBasedList<std::string> types;
+    types.append("General");
+    for (int k = 0; k < 10000; ++k)
+        types.append("Type " + std::to_string(k));
+    types.append("Caf\xc3\xa9");
+    const QList<QByteArray> before{"Type 0",      "type 9999 ", "\tTYPE 5000\r", "Type 10000", "Type 1",
+                                   "CAF\xc3\x89", "Type",       "",               "Type 42",    "Type  42"};
+    auto list = expensesOfTypes(before);
+    QList<QByteArray> expected;
+    int retyped = 0;
+    for (const QByteArray& stored : before) {
+        bool known = false;
+        for (const std::string& t : types)
+            known = known || GlobalModule::isExpenseOfType(stored.toStdString(), t);
+        expected << (known ? stored : QByteArray("General"));
+        retyped += known ? 0 : 1;
+    }
+    QCOMPARE(retyped, 4);
+    QCOMPARE(expenses::retypeExpensesOfMissingTypes(list, types), retyped);
+    QCOMPARE(typesOf(list), expected);
 }
 
 void TestExpenseTypeEdits::rowModelKeepsBytes()

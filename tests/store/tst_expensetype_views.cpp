@@ -75,6 +75,7 @@ class TestExpenseTypeViews : public QObject {
 private Q_SLOTS:
     void oneTypeInEveryView_data();
     void oneTypeInEveryView();
+    void paddedTypeCountsInEveryTotal();
 };
 
 void TestExpenseTypeViews::oneTypeInEveryView_data()
@@ -149,6 +150,34 @@ void TestExpenseTypeViews::oneTypeInEveryView()
 
     // No view rewrites the stored type.
     QCOMPARE(QByteArray::fromStdString(std::string(c.expenses.at(2)->expenseType())), stored);
+}
+
+// 5.25 of Supplies in 2008, 7.80 stored as "postage " in 2009 and an order
+// of 20.00 in 2009: the Expenses tab, the report's totals and its profit
+// agree.
+void TestExpenseTypeViews::paddedTypeCountsInEveryTotal()
+{
+    Company c("postage ");
+    c.expenses.removeIndexes({3, 4});
+    auto widget = std::make_shared<Product>();
+    widget->setProductName("Widget");
+    c.products.append(widget);
+    auto order = std::make_shared<Order>();
+    order->setYearOrdered("2009");
+    order->setMonthOrdered("01");
+    order->setNameOfProjectOrdered("Widget");
+    order->setAmountPaid("20.00");
+    c.orders.append(order);
+
+    QVERIFY(expenses::expenseTotalsText(c.expenses, 2, "Postage").startsWith(QStringLiteral("Total Expenses: $13.05\r")));
+    const QStringList both = c.report(QStringLiteral("2008"), QStringLiteral("2009")).lines;
+    QCOMPARE(reportAmount(both, QStringLiteral("Postage")), QStringLiteral("7.80"));
+    QCOMPARE(reportAmount(both, QStringLiteral("Total Income for 2008 through 2009:")), QStringLiteral("20.00"));
+    QCOMPARE(reportAmount(both, QStringLiteral("Total Expenses for 2008 through 2009:")), QStringLiteral("13.05"));
+    QCOMPARE(reportAmount(both, QStringLiteral("Total Profit for 2008 through 2009:")), QStringLiteral("6.95"));
+    const QStringList only2009 = c.report(QStringLiteral("2009"), QStringLiteral("2009")).lines;
+    QCOMPARE(reportAmount(only2009, QStringLiteral("Total Expenses for 2009:")), QStringLiteral("7.80"));
+    QCOMPARE(reportAmount(only2009, QStringLiteral("Total Profit for 2009:")), QStringLiteral("12.20"));
 }
 
 QTEST_GUILESS_MAIN(TestExpenseTypeViews)

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cstdio>
+
 class TestExpenseTypes : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -151,6 +153,8 @@ void TestExpenseTypes::isExpenseOfType_data()
     QTest::newRow("prefix is not equal") << QByteArray("Travel") << QByteArray("Travel and Meals") << false;
     QTest::newRow("a type that names nothing") << QByteArray("Postage Due") << QByteArray("Postage") << false;
     QTest::newRow("accented case") << QByteArray("\xc3\xa9t\xc3\xa9 ") << QByteArray("\xc3\x89T\xc3\x89") << true;
+    QTest::newRow("a sign that folds to an ASCII letter") << QByteArray("\xe2\x84\xaa" "elvin") << QByteArray("kelvin")
+                                                         << true;
     QTest::newRow("ends of the alphabet") << QByteArray("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
                                          << QByteArray("abcdefghijklmnopqrstuvwxyz") << true;
     QTest::newRow("blank and empty") << QByteArray("  ") << QByteArray() << true;
@@ -196,6 +200,10 @@ void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense_data()
     QTest::newRow("names nothing") << QByteArray("Travels") << 0;
     QTest::newRow("empty names the empty type") << QByteArray(" ") << 6;
     QTest::newRow("one of many types") << QByteArray("Type 4999 ") << 5006;
+    // Names that differ only in their middle share the hash of their bytes.
+    QTest::newRow("told apart in the middle") << QByteArray("Category 050 of the list") << 5057;
+    QTest::newRow("the last of those, in capitals") << QByteArray("CATEGORY 099 OF THE LIST ") << 5106;
+    QTest::newRow("none of those") << QByteArray("Category 100 of the list") << 0;
 }
 
 void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
@@ -207,9 +215,14 @@ void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
         types.append(t);
     for (int k = 0; k < 5000; ++k)
         types.append("Type " + std::to_string(k));
+    for (int k = 0; k < 100; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Category %03d of the list", k);
+        types.append(name);
+    }
     const std::string s = stored.toStdString();
-    GlobalModule::ExpenseTypeIndex lookup(types);
-    // Asked twice: the remembered answer is the same.
+    const GlobalModule::ExpenseTypeIndex lookup(types);
+    // Asked twice: the index changes nothing.
     QCOMPARE(lookup.find(s), index);
     QCOMPARE(lookup.find(s), index);
     QCOMPARE(GlobalModule::indexOfExpenseType(types, s), index);
