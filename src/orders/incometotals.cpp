@@ -3,6 +3,7 @@
 #include "store/largememory.h"
 #include "store/partedread.h"
 #include "store/qtext.h"
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
 
 #include <array>
@@ -43,17 +44,9 @@ bool readIncome(const OrderPtr* first, const OrderPtr* last, const std::string& 
                 double* amounts, unsigned char* where)
 {
     // The pass reads three fields of every order, each order its own object
-    // somewhere in memory: ask for the fields of an order a few places ahead
-    // while this one is read, so that the reads overlap.
-    constexpr std::ptrdiff_t kAhead = 16;
-    const std::ptrdiff_t count = last - first;
-    for (std::ptrdiff_t k = 0; k < count; ++k) {
-        if (k + kAhead < count) {
-            if (const Order* next = first[k + kAhead].get()) {
-                __builtin_prefetch(next->storage.address());
-            }
-        }
-        const Order* o = first[k].get();
+    // somewhere in memory: the walk asks for the orders ahead meanwhile.
+    return store::walkRecords(first, last - first, [&](std::ptrdiff_t k, const OrderPtr& slot) {
+        const Order* o = slot.get();
         if (!o)
             return false;
         amounts[k] = GlobalModule::textToNumber(o->amountPaid());
@@ -64,8 +57,8 @@ bool readIncome(const OrderPtr* first, const OrderPtr* last, const std::string& 
                 w |= kInMonth;
         }
         where[k] = w;
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "store/largememory.h"
 #include "store/partedread.h"
 #include "store/qtext.h"
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
 
 #include <cstdint>
@@ -66,21 +67,8 @@ struct PassQuestions {
 bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQuestions& q, double* amounts,
                   unsigned char* where)
 {
-    // Each expense is its own object somewhere in memory, its fields in a
-    // block of their own: ask for the expense some places ahead and for the
-    // fields of one half as far ahead while this one is read, so that the
-    // reads overlap.
-    constexpr std::ptrdiff_t kAhead = 16;
-    const std::ptrdiff_t count = last - first;
-    for (std::ptrdiff_t k = 0; k < count; ++k) {
-        if (k + 2 * kAhead < count)
-            __builtin_prefetch(first[k + 2 * kAhead].get());
-        if (k + kAhead < count) {
-            if (const Expense* next = first[k + kAhead].get()) {
-                __builtin_prefetch(next->storage.address());
-            }
-        }
-        const Expense* e = first[k].get();
+    return store::walkRecords(first, last - first, [&](std::ptrdiff_t k, const ExpensePtr& slot) {
+        const Expense* e = slot.get();
         if (!e)
             return false;
         amounts[k] = amountValue(e->amountPaid());
@@ -93,8 +81,8 @@ bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQue
         if (q.bold && q.ofOwnType.matches(e->expenseType()))
             w |= kOwnType;
         where[k] = w;
-    }
-    return true;
+        return true;
+    });
 }
 
 // One pass over the expenses for the sums and, when bold is given, the bold

@@ -2,6 +2,7 @@
 
 #include "store/expensetypes.h"
 #include "store/partedread.h"
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
 
 #include <algorithm>
@@ -88,17 +89,13 @@ int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedL
     std::vector<char> missing(std::size_t(count), 0);
     const ExpensePtr* first = count > 0 ? &*list.begin() : nullptr;
     const bool read = store::readInParts(count, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
-        constexpr std::ptrdiff_t kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
-        for (std::ptrdiff_t k = begin; k < end; ++k) {
-            if (k + kAhead < end)
-                if (const Expense* next = first[k + kAhead].get())
-                    __builtin_prefetch(next->storage.address());
-            const Expense* e = first[k].get();
+        return store::walkRecords(first + begin, end - begin, [&](std::ptrdiff_t k, const ExpensePtr& slot) {
+            const Expense* e = slot.get();
             if (!e)
                 return false;
-            missing[std::size_t(k)] = index.find(e->expenseType()) == 0;
-        }
-        return true;
+            missing[std::size_t(begin + k)] = index.find(e->expenseType()) == 0;
+            return true;
+        });
     });
     int retyped = 0;
     for (int i = 1; i <= int(count); ++i) {
