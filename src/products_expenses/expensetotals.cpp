@@ -1,11 +1,11 @@
 #include "products_expenses/expensetotals.h"
 
 #include "store/expensetypes.h"
-#include "store/largememory.h"
 #include "store/partedread.h"
 #include "store/qtext.h"
 #include "store/recordwalk.h"
 #include "store/textfunctions.h"
+#include "store/totalsbuffers.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -93,7 +93,7 @@ bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQue
 // sums are then added up in list order on this thread, so they are the same,
 // bit for bit, however the list was read, and whichever handler asked for
 // them (a keystroke in the amount field or a fresh selection). The arrays
-// stay for the next pass of the same thread.
+// are this thread's, kept for its next pass.
 ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType,
                                std::vector<bool>* bold)
 {
@@ -104,18 +104,14 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
                           GlobalModule::ExpenseTypeMatcher(currentType),
                           GlobalModule::ExpenseTypeMatcher(chosenPtr->expenseType()), bold != nullptr};
 
-    thread_local std::vector<double, LargeMemory::Allocator<double>> amounts;
-    thread_local std::vector<unsigned char, LargeMemory::Allocator<unsigned char>> where;
+    store::TotalsBuffers& buffers = store::totalsBuffers();
     const ExpensePtr* first = &*list.begin();
     const std::ptrdiff_t count = list.end() - list.begin();
-    if (amounts.size() < std::size_t(count)) {
-        amounts.resize(std::size_t(count));
-        where.resize(std::size_t(count));
-    }
-    // The threads are given the arrays themselves, not the names of this
-    // thread's arrays.
-    double* const amountOf = amounts.data();
-    unsigned char* const whereOf = where.data();
+    buffers.fit(count);
+    // The threads are given the arrays themselves, not this thread's
+    // buffers.
+    double* const amountOf = buffers.amounts();
+    unsigned char* const whereOf = buffers.where();
     const bool read = store::readInParts(count, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
         return readExpenses(first + begin, first + end, q, amountOf + begin, whereOf + begin);
     });
@@ -126,8 +122,8 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
     if (bold)
         bold->assign(std::size_t(count), false);
     for (std::ptrdiff_t k = 0; k < count; ++k) {
-        const double amount = amounts[std::size_t(k)];
-        const unsigned char w = where[std::size_t(k)];
+        const double amount = amountOf[k];
+        const unsigned char w = whereOf[k];
         t.all += amount;
         if (w & kOfType)
             t.allOfType += amount;

@@ -12,6 +12,8 @@
 // One distance for every walk: sixteen records ahead, the distance the
 // income and expense totals were measured with.
 
+#include "store/recordstorage.h"
+
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -27,7 +29,7 @@ template <typename Ptr>
 inline void askForFields(const Ptr& slot)
 {
     if (const auto* record = slot.get())
-        __builtin_prefetch(record->storage.address());
+        __builtin_prefetch(RecordStorage::of(*record).address());
 }
 
 namespace detail {
