@@ -1,9 +1,10 @@
 #include "orders/incometotals.h"
 
-#include "store/largememory.h"
 #include "store/partedread.h"
 #include "store/qtext.h"
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
+#include "store/totalsbuffers.h"
 
 #include <array>
 #include <stdexcept>
@@ -43,17 +44,9 @@ bool readIncome(const OrderPtr* first, const OrderPtr* last, const std::string& 
                 double* amounts, unsigned char* where)
 {
     // The pass reads three fields of every order, each order its own object
-    // somewhere in memory: ask for the fields of an order a few places ahead
-    // while this one is read, so that the reads overlap.
-    constexpr std::ptrdiff_t kAhead = 16;
-    const std::ptrdiff_t count = last - first;
-    for (std::ptrdiff_t k = 0; k < count; ++k) {
-        if (k + kAhead < count) {
-            if (const Order* next = first[k + kAhead].get()) {
-                __builtin_prefetch(next->storage.address());
-            }
-        }
-        const Order* o = first[k].get();
+    // somewhere in memory: the walk asks for the orders ahead meanwhile.
+    return store::walkRecords(first, last - first, [&](std::ptrdiff_t k, const OrderPtr& slot) {
+        const Order* o = slot.get();
         if (!o)
             return false;
         amounts[k] = GlobalModule::textToNumber(o->amountPaid());
@@ -64,8 +57,8 @@ bool readIncome(const OrderPtr* first, const OrderPtr* last, const std::string& 
                 w |= kInMonth;
         }
         where[k] = w;
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace
@@ -83,26 +76,24 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
     // large list is read by several threads, each its own part, into one
     // array. The sums are then added up in list order on this thread, so
     // they are the same, bit for bit, however the list was read. The arrays
-    // stay for the next pass (the totals are worked out again at every
-    // keystroke in the amount paid field); only this thread uses them.
-    static std::vector<double, LargeMemory::Allocator<double>> amounts;
-    static std::vector<unsigned char, LargeMemory::Allocator<unsigned char>> where;
+    // are this thread's, kept for the next pass (the totals are worked out
+    // again at every keystroke in the amount paid field).
+    store::TotalsBuffers& buffers = store::totalsBuffers();
     const OrderPtr* first = &*list.begin();
     const std::ptrdiff_t count = list.end() - list.begin();
-    if (amounts.size() < std::size_t(count)) {
-        amounts.resize(std::size_t(count));
-        where.resize(std::size_t(count));
-    }
+    buffers.fit(count);
+    double* const amounts = buffers.amounts();
+    unsigned char* const where = buffers.where();
     const bool read = store::readInParts(count, [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
-        return readIncome(first + begin, first + end, year, month, amounts.data() + begin, where.data() + begin);
+        return readIncome(first + begin, first + end, year, month, amounts + begin, where + begin);
     });
     if (!read)
         throw std::runtime_error("empty order slot");
 
     double all = 0, inYear = 0, inMonth = 0;
     for (std::ptrdiff_t k = 0; k < count; ++k) {
-        const double amount = amounts[std::size_t(k)];
-        const unsigned char w = where[std::size_t(k)];
+        const double amount = amounts[k];
+        const unsigned char w = where[k];
         all += amount;
         if (w & kInYear) {
             inYear += amount;

@@ -2,6 +2,7 @@
 
 #include "store/expensetypes.h"
 #include "store/qtext.h"
+#include "store/recordwalk.h"
 
 #include <stdexcept>
 
@@ -38,13 +39,7 @@ std::vector<bool> rowsOfType(const OneBasedList<ExpensePtr>& list, std::string_v
 {
     const GlobalModule::ExpenseTypeMatcher matcher(type);
     std::vector<bool> bold(std::size_t(list.count()), false);
-    constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
-    for (int i = 1; i <= list.count(); ++i) {
-        if (i + kAhead <= list.count())
-            if (const Expense* next = list.at(i + kAhead).get())
-                __builtin_prefetch(next->storage.address());
-        bold[std::size_t(i - 1)] = matcher.matches(expenseAt(list, i).expenseType());
-    }
+    store::walkList(list, [&](int i) { bold[std::size_t(i - 1)] = matcher.matches(expenseAt(list, i).expenseType()); });
     return bold;
 }
 

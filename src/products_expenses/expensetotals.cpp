@@ -1,10 +1,11 @@
 #include "products_expenses/expensetotals.h"
 
 #include "store/expensetypes.h"
-#include "store/largememory.h"
 #include "store/partedread.h"
 #include "store/qtext.h"
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
+#include "store/totalsbuffers.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -66,21 +67,8 @@ struct PassQuestions {
 bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQuestions& q, double* amounts,
                   unsigned char* where)
 {
-    // Each expense is its own object somewhere in memory, its fields in a
-    // block of their own: ask for the expense some places ahead and for the
-    // fields of one half as far ahead while this one is read, so that the
-    // reads overlap.
-    constexpr std::ptrdiff_t kAhead = 16;
-    const std::ptrdiff_t count = last - first;
-    for (std::ptrdiff_t k = 0; k < count; ++k) {
-        if (k + 2 * kAhead < count)
-            __builtin_prefetch(first[k + 2 * kAhead].get());
-        if (k + kAhead < count) {
-            if (const Expense* next = first[k + kAhead].get()) {
-                __builtin_prefetch(next->storage.address());
-            }
-        }
-        const Expense* e = first[k].get();
+    return store::walkRecords(first, last - first, [&](std::ptrdiff_t k, const ExpensePtr& slot) {
+        const Expense* e = slot.get();
         if (!e)
             return false;
         amounts[k] = amountValue(e->amountPaid());
@@ -93,8 +81,8 @@ bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQue
         if (q.bold && q.ofOwnType.matches(e->expenseType()))
             w |= kOwnType;
         where[k] = w;
-    }
-    return true;
+        return true;
+    });
 }
 
 // From this many expenses the pass is read by several threads. One thread
@@ -111,7 +99,7 @@ constexpr std::ptrdiff_t kReadInPartsFrom = 262144;
 // sums are then added up in list order on this thread, so they are the same,
 // bit for bit, however the list was read, and whichever handler asked for
 // them (a keystroke in the amount field or a fresh selection). The arrays
-// stay for the next pass of the same thread.
+// are this thread's, kept for its next pass.
 ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selected, std::string_view currentType,
                                std::vector<bool>* bold)
 {
@@ -123,18 +111,14 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
                           GlobalModule::ExpenseTypeMatcher(currentType),
                           GlobalModule::ExpenseTypeMatcher(chosenPtr->expenseType()), bold != nullptr};
 
-    thread_local std::vector<double, LargeMemory::Allocator<double>> amounts;
-    thread_local std::vector<unsigned char, LargeMemory::Allocator<unsigned char>> where;
+    store::TotalsBuffers& buffers = store::totalsBuffers();
     const ExpensePtr* first = &*list.begin();
     const std::ptrdiff_t count = list.end() - list.begin();
-    if (amounts.size() < std::size_t(count)) {
-        amounts.resize(std::size_t(count));
-        where.resize(std::size_t(count));
-    }
-    // The threads are given the arrays themselves, not the names of this
-    // thread's arrays.
-    double* const amountOf = amounts.data();
-    unsigned char* const whereOf = where.data();
+    buffers.fit(count);
+    // The threads are given the arrays themselves, not this thread's
+    // buffers.
+    double* const amountOf = buffers.amounts();
+    unsigned char* const whereOf = buffers.where();
     const bool read = store::readInParts(
         count,
         [&](std::ptrdiff_t begin, std::ptrdiff_t end) {
@@ -148,8 +132,8 @@ ExpenseTotals passOverExpenses(const OneBasedList<ExpensePtr>& list, int selecte
     if (bold)
         bold->assign(std::size_t(count), false);
     for (std::ptrdiff_t k = 0; k < count; ++k) {
-        const double amount = amounts[std::size_t(k)];
-        const unsigned char w = where[std::size_t(k)];
+        const double amount = amountOf[k];
+        const unsigned char w = whereOf[k];
         t.all += amount;
         if (w & kOfType)
             t.allOfType += amount;

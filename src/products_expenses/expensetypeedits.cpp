@@ -1,6 +1,7 @@
 #include "products_expenses/expensetypeedits.h"
 
 #include "store/expensetypes.h"
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
 
 #include <algorithm>
@@ -84,11 +85,7 @@ int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedL
     // pointing at text that is gone.
     const GlobalModule::ExpenseTypeIndex index(types);
     int retyped = 0;
-    constexpr int kAhead = 16;   // the type of an expense a few places ahead is read meanwhile
-    for (int i = 1; i <= list.count(); ++i) {
-        if (i + kAhead <= list.count())
-            if (const Expense* next = list.at(i + kAhead).get())
-                __builtin_prefetch(next->storage.address());
+    store::walkList(list, [&](int i) {
         Expense& e = expenseAt(list, i);
         if (index.find(e.expenseType()) == 0) {
             e.setExpenseType(types.at(1));
@@ -96,7 +93,7 @@ int retypeExpensesOfMissingTypes(OneBasedList<ExpensePtr>& list, const OneBasedL
         }
         if (between)
             between();
-    }
+    });
     return retyped;
 }
 

@@ -1,5 +1,6 @@
 #include "products_expenses/productrename.h"
 
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
 
 #include <stdexcept>
@@ -17,11 +18,7 @@ int renameProductInOrders(OneBasedList<OrderPtr>& orders, std::string_view oldNa
     // The old name may be a view of a field that a rename rewrites: keep a copy.
     const std::string old(oldName);
     int renamed = 0;
-    constexpr int kAhead = 16;   // the name of an order a few places ahead is read meanwhile
-    for (int i = 1; i <= orders.count(); ++i) {
-        if (i + kAhead <= orders.count())
-            if (const Order* next = orders.at(i + kAhead).get())
-                __builtin_prefetch(next->storage.address());
+    store::walkList(orders, [&](int i) {
         Order* order = orders.at(i).get();
         if (!order)
             throw std::runtime_error("empty order slot " + std::to_string(i));
@@ -31,7 +28,7 @@ int renameProductInOrders(OneBasedList<OrderPtr>& orders, std::string_view oldNa
         }
         if (between)
             between();
-    }
+    });
     return renamed;
 }
 

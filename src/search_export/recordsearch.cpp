@@ -1,6 +1,7 @@
 #include "search_export/recordsearch.h"
 
 #include "store/expensetypes.h"
+#include "store/recordwalk.h"
 #include "store/textfunctions.h"
 
 #include <QByteArrayView>
@@ -100,9 +101,6 @@ bool passes(const Record& r, const std::vector<TextTest<Record>>& tests)
 // Pending work is offered every this many records.
 constexpr int kPendingEvery = 4096;
 
-// How many records ahead the walk asks for the fields it reads.
-constexpr int kAhead = 8;
-
 // lead: whether the walk reads a field of every record (it does too when
 // there is a text criterion). Each record's fields live in a block of their
 // own, so the walk is bound by fetching them from memory; asking for the
@@ -118,18 +116,16 @@ std::vector<int> walk(const OneBasedList<std::shared_ptr<Record>>& list,
     if (!tests.empty())
         lead = true;
     std::vector<int> hits;
-    const int n = list.count();
-    for (int i = 1; i <= n; ++i) {
-        if (pending && i % kPendingEvery == 0)
-            pending();
-        if (lead && i + kAhead <= n) {
-            if (const Record* ahead = list[i + kAhead].get())
-                __builtin_prefetch(ahead->storage.address());
-        }
-        const Record* r = list[i].get();
-        if (r && extra(*r) && passes(*r, tests))
-            hits.push_back(i);
-    }
+    store::walkList(
+        list,
+        [&](int i) {
+            if (pending && i % kPendingEvery == 0)
+                pending();
+            const Record* r = list[i].get();
+            if (r && extra(*r) && passes(*r, tests))
+                hits.push_back(i);
+        },
+        lead);
     return hits;
 }
 

@@ -3,6 +3,7 @@
 #include "store/expensetypes.h"
 #include "store/largememory.h"
 #include "store/recordblocks.h"
+#include "store/recordstorage.h"
 #include "store/linescan.h"
 #include "store/textfunctions.h"
 
@@ -307,8 +308,8 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
         if (lines.nextLines(recordLines, ends)) {
             const std::size_t lineBytes = ends[N - 1];
             size = FieldBlock<N>::bytesForLines(lineBytes);
-            record->storage.placeLinesAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, recordLines,
-                                         lineBytes, ends);
+            store::RecordStorage::of(*record).placeLinesAt(
+                size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, recordLines, lineBytes, ends);
         } else {
             // The record's lines, as places from its first line: reading a
             // line may move the lines before it.
@@ -327,7 +328,8 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
             lines.unmark();
             // The field block, straight from the file's bytes.
             size = FieldBlock<N>::bytesFor(values);
-            record->storage.placeAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr, values);
+            store::RecordStorage::of(*record).placeAt(size ? blocks.bytes(size, expectedBytes(i, size)) : nullptr,
+                                                      values);
         }
         placed += size;
         finishRecord(*record, secondsOfDay);
@@ -528,7 +530,7 @@ void writeRecord(LineWriter& w, const std::shared_ptr<Record>& record)
     if (!record)
         throw std::runtime_error("missing record");
     std::string_view asRead;
-    if (record->storage.linesAsRead(asRead)) {
+    if (store::RecordStorage::of(*record).linesAsRead(asRead)) {
         w.lines(asRead);
         return;
     }

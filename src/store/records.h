@@ -17,6 +17,10 @@
 #include <string>
 #include <string_view>
 
+namespace store {
+struct RecordStorage;
+}
+
 // The fields of each record in the company data file's line order:
 // X(reader name, the setter's name after "set").
 #define KESTRAVA_ORDER_FIELDS(X) \
@@ -129,8 +133,10 @@ struct Order {
     // The same with a time of day already read (the loader reads it once).
     void updateOrderDateInSeconds(double secondsOfDay);
 
-    // The fields' bytes. The loader lays them out directly; everything else
-    // uses the readers and setters above.
+private:
+    // The fields' bytes, reached by the readers and setters above; only the
+    // store reaches the block itself (store/recordstorage.h).
+    friend struct store::RecordStorage;
     FieldBlock<34> storage;
 };
 
@@ -143,6 +149,8 @@ struct Product {
     // A new product with this item number.
     explicit Product(const std::string& itemNumber);
 
+private:
+    friend struct store::RecordStorage;
     FieldBlock<20> storage;
 };
 
@@ -156,6 +164,8 @@ struct Expense {
     void updateExpenseDateInSeconds();
     void updateExpenseDateInSeconds(double secondsOfDay);
 
+private:
+    friend struct store::RecordStorage;
     FieldBlock<20> storage;
 };
 

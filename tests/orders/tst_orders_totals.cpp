@@ -2,6 +2,7 @@
 
 #include "orders/incometotals.h"
 #include "store/qtext.h"
+#include "store/totalsbuffers.h"
 
 #include <QTest>
 
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void selectedOutsideTheListThrows();
     void largeListAddsUpInListOrder();
     void largeListWithAnEmptySlotThrows();
+    void buffersKeptUntilReset();
 };
 
 void TestIncomeTotals::monthNames_data()
@@ -173,6 +175,25 @@ void TestIncomeTotals::largeListWithAnEmptySlotThrows()
     OneBasedList<OrderPtr> list = largeList();
     list[150000].reset();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, orders::incomeTotalsText(list, 1));
+}
+
+void TestIncomeTotals::buffersKeptUntilReset()
+{
+    // The arrays of a large list's pass stay for the next pass, a smaller
+    // list reads into their start, and reset() gives them back.
+    store::TotalsBuffers& buffers = store::totalsBuffers();
+    buffers.reset();
+    (void)orders::incomeTotalsText(largeList(), 1);
+    QCOMPARE(buffers.size(), std::size_t(200000));
+    const QString small = lines("Total Income: $12.00", "  Total Income for 2008: $12.00",
+                                "  Total Income for February 2008: $7.00");
+    QCOMPARE(orders::incomeTotalsText(ordersFrom({"5|2008|01", "7|2008|02"}), 2), small);
+    QCOMPARE(buffers.size(), std::size_t(200000));
+    buffers.reset();
+    QCOMPARE(buffers.size(), std::size_t(0));
+    QCOMPARE(orders::incomeTotalsText(ordersFrom({"5|2008|01", "7|2008|02"}), 2), small);
+    QCOMPARE(buffers.size(), std::size_t(2));
+    buffers.reset();
 }
 
 QTEST_GUILESS_MAIN(TestIncomeTotals)
