@@ -13,6 +13,7 @@
 #include "reportstestdata.h"
 #include "store/failingtarget.h"
 #include "store/globalmodule.h"
+#include "search_export/tinyfilesystem.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,7 +29,6 @@
 #include <cstring>
 
 #if defined(__linux__)
-#include <sys/mount.h>
 #include <unistd.h>
 #endif
 
@@ -450,17 +450,11 @@ void TestPrinting::fullFileSystemKeepsThePreviousPdf()
 #if !defined(__linux__)
     QSKIP("mounting a small file system needs Linux");
 #else
-    if (geteuid() != 0)
-        QSKIP("mounting a small file system needs root");
     const QString mountPoint = pdf("full");
     QVERIFY(QDir().mkpath(mountPoint));
-    const QByteArray where = QFile::encodeName(mountPoint);
-    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KB tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    struct Unmount {
-        QByteArray where;
-        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
-    } unmount{where};
+    const TinyFileSystem tiny(mountPoint);
+    if (!tiny.mounted())
+        QSKIP("mounting a 64 KB tmpfs needs root");
 
     const QString path = mountPoint + "/Printed.pdf";
     GM::ensureUsersPageSetup().setOutputFileName(path);
