@@ -65,6 +65,15 @@ int scrollPosition(const platform::ListBox* list);
 // records 1 .. count.
 std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count);
 
+// Tells the list which record each row shows (row r shows element r + 1),
+// so that a click acts on the record under the mouse also when the focus
+// change it brings first re-places a record and refills the rows.
+template <typename T>
+void keyRowsByRecord(platform::ListBox* list, const OneBasedList<std::shared_ptr<T>>& records)
+{
+    list->setRowKeySource([&records](int row) -> platform::ListBox::RowKey { return records.at(row + 1).get(); });
+}
+
 // Element i of a record list; throws std::out_of_range for an index outside
 // the list or an empty slot.
 template <typename T>

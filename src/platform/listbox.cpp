@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace platform {
@@ -329,6 +333,10 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // No click focus: Qt would give it before the list sees the press, and
+    // leaving the control that had the focus can re-order the rows under the
+    // mouse. mousePressEvent takes the focus once it has noted the row.
+    setFocusPolicy(Qt::TabFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setAcceptDrops(false);
@@ -566,6 +574,110 @@ void ListBox::focusOutEvent(QFocusEvent* event)
         focused_ = false;
         Q_EMIT lostFocus();
     }
+}
+
+ListBox::RowKey ListBox::rowKey(int row) const
+{
+    if (!keySource_ || row < 0 || row >= rowCount())
+        return nullptr;
+    try {
+        return keySource_(row);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+int ListBox::rowShowing(RowKey key, int near) const
+{
+    const int rows = rowCount();
+    if (!key || rows == 0)
+        return -1;
+    near = std::clamp(near, 0, rows - 1);
+    // A record that moved by one place, or that another record's move
+    // passed, is found in a step or two.
+    for (int d = 0; near - d >= 0 || near + d < rows; ++d) {
+        if (near - d >= 0 && rowKey(near - d) == key)
+            return near - d;
+        if (d > 0 && near + d < rows && rowKey(near + d) == key)
+            return near + d;
+    }
+    return -1;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    pressShift_ = QPoint();
+    pressIgnored_ = false;
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at.y());
+    const RowKey key = rowKey(row);
+    const int topBefore = row >= 0 ? visualRect(model_->index(row, 0)).top() : 0;
+
+    if (!hasFocus()) {
+        // Leaving the other control runs its handlers now, which may
+        // re-place a record and refill the rows.
+        const QPointer<ListBox> alive(this);
+        setFocus(Qt::MouseFocusReason);
+        if (!alive)
+            return;
+    }
+
+    if (key && rowKey(rowAt(at.y())) != key) {
+        const int now = rowShowing(key, row);
+        if (now < 0) {
+            // The record is gone: the click acts on nothing else instead.
+            pressIgnored_ = true;
+            event->accept();
+            return;
+        }
+        // Scroll the record's row back to where the user saw it, as far as
+        // the list scrolls, and let the press act on it.
+        executeDelayedItemsLayout();
+        QScrollBar* bar = verticalScrollBar();
+        const int off = visualRect(model_->index(now, 0)).top() - topBefore;
+        if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+            bar->setValue(bar->value() + int(std::lround(double(off) / std::max(1, rowHeight(now)))));
+        else
+            bar->setValue(bar->value() + off);
+        pressShift_ = QPoint(0, visualRect(model_->index(now, 0)).top() - topBefore);
+    }
+    forwardMoved(event, [this](QMouseEvent* e) { QTableView::mousePressEvent(e); });
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    forwardMoved(event, [this](QMouseEvent* e) { QTableView::mouseMoveEvent(e); });
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    forwardMoved(event, [this](QMouseEvent* e) { QTableView::mouseReleaseEvent(e); });
+    if (event->buttons() == Qt::NoButton) {
+        pressShift_ = QPoint();
+        pressIgnored_ = false;
+    }
+}
+
+void ListBox::forwardMoved(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler)
+{
+    if (pressIgnored_) {
+        event->accept();
+        return;
+    }
+    if (pressShift_.isNull()) {
+        handler(event);
+        return;
+    }
+    QMouseEvent moved(event->type(), event->position() + pressShift_, event->scenePosition() + pressShift_,
+                      event->globalPosition() + pressShift_, event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    moved.setTimestamp(event->timestamp());
+    handler(&moved);
+    event->setAccepted(moved.isAccepted());
 }
 
 void ListBox::applyRowHeight()
