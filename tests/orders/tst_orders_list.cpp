@@ -119,10 +119,13 @@ void TestOrdersList::refillProgressWindow()
     QStringList counts;
     int maximum = -1;
     bool sawWindow = false;
+    QString caption, title;
     platform::Clock::setMicrosecondsForTesting([&] {
         if (LoadingWindow* lw = LoadingWindow::existing()) {
             sawWindow = true;
             maximum = lw->LoadingProgressBar->maximum();
+            caption = lw->loadingText->text();
+            title = lw->windowTitle();
             if (counts.isEmpty() || counts.constLast() != lw->CountText->text())
                 counts << lw->CountText->text();
         }
@@ -140,6 +143,8 @@ void TestOrdersList::refillProgressWindow()
     if (shown) {
         QCOMPARE(maximum, orders);
         QCOMPARE(counts.first(), QString::number(orders));
+        QCOMPARE(caption, QStringLiteral("Order orders Remaining to be displayed:"));
+        QCOMPARE(title, QStringLiteral("Displaying Order orders"));
         // Updated every second reading (more than 75 ms apart): the counts go down.
         QVERIFY(counts.size() > 10);
         for (int k = 1; k < counts.size(); ++k)
