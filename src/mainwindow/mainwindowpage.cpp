@@ -90,6 +90,16 @@ void RecordPage::selectAllRows()
     list()->selectAllRows();
 }
 
+recordlist::ListPlace RecordPage::listPlace() const
+{
+    return recordlist::placeOf(list());
+}
+
+void RecordPage::restoreListPlace(const recordlist::ListPlace& place)
+{
+    recordlist::restorePlace(list(), place);
+}
+
 bool RecordPage::isEditorField(const platform::EditField* field) const
 {
     return field && field->parentWidget() == this;

@@ -535,6 +535,33 @@ void ListBox::selectAllRows()
     }
 }
 
+void ListBox::selectRows(std::vector<int> rows)
+{
+    std::erase_if(rows, [this](int r) { return r < 0 || r >= rowCount(); });
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    // Runs of neighbouring rows become one range each, so that a selection
+    // of many rows costs the selection model what a few ranges cost.
+    QItemSelection selection;
+    std::size_t first = 0;
+    for (std::size_t k = 1; k <= rows.size(); ++k) {
+        if (k < rows.size() && rows[k] <= rows[k - 1] + 1)
+            continue;
+        selection.select(model_->index(rows[first], 0), model_->index(rows[k - 1], model_->columns() - 1));
+        first = k;
+    }
+    ++programmatic_;
+    changedDuringProgrammatic_ = false;
+    selectionModel()->setCurrentIndex(model_->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    --programmatic_;
+    if (changedDuringProgrammatic_) {
+        changedDuringProgrammatic_ = false;
+        Q_EMIT change();
+    }
+}
+
 void ListBox::onSelectionChanged()
 {
     if (silent_ > 0)

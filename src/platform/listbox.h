@@ -157,6 +157,9 @@ public:
     QList<int> selectedRows() const;   // ascending
     // Adds every row to the selection in one step (one change()).
     void selectAllRows();
+    // Makes rows (any order) the selection in one step (one change()), the
+    // lowest the current row; the list does not scroll.
+    void selectRows(std::vector<int> rows);
 
     // Heading clicks: the handler returns true when the list must not sort
     // (the rows are tied to records by position). Without a handler, or when

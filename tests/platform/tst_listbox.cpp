@@ -6,6 +6,7 @@
 #include "platform/listbox.h"
 
 #include <QHBoxLayout>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QScrollBar>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void clickWhileLeavingAFieldMovesRows();
     void recordGoneBeforeThePressActs();
     void keysReadAsTheRowsStand();
+    void selectRowsInOneChange();
 };
 
 void TestListBox::clickWhileLeavingAFieldMovesRows_data()
@@ -184,6 +186,22 @@ void TestListBox::keysReadAsTheRowsStand()
     w.list->setRowKeySource([](int) -> platform::ListBox::RowKey { throw std::out_of_range("no record"); });
     QVERIFY(!w.list->rowKey(1));
     QCOMPARE(w.list->rowShowing(w.records.at(1).get(), 1), -1);
+}
+
+void TestListBox::selectRowsInOneChange()
+{
+    Window w(8);
+    w.list->setListIndex(5);
+    QSignalSpy changes(w.list, &platform::ListBox::change);
+    w.list->selectRows({6, 1, 2, 99, -1, 3});
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(w.list->selectedRows(), (QList<int>{1, 2, 3, 6}));
+    QCOMPARE(w.list->listIndex(), 1);
+    QCOMPARE(w.list->currentIndex().row(), 1);
+    // Nothing to select: no change, the selection stays.
+    w.list->selectRows({42});
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(w.list->selCount(), 4);
 }
 
 QTEST_MAIN(TestListBox)
