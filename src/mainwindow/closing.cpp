@@ -3,6 +3,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/reallydeleteitemdialog.h"
+#include "mainwindow/recordlist.h"
 
 #include "platform/controls.h"
 #include "platform/cursor.h"

@@ -3,6 +3,7 @@
 
 #include "mainwindow/mainwindowpage.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 
 #include "platform/controls.h"
 #include "platform/listbox.h"

@@ -18,7 +18,6 @@
 
 #include "mainwindow/controltable.h"
 #include "mainwindow/guard.h"
-#include "mainwindow/recordlist.h"
 
 #include "platform/anchors.h"
 
@@ -36,6 +35,10 @@ namespace platform {
 class EditField;
 class ListBox;
 } // namespace platform
+
+namespace recordlist {
+struct ListPlace;
+} // namespace recordlist
 
 class MainWindowPage : public QWidget {
     Q_OBJECT

@@ -648,6 +648,8 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         if (!alive)
             return;
     }
+    // The rows as they stand now, also when a refill is still to be laid out.
+    executeDelayedItemsLayout();
 
     if (key && rowKey(rowAt(at.y())) != key) {
         const int now = rowShowing(key, row);
@@ -659,7 +661,6 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         }
         // Scroll the record's row back to where the user saw it, as far as
         // the list scrolls, and let the press act on it.
-        executeDelayedItemsLayout();
         QScrollBar* bar = verticalScrollBar();
         const int off = visualRect(model_->index(now, 0)).top() - topBefore;
         if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
