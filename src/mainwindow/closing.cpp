@@ -3,6 +3,7 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/reallydeleteitemdialog.h"
+#include "mainwindow/recordlist.h"
 
 #include "platform/controls.h"
 #include "platform/cursor.h"
@@ -14,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -97,12 +99,19 @@ bool MainWindow::FileRevert_Action()
         if (GlobalModule::reallyDeleteItem) {
             GlobalModule::reallyDeleteItem = false;
             // A file that could not be read leaves the company as it was (the
-            // reader said why); its changes are still unsaved.
+            // reader said why); its changes are still unsaved, and each list
+            // keeps its selection and scroll position.
+            const std::array<RecordPage*, 3> pages = {&orders(), &products(), &expenses()};
+            std::array<recordlist::ListPlace, 3> places;
+            for (std::size_t k = 0; k < pages.size(); ++k)
+                places[k] = pages[k]->listPlace();
             const bool reverted = GlobalModule::loadAllData() == GlobalModule::LoadResult::FileRead;
             orders().refreshProductOrderedPopupMenu();
-            orders().refreshList();
-            products().refreshList();
-            expenses().refreshList();
+            for (RecordPage* page : pages)
+                page->refreshList();
+            if (!reverted)
+                for (std::size_t k = 0; k < pages.size(); ++k)
+                    pages[k]->restoreListPlace(places[k]);
             if (reverted) {
                 saveMenuItemShouldBeEnabled = false;
                 // The records were read anew: earlier hits name records that are gone.

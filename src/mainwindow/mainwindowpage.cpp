@@ -3,6 +3,7 @@
 
 #include "mainwindow/mainwindowpage.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/recordlist.h"
 
 #include "platform/controls.h"
 #include "platform/listbox.h"
@@ -88,6 +89,16 @@ void RecordPage::selectAllRows()
     // proportion to the rows already selected on every row: quadratic on a
     // large company.
     list()->selectAllRows();
+}
+
+recordlist::ListPlace RecordPage::listPlace() const
+{
+    return recordlist::placeOf(list());
+}
+
+void RecordPage::restoreListPlace(const recordlist::ListPlace& place)
+{
+    recordlist::restorePlace(list(), place);
 }
 
 bool RecordPage::isEditorField(const platform::EditField* field) const

@@ -36,6 +36,10 @@ class EditField;
 class ListBox;
 } // namespace platform
 
+namespace recordlist {
+struct ListPlace;
+} // namespace recordlist
+
 class MainWindowPage : public QWidget {
     Q_OBJECT
 public:
@@ -124,6 +128,10 @@ public:
     void stepSelection(int delta);
     // Select All in the list: every row joins the selection in one step.
     void selectAllRows();
+    // Where the list stands (its selected records and first visible row),
+    // and the same put back after a refill that kept the records.
+    recordlist::ListPlace listPlace() const;
+    void restoreListPlace(const recordlist::ListPlace& place);
     // The list has the keyboard focus.
     bool listHasFocus() const { return listHasFocus_; }
     // Whether field is one of this page's editor fields.

@@ -83,6 +83,29 @@ int scrollPosition(const platform::ListBox* list)
     return row < 0 ? 0 : row;
 }
 
+ListPlace placeOf(const platform::ListBox* list)
+{
+    ListPlace place;
+    place.top = scrollPosition(list);
+    for (int row : list->selectedRows())
+        place.selected.push_back({row, list->rowKey(row)});
+    return place;
+}
+
+void restorePlace(platform::ListBox* list, const ListPlace& place)
+{
+    std::vector<int> rows;
+    for (const auto& [row, key] : place.selected) {
+        const int now = list->rowShowing(key, row);
+        if (now >= 0)
+            rows.push_back(now);
+    }
+    if (rows.empty())
+        return;
+    list->selectRows(std::move(rows));
+    scrollRowToTop(list, std::min(place.top, list->rowCount() - 1));
+}
+
 std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count)
 {
     std::vector<int> indexes;
@@ -116,6 +139,7 @@ bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Delet
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;
     const int remembered = list->listIndex();
+    const int top = scrollPosition(list);
     if (deletion.count() == 0)
         return false;
     ReallyDeleteItemDialog::showModalWithin(&window);
@@ -129,8 +153,12 @@ bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Delet
         deletion.remove(selectedRecordIndexes(list, deletion.count()));
     }
     deletion.refill();
-    if (list->rowCount() > 0)
+    if (list->rowCount() > 0) {
+        // The refill scrolled to the top: the list goes back to where it
+        // was, and selecting scrolls only as far as the new selection needs.
+        scrollRowToTop(list, std::min(top, list->rowCount() - 1));
         list->setListIndex(std::min(remembered, list->rowCount() - 1));
+    }
     window.clearFindResults();
     window.enableSaveMenuItem();
     return true;

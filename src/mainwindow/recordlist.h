@@ -17,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MainWindow;
@@ -56,6 +57,19 @@ void refillRows(platform::ListBox* list, const std::function<int()>& count,
 // progress window.
 bool showsRefillProgress(int count, bool tabInFront);
 
+// Where a list stands: the records of its selected rows (by row key, with
+// the row each was in) and its first visible row.
+struct ListPlace {
+    std::vector<std::pair<int, platform::ListBox::RowKey>> selected;
+    int top = 0;
+};
+ListPlace placeOf(const platform::ListBox* list);
+// Puts a refilled list back where it stood: the rows that show the same
+// records selected (in one change) and the list scrolled as it was. When
+// none of those records is in the list any more, the list stays as the
+// refill left it.
+void restorePlace(platform::ListBox* list, const ListPlace& place);
+
 // Scrolls the list so that row is its first visible row, as far as it can.
 void scrollRowToTop(platform::ListBox* list, int row);
 // The first visible row (0 for an empty list), and the same set back.
@@ -64,6 +78,15 @@ int scrollPosition(const platform::ListBox* list);
 // The list's selected rows as record indexes (row + 1), ascending, for the
 // records 1 .. count.
 std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count);
+
+// Tells the list which record each row shows (row r shows element r + 1),
+// so that a click acts on the record under the mouse also when the focus
+// change it brings first re-places a record and refills the rows.
+template <typename T>
+void keyRowsByRecord(platform::ListBox* list, const OneBasedList<std::shared_ptr<T>>& records)
+{
+    list->setRowKeySource([&records](int row) -> platform::ListBox::RowKey { return records.at(row + 1).get(); });
+}
 
 // Element i of a record list; throws std::out_of_range for an index outside
 // the list or an empty slot.
@@ -91,8 +114,9 @@ void setControlsEnabled(const QList<QWidget*>& controls, bool enabled);
 // main window; from the answer to the end the busy cursor shows (whatever
 // the answer, failures included). Confirmed: remove() takes the record
 // indexes of the selected rows (ascending) and removes them in one pass,
-// nothing let in meanwhile; refill() rebuilds the list; the row nearest the
-// one selected before is selected; the find results are emptied and the
+// nothing let in meanwhile; refill() rebuilds the list; the list is
+// scrolled back to where it was and the row nearest the one selected before
+// is selected (and scrolled into view); the find results are emptied and the
 // document is marked changed. True when the user confirmed.
 struct Deletion {
     std::function<int()> count;

@@ -93,6 +93,7 @@ void OrdersPage::OrdersListBox_Open()
     OrdersListBox->setColumnAlignment(2, Qt::AlignHCenter | Qt::AlignVCenter);
     // Refilled rows make their texts from the orders when they are shown.
     OrdersListBox->setCellSource(&refilledCellText);
+    recordlist::keyRowsByRecord(OrdersListBox, GlobalModule::orders);
 }
 
 bool OrdersPage::OrdersListBox_SortColumn(int column)

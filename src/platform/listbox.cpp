@@ -4,8 +4,12 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace platform {
@@ -329,6 +333,10 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // No click focus: Qt would give it before the list sees the press, and
+    // leaving the control that had the focus can re-order the rows under the
+    // mouse. mousePressEvent takes the focus once it has noted the row.
+    setFocusPolicy(Qt::TabFocus);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setDragEnabled(false);
     setAcceptDrops(false);
@@ -527,6 +535,33 @@ void ListBox::selectAllRows()
     }
 }
 
+void ListBox::selectRows(std::vector<int> rows)
+{
+    std::erase_if(rows, [this](int r) { return r < 0 || r >= rowCount(); });
+    if (rows.empty())
+        return;
+    std::sort(rows.begin(), rows.end());
+    // Runs of neighbouring rows become one range each, so that a selection
+    // of many rows costs the selection model what a few ranges cost.
+    QItemSelection selection;
+    std::size_t first = 0;
+    for (std::size_t k = 1; k <= rows.size(); ++k) {
+        if (k < rows.size() && rows[k] <= rows[k - 1] + 1)
+            continue;
+        selection.select(model_->index(rows[first], 0), model_->index(rows[k - 1], model_->columns() - 1));
+        first = k;
+    }
+    ++programmatic_;
+    changedDuringProgrammatic_ = false;
+    selectionModel()->setCurrentIndex(model_->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    --programmatic_;
+    if (changedDuringProgrammatic_) {
+        changedDuringProgrammatic_ = false;
+        Q_EMIT change();
+    }
+}
+
 void ListBox::onSelectionChanged()
 {
     if (silent_ > 0)
@@ -566,6 +601,111 @@ void ListBox::focusOutEvent(QFocusEvent* event)
         focused_ = false;
         Q_EMIT lostFocus();
     }
+}
+
+ListBox::RowKey ListBox::rowKey(int row) const
+{
+    if (!keySource_ || row < 0 || row >= rowCount())
+        return nullptr;
+    try {
+        return keySource_(row);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+int ListBox::rowShowing(RowKey key, int near) const
+{
+    const int rows = rowCount();
+    if (!key || rows == 0)
+        return -1;
+    near = std::clamp(near, 0, rows - 1);
+    // A record that moved by one place, or that another record's move
+    // passed, is found in a step or two.
+    for (int d = 0; near - d >= 0 || near + d < rows; ++d) {
+        if (near - d >= 0 && rowKey(near - d) == key)
+            return near - d;
+        if (d > 0 && near + d < rows && rowKey(near + d) == key)
+            return near + d;
+    }
+    return -1;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    pressShift_ = QPoint();
+    pressIgnored_ = false;
+    const QPoint at = event->position().toPoint();
+    const int row = rowAt(at.y());
+    const RowKey key = rowKey(row);
+    const int topBefore = row >= 0 ? visualRect(model_->index(row, 0)).top() : 0;
+
+    if (!hasFocus()) {
+        // Leaving the other control runs its handlers now, which may
+        // re-place a record and refill the rows.
+        const QPointer<ListBox> alive(this);
+        setFocus(Qt::MouseFocusReason);
+        if (!alive)
+            return;
+    }
+    // The rows as they stand now, also when a refill is still to be laid out.
+    executeDelayedItemsLayout();
+
+    if (key && rowKey(rowAt(at.y())) != key) {
+        const int now = rowShowing(key, row);
+        if (now < 0) {
+            // The record is gone: the click acts on nothing else instead.
+            pressIgnored_ = true;
+            event->accept();
+            return;
+        }
+        // Scroll the record's row back to where the user saw it, as far as
+        // the list scrolls, and let the press act on it.
+        QScrollBar* bar = verticalScrollBar();
+        const int off = visualRect(model_->index(now, 0)).top() - topBefore;
+        if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+            bar->setValue(bar->value() + int(std::lround(double(off) / std::max(1, rowHeight(now)))));
+        else
+            bar->setValue(bar->value() + off);
+        pressShift_ = QPoint(0, visualRect(model_->index(now, 0)).top() - topBefore);
+    }
+    forwardMoved(event, [this](QMouseEvent* e) { QTableView::mousePressEvent(e); });
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    forwardMoved(event, [this](QMouseEvent* e) { QTableView::mouseMoveEvent(e); });
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    forwardMoved(event, [this](QMouseEvent* e) { QTableView::mouseReleaseEvent(e); });
+    if (event->buttons() == Qt::NoButton) {
+        pressShift_ = QPoint();
+        pressIgnored_ = false;
+    }
+}
+
+void ListBox::forwardMoved(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler)
+{
+    if (pressIgnored_) {
+        event->accept();
+        return;
+    }
+    if (pressShift_.isNull()) {
+        handler(event);
+        return;
+    }
+    QMouseEvent moved(event->type(), event->position() + pressShift_, event->scenePosition() + pressShift_,
+                      event->globalPosition() + pressShift_, event->button(), event->buttons(),
+                      event->modifiers(), event->pointingDevice());
+    moved.setTimestamp(event->timestamp());
+    handler(&moved);
+    event->setAccepted(moved.isAccepted());
 }
 
 void ListBox::applyRowHeight()

@@ -10,6 +10,14 @@
 //   when selected rows go away (a refill is silent).
 // gotFocus()/lostFocus() follow the keyboard focus inside the window; a menu
 // or another window taking the focus for a moment does not count.
+//
+// A click acts on what its row showed when the mouse button went down. The
+// list takes the focus from a click itself (not through Qt's click focus,
+// which comes before the list sees the press): it notes the record under the
+// mouse, takes the focus, and when leaving the other control re-ordered or
+// refilled the rows meanwhile (an edited date re-placing its record), it
+// brings the row that now shows that record back under the mouse and lets
+// the click act there.
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -149,6 +157,9 @@ public:
     QList<int> selectedRows() const;   // ascending
     // Adds every row to the selection in one step (one change()).
     void selectAllRows();
+    // Makes rows (any order) the selection in one step (one change()), the
+    // lowest the current row; the list does not scroll.
+    void selectRows(std::vector<int> rows);
 
     // Heading clicks: the handler returns true when the list must not sort
     // (the rows are tied to records by position). Without a handler, or when
@@ -156,6 +167,18 @@ public:
     void setSortColumnHandler(std::function<bool(int)> handler) { sortHandler_ = std::move(handler); }
 
     ListRowModel* rowModel() const { return model_; }
+
+    // Which record each row shows, as an opaque key (the record's identity;
+    // nullptr for none), read when asked, so that it always answers for the
+    // rows as they stand. The source must not throw; a failure reads as
+    // nullptr. Without a source a click acts on the row under the mouse when
+    // the list has taken the focus.
+    using RowKey = const void*;
+    using RowKeySource = std::function<RowKey(int row)>;
+    void setRowKeySource(RowKeySource source) { keySource_ = std::move(source); }
+    RowKey rowKey(int row) const;
+    // The row showing key, the nearest to row near first; -1 when none does.
+    int rowShowing(RowKey key, int near) const;
 
 Q_SIGNALS:
     void change();
@@ -166,12 +189,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyRowHeight();
     void applyColumnWidths();
     void onSelectionChanged();
     void onHeadingClicked(int column);
+    // Hands a mouse event to the table view's handler, moved by the press's shift.
+    void forwardMoved(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
 
     ListRowModel* model_;
     QString widths_;
@@ -180,6 +208,13 @@ private:
     int programmatic_ = 0;  // >0 while a programmatic selection runs
     bool changedDuringProgrammatic_ = false;
     bool focused_ = false;
+    RowKeySource keySource_;
+    // While a press lasts: how far its record's row moved from under the
+    // mouse when the list took the focus (the press, its moves and its
+    // release act that much lower or higher), or that the press is ignored
+    // because its record is no longer in the list.
+    QPoint pressShift_;
+    bool pressIgnored_ = false;
 };
 
 } // namespace platform

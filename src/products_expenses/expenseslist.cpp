@@ -47,6 +47,7 @@ void ExpensesPage::ExpensesListBox_Open()
     ExpensesListBox->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     // Refilled rows make their texts from the expenses when they are shown.
     ExpensesListBox->setCellSource(&refilledCellText);
+    recordlist::keyRowsByRecord(ExpensesListBox, GlobalModule::expenses);
 }
 
 bool ExpensesPage::ExpensesListBox_SortColumn(int column)

@@ -122,6 +122,7 @@ void ProductsPage::ProductsListBox_Open()
     ProductsListBox->setHeading(1, QStringLiteral("Product Name"));
     // Refilled rows make their texts from the products when they are shown.
     ProductsListBox->setCellSource(&refilledCellText);
+    recordlist::keyRowsByRecord(ProductsListBox, GlobalModule::products);
 }
 
 bool ProductsPage::ProductsListBox_SortColumn(int column)

@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void revertOkReloads();
     void revertMissingFileKeepsCompany();
     void revertUnreadableFileKeepsChanges();
+    void revertThatFailsKeepsTheSelections();
     void newWithCancelKeepsWindow();
     void failureInsideHandler_data();
     void failureInsideHandler();
@@ -411,6 +413,41 @@ void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
     // Still changed: closing asks instead of dropping the new product.
     QVERIFY(w->documentChanged());
     QVERIFY(mwtest::itemEnabled("FileSave"));
+}
+
+void TestMainWindowClosing::revertThatFailsKeepsTheSelections()
+{
+    platform::ScriptedDialogs dialogs;
+    const QString path =
+        mwtest::writeCompanyFile(dir_.filePath(QStringLiteral("rev5.kvd")), mwtest::company(200, 4, 5));
+    GlobalModule::databaseFile = path;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    platform::ListBox* orders = guitest::ordersList(w);
+    auto* products = guitest::control<platform::ListBox>(w, "ProductsListBox");
+    auto* expenses = guitest::control<platform::ListBox>(w, "ExpensesListBox");
+    orders->setListIndex(110);
+    orders->verticalScrollBar()->setValue(100);
+    products->setListIndex(1);
+    products->setSelected(2, true);
+    expenses->setListIndex(4);
+    w->setDocumentChanged(true);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("12 Orders:\nonly a line\n");
+    f.close();
+    dialogs.answer(QStringLiteral("OK"));
+    QVERIFY(!w->FileRevert_Action());
+    QCOMPARE(dialogs.messages().size(), 1);   // the reader says why
+
+    // Each list keeps its selection and where it was scrolled, and the
+    // editor shows the selected order.
+    QCOMPARE(orders->selectedRows(), QList<int>{110});
+    QCOMPARE(orders->verticalScrollBar()->value(), 100);
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), QStringLiteral("111"));
+    QCOMPARE(products->selectedRows(), (QList<int>{1, 2}));
+    QCOMPARE(expenses->selectedRows(), QList<int>{4});
+    QVERIFY(w->documentChanged());
 }
 
 // A failure inside the close request or Revert is reported and leaves the

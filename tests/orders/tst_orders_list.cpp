@@ -34,6 +34,8 @@ private Q_SLOTS:
     void failureInTheChangeHandlerResetsTheLoadingFlag();
     void browsingMarksNothingChanged();
     void changeEventsAsTheDesktopRaisesThem();
+    void clickAfterReplaceActsOnTheClickedOrder_data();
+    void clickAfterReplaceActsOnTheClickedOrder();
 
 private:
     QTemporaryDir dir_;
@@ -117,10 +119,13 @@ void TestOrdersList::refillProgressWindow()
     QStringList counts;
     int maximum = -1;
     bool sawWindow = false;
+    QString caption, title;
     platform::Clock::setMicrosecondsForTesting([&] {
         if (LoadingWindow* lw = LoadingWindow::existing()) {
             sawWindow = true;
             maximum = lw->LoadingProgressBar->maximum();
+            caption = lw->loadingText->text();
+            title = lw->windowTitle();
             if (counts.isEmpty() || counts.constLast() != lw->CountText->text())
                 counts << lw->CountText->text();
         }
@@ -138,6 +143,8 @@ void TestOrdersList::refillProgressWindow()
     if (shown) {
         QCOMPARE(maximum, orders);
         QCOMPARE(counts.first(), QString::number(orders));
+        QCOMPARE(caption, QStringLiteral("Order orders Remaining to be displayed:"));
+        QCOMPARE(title, QStringLiteral("Displaying Order orders"));
         // Updated every second reading (more than 75 ms apart): the counts go down.
         QVERIFY(counts.size() > 10);
         for (int k = 1; k < counts.size(); ++k)
@@ -387,6 +394,87 @@ void TestOrdersList::changeEventsAsTheDesktopRaisesThem()
     QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->listIndex(), 0);
     QVERIFY(!w->documentChanged());
     QCOMPARE(text(order(2).nameOfProjectOrdered()), QStringLiteral("Widget"));
+}
+
+namespace {
+
+// Ann, Bo, Cy and Dee ordered in date order, a month apart in 2021.
+CompanyFile::Company annBoCyDee()
+{
+    CompanyFile::Company c = company(0);
+    int n = 0;
+    for (const char* name : {"Ann", "Bo", "Cy", "Dee"}) {
+        OrderSpec s;
+        s.number = std::to_string(++n);
+        s.first = name;
+        s.last = "Lee";
+        s.month = "0" + std::to_string(n);
+        s.day = "05";
+        s.year = "2021";
+        c.orders.append(makeOrder(s));
+    }
+    return c;
+}
+
+// The first names of the list's selected rows, in list order, as "Ann Cy".
+QString selectedNames(platform::ListBox* list)
+{
+    QStringList out;
+    for (int row : list->selectedRows())
+        out << list->cell(row, 1).section(QLatin1Char(' '), 0, 0);
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void TestOrdersList::clickAfterReplaceActsOnTheClickedOrder_data()
+{
+    QTest::addColumn<QString>("clicked");   // the name in the row clicked; empty: the list takes the focus by Tab
+    QTest::addColumn<bool>("control");      // the click adds to the selection
+    QTest::addColumn<int>("key");           // a key pressed in the list afterwards; 0: none
+    QTest::addColumn<QString>("selected");  // the selected rows' names afterwards
+    QTest::addColumn<QString>("loaded");    // the first name in the editor afterwards
+
+    // Leaving the month field moves Ann behind Dee: Bo Cy Dee Ann.
+    QTest::newRow("click on Cy") << "Cy" << false << 0 << "Cy" << "Cy";
+    QTest::newRow("click on Ann's own row") << "Ann" << false << 0 << "Ann" << "Ann";
+    QTest::newRow("click on Dee") << "Dee" << false << 0 << "Dee" << "Dee";
+    QTest::newRow("Ctrl-click on Cy adds Cy to Ann") << "Cy" << true << 0 << "Cy Ann" << "Ann";
+    QTest::newRow("click on Cy, then Down") << "Cy" << false << int(Qt::Key_Down) << "Dee" << "Dee";
+    QTest::newRow("click on Cy, then Up") << "Cy" << false << int(Qt::Key_Up) << "Bo" << "Bo";
+    QTest::newRow("Tab into the list, then Up") << "" << false << int(Qt::Key_Up) << "Dee" << "Dee";
+}
+
+void TestOrdersList::clickAfterReplaceActsOnTheClickedOrder()
+{
+    QFETCH(QString, clicked);
+    QFETCH(bool, control);
+    QFETCH(int, key);
+    MainWindow* w = openCompany(dir_, annBoCyDee());
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    platform::ListBox* list = guitest::ordersList(w);
+    list->setListIndex(0);
+    const QStringList before = {QStringLiteral("Ann"), QStringLiteral("Bo"), QStringLiteral("Cy"), QStringLiteral("Dee")};
+    auto* month = guitest::control<platform::EditField>(w, "MonthOrderedEditField");
+    month->setFocus(Qt::MouseFocusReason);
+    month->selectAll();
+    QTest::keyClicks(month, QStringLiteral("7"));
+    QCOMPARE(orderNumbers(), QStringLiteral("1 2 3 4"));   // still in the field: not yet re-placed
+
+    if (clicked.isEmpty())
+        list->setFocus(Qt::TabFocusReason);
+    else
+        clickRow(list, int(before.indexOf(clicked)), control ? Qt::ControlModifier : Qt::NoModifier);
+    QCOMPARE(orderNumbers(), QStringLiteral("2 3 4 1"));
+    QVERIFY(list->hasFocus());
+    if (key != 0)
+        QTest::keyClick(list, Qt::Key(key));
+
+    QTEST(selectedNames(list), "selected");
+    QTEST(guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->text(), "loaded");
+    QCOMPARE(text(order(4).monthOrdered()), QStringLiteral("7"));   // Ann keeps what was typed
+    QCOMPARE(dialogs.messages(), QStringList());
 }
 
 QTEST_MAIN(TestOrdersList)

@@ -4,6 +4,7 @@
 #include "orderstestsupport.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 
 #include "platform/cursor.h"
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void replace();
     void deleteSelected_data();
     void deleteSelected();
+    void deleteKeepsTheListWhereItWas_data();
+    void deleteKeepsTheListWhereItWas();
     void popupRefill_data();
     void popupRefill();
     void userPickPricesTheOrder_data();
@@ -250,6 +253,46 @@ void TestOrderRecords::deleteSelected()
         QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), guitest::ordersList(w)->cell(guitest::ordersList(w)->listIndex(), 0));
     else
         QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(), QStringLiteral("Total income: $0.00"));
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrderRecords::deleteKeepsTheListWhereItWas_data()
+{
+    QTest::addColumn<int>("top");        // the first visible row before the deletion
+    QTest::addColumn<QList<int>>("rows");   // the rows deleted; the first is the list index
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("topAfter");   // -1: as far down as the list scrolls
+
+    QTest::newRow("a row in view") << 100 << QList<int>{110} << 110 << 100;
+    QTest::newRow("the top row") << 100 << QList<int>{100, 101} << 100 << 100;
+    QTest::newRow("a row scrolled out of view above") << 100 << QList<int>{10} << 10 << 10;
+    QTest::newRow("the last rows") << -1 << QList<int>{198, 199} << 197 << -1;
+}
+
+void TestOrderRecords::deleteKeepsTheListWhereItWas()
+{
+    QFETCH(int, top);
+    QFETCH(QList<int>, rows);
+    QFETCH(int, topAfter);
+    MainWindow* w = openCompany(dir_, company(200));
+    QVERIFY(w);
+    platform::ListBox* list = guitest::ordersList(w);
+    list->setListIndex(rows.first());
+    for (int k = 1; k < rows.size(); ++k)
+        list->setSelected(rows.at(k), true);
+    QScrollBar* bar = list->verticalScrollBar();
+    bar->setValue(top < 0 ? bar->maximum() : top);
+
+    platform::ScriptedDialogs dialogs;
+    dialogs.answer(QStringLiteral("OK"));
+    guitest::page<OrdersPage>(w)->deleteOrder();
+
+    QCOMPARE(GlobalModule::orders.count(), 200 - int(rows.size()));
+    QTEST(list->listIndex(), "selected");
+    QCOMPARE(bar->value(), topAfter < 0 ? bar->maximum() : topAfter);
+    // The new selection is in view, whole.
+    const QRect selected = list->visualRect(list->model()->index(list->listIndex(), 0));
+    QVERIFY(list->viewport()->rect().contains(selected));
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

@@ -576,6 +576,17 @@ void TestExpensesPage::leavingADateFieldReplaces()
     leave(field(w, "ExpenseNotesEditField"));
     QCOMPARE(changes.count(), 0);
     QCOMPARE(items(), QStringLiteral("Expense2|Expense3|Expense1|Expense4"));
+    // Left by a click on the list: Expense1 goes to the front first, and the
+    // click loads the expense its row showed when the button went down.
+    retype(field(w, "ExpenseDayEditField"), QStringLiteral("1"));
+    clickRow(list, 1);
+    QCOMPARE(items(), QStringLiteral("Expense1|Expense2|Expense3|Expense4"));
+    QCOMPARE(list->selectedRows(), QList<int>{2});
+    QCOMPARE(field(w, "ExpenseItemPurchasedEditField")->text(), QStringLiteral("Expense3"));
+    QCOMPARE(boldRows(list), QStringLiteral("BBBB"));
+    // The arrow keys go on from there.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(field(w, "ExpenseItemPurchasedEditField")->text(), QStringLiteral("Expense4"));
 }
 
 void TestExpensesPage::typePopupPick()

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void renamePendingAtSave_data();
     void renamePendingAtSave();
     void renameFollowsNextProduct();
+    void clickAfterARefillLoadsTheClickedProduct();
     void createProducts();
     void createKeepsATypedName();
     void deleteProducts_data();
@@ -480,6 +481,34 @@ void TestProductsPage::renameFollowsNextProduct()
     // The first product's orders keep its previous name; the second's follow.
     QCOMPARE(orderProducts(), QStringLiteral("Widget|Cog"));
     QCOMPARE(product(1).productName(), std::string("Sprocket"));
+}
+
+void TestProductsPage::clickAfterARefillLoadsTheClickedProduct()
+{
+    // Products are never re-placed by date, but the list can be refilled
+    // while the focus leaves a field (here the test moves the first product
+    // to the end and refills, after the rename that leaving the name field
+    // makes): the click loads the product its row showed when the button
+    // went down.
+    CompanyFile::Company c = company();
+    addProducts(c, 4);
+    MainWindow* w = openCompany(dir_, c, kProductsTab);
+    QVERIFY(w);
+    auto* page = guitest::page<ProductsPage>(w);
+    auto* list = productsList(w);
+    clickRow(list, 0);
+    platform::EditField* name = field(w, "ProductNameEditField");
+    retype(name, QStringLiteral("Renamed"));
+    connect(name, &platform::EditField::lostFocus, page, [page] {
+        ProductPtr first = GlobalModule::products.takeAt(1);
+        GlobalModule::products.append(first);
+        page->refreshProductsListBox();
+    });
+    clickRow(list, 2);
+    QCOMPARE(column(list, 1), QStringLiteral("Product2|Product3|Product4|Renamed"));
+    QCOMPARE(list->selectedRows(), QList<int>{1});
+    QCOMPARE(name->text(), QStringLiteral("Product3"));
+    QCOMPARE(product(4).productName(), std::string("Renamed"));
 }
 
 void TestProductsPage::createProducts()

@@ -1,0 +1,208 @@
+// The list box's clicks when taking the focus changes the rows first: a
+// field whose leaving moves a record and refills the list, as an edited date
+// re-places its record. The click acts on the record its row showed when the
+// button went down.
+#include "platform/controls.h"
+#include "platform/listbox.h"
+
+#include <QHBoxLayout>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QScrollBar>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A window with a field and a list of named records (row r shows record r).
+// Leaving the field runs leave(), which changes the records and refills the
+// rows as a page's refill does: first row selected, then the moved record.
+class Window : public QWidget {
+public:
+    explicit Window(int count)
+    {
+        auto* layout = new QHBoxLayout(this);
+        field = new platform::EditField(this);
+        list = new platform::ListBox(this);
+        layout->addWidget(field);
+        layout->addWidget(list);
+        for (int i = 0; i < count; ++i)
+            records.push_back(std::make_shared<const QString>(QStringLiteral("R%1").arg(i)));
+        list->setCellSource([this](int row, int) { return *records.at(std::size_t(row)); });
+        list->setRowKeySource([this](int row) -> platform::ListBox::RowKey { return records.at(std::size_t(row)).get(); });
+        refill(-1);
+        QObject::connect(field, &platform::EditField::lostFocus, this, [this] {
+            if (leave)
+                leave();
+        });
+        resize(400, 300);
+    }
+
+    // Empties the list and adds a row per record; selects row 0, then row
+    // select when it is one.
+    void refill(int select)
+    {
+        list->deleteAllRows();
+        list->addSourcedRows(int(records.size()));
+        list->setListIndex(0);
+        if (select >= 0)
+            list->setListIndex(select);
+    }
+
+    // Moves record from to the end and refills with it selected.
+    void moveToEnd(int from)
+    {
+        const auto moving = records.at(std::size_t(from));
+        records.erase(records.begin() + from);
+        records.push_back(moving);
+        refill(int(records.size()) - 1);
+    }
+
+    QString selectedNames() const
+    {
+        QStringList out;
+        for (int row : list->selectedRows())
+            out << list->cell(row, 0);
+        return out.join(QLatin1Char(' '));
+    }
+
+    QPoint rowCentre(int row) const { return list->visualRect(list->model()->index(row, 0)).center(); }
+
+    platform::EditField* field = nullptr;
+    platform::ListBox* list = nullptr;
+    // The records; a record's key is its address.
+    std::vector<std::shared_ptr<const QString>> records;
+    std::function<void()> leave;
+};
+
+} // namespace
+
+class TestListBox : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void clickWhileLeavingAFieldMovesRows_data();
+    void clickWhileLeavingAFieldMovesRows();
+    void recordGoneBeforeThePressActs();
+    void keysReadAsTheRowsStand();
+    void selectRowsInOneChange();
+};
+
+void TestListBox::clickWhileLeavingAFieldMovesRows_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("top");        // the first visible row before the click
+    QTest::addColumn<int>("moving");     // the record that leaving the field moves to the end; -1: none
+    QTest::addColumn<int>("clicked");    // the row clicked, as the list showed it
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("jitter");     // pixels the mouse moves down between press and release
+    QTest::addColumn<QString>("selected");
+
+    const int none = int(Qt::NoModifier);
+    QTest::newRow("record above moves away") << 4 << 0 << 0 << 2 << none << 0 << "R2";
+    QTest::newRow("no move") << 4 << 0 << -1 << 2 << none << 0 << "R2";
+    QTest::newRow("the moving record itself") << 4 << 0 << 1 << 1 << none << 0 << "R1";
+    QTest::newRow("the mouse shakes while pressed") << 4 << 0 << 0 << 2 << none << 3 << "R2";
+    QTest::newRow("Control adds the clicked record") << 4 << 0 << 0 << 2 << int(Qt::ControlModifier) << 0 << "R2 R0";
+    QTest::newRow("Shift reaches from the selected record") << 5 << 0 << 0 << 1 << int(Qt::ShiftModifier) << 0
+                                                            << "R1 R2 R3 R4 R0";
+    QTest::newRow("long list scrolled to its middle") << 300 << 140 << 145 << 150 << none << 0 << "R150";
+    QTest::newRow("long list, record below moves") << 300 << 140 << 155 << 150 << none << 0 << "R150";
+}
+
+void TestListBox::clickWhileLeavingAFieldMovesRows()
+{
+    QFETCH(int, records);
+    QFETCH(int, top);
+    QFETCH(int, moving);
+    QFETCH(int, clicked);
+    QFETCH(int, modifiers);
+    QFETCH(int, jitter);
+    Window w(records);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (moving >= 0) {
+        w.list->setListIndex(moving);
+        w.leave = [&] { w.moveToEnd(moving); };
+    }
+    w.list->verticalScrollBar()->setValue(top);
+    QCOMPARE(w.list->rowAt(0), top);
+    w.field->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!w.list->hasFocus());
+
+    const QPoint at = w.rowCentre(clicked);
+    const QString pressed = w.list->cell(clicked, 0);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QTest::mousePress(w.list->viewport(), Qt::LeftButton, mods, at);
+    QVERIFY(w.list->hasFocus());
+    if (jitter != 0)
+        QTest::mouseMove(w.list->viewport(), at + QPoint(0, jitter));
+    QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, mods, at + QPoint(0, jitter));
+
+    QTEST(w.selectedNames(), "selected");
+    // Where the list could scroll, the record stays under the mouse.
+    if (records > 50)
+        QCOMPARE(w.list->cell(w.list->rowAt(at.y()), 0), pressed);
+}
+
+void TestListBox::recordGoneBeforeThePressActs()
+{
+    // Leaving the field removes the record under the mouse: the click
+    // selects nothing in its place, and its moves and release neither.
+    Window w(5);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.list->setListIndex(3);
+    w.leave = [&] {
+        w.records.erase(w.records.begin() + 2);
+        w.refill(2);   // R3, now in row 2
+    };
+    w.field->setFocus(Qt::MouseFocusReason);
+    const QPoint at = w.rowCentre(2);
+    QTest::mousePress(w.list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseMove(w.list->viewport(), at + QPoint(0, 30));
+    QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, {}, at + QPoint(0, 30));
+    QVERIFY(w.list->hasFocus());
+    QCOMPARE(w.selectedNames(), QStringLiteral("R3"));
+    // The next click acts as usual.
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.rowCentre(0));
+    QCOMPARE(w.selectedNames(), QStringLiteral("R0"));
+}
+
+void TestListBox::keysReadAsTheRowsStand()
+{
+    Window w(4);
+    QCOMPARE(w.list->rowKey(1), static_cast<platform::ListBox::RowKey>(w.records.at(1).get()));
+    QVERIFY(!w.list->rowKey(-1));
+    QVERIFY(!w.list->rowKey(4));
+    QCOMPARE(w.list->rowShowing(w.records.at(3).get(), 0), 3);
+    QCOMPARE(w.list->rowShowing(w.records.at(0).get(), 3), 0);
+    QCOMPARE(w.list->rowShowing(nullptr, 0), -1);
+    // A source that fails reads as no key.
+    w.list->setRowKeySource([](int) -> platform::ListBox::RowKey { throw std::out_of_range("no record"); });
+    QVERIFY(!w.list->rowKey(1));
+    QCOMPARE(w.list->rowShowing(w.records.at(1).get(), 1), -1);
+}
+
+void TestListBox::selectRowsInOneChange()
+{
+    Window w(8);
+    w.list->setListIndex(5);
+    QSignalSpy changes(w.list, &platform::ListBox::change);
+    w.list->selectRows({6, 1, 2, 99, -1, 3});
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(w.list->selectedRows(), (QList<int>{1, 2, 3, 6}));
+    QCOMPARE(w.list->listIndex(), 1);
+    QCOMPARE(w.list->currentIndex().row(), 1);
+    // Nothing to select: no change, the selection stays.
+    w.list->selectRows({42});
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(w.list->selCount(), 4);
+}
+
+QTEST_MAIN(TestListBox)
+#include "tst_listbox.moc"
