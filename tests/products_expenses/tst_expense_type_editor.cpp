@@ -423,34 +423,46 @@ void TestExpenseTypeEditor::dragReordersTypes()
 void TestExpenseTypeEditor::done_data()
 {
     QTest::addColumn<QStringList>("expenseTypes");
-    QTest::addColumn<bool>("rename");
+    QTest::addColumn<QStringList>("renames");   // "row:new name", in order
     QTest::addColumn<bool>("changed");
+    QTest::addColumn<QStringList>("types");     // the type list after "Done"
     QTest::addColumn<QStringList>("typesAfter");
 
-    QTest::newRow("no edit, expenses") << QStringList{"Rent", "rent "} << false << false
+    const QStringList unchanged{"Advertising", "Rent", "Travel"};
+    const QStringList leased{"Advertising", "Lease", "Travel"};
+    QTest::newRow("no edit, expenses") << QStringList{"Rent", "rent "} << QStringList{} << false << unchanged
                                        << QStringList{"Rent", "rent "};
-    QTest::newRow("no edit, no expenses") << QStringList{} << false << false << QStringList{};
-    QTest::newRow("renamed, expenses") << QStringList{"Rent", "rent "} << true << true
+    QTest::newRow("no edit, no expenses") << QStringList{} << QStringList{} << false << unchanged << QStringList{};
+    QTest::newRow("renamed, expenses") << QStringList{"Rent", "rent "} << QStringList{"1:Lease"} << true << leased
                                        << QStringList{"Lease", "Lease"};
-    QTest::newRow("renamed, no expenses") << QStringList{} << true << true << QStringList{};
+    QTest::newRow("renamed, no expenses") << QStringList{} << QStringList{"1:Lease"} << true << leased
+                                          << QStringList{};
+    // A type name is kept byte for byte: a new letter case is a change.
+    QTest::newRow("letter case only, no expenses") << QStringList{} << QStringList{"2:travel"} << true
+                                                   << QStringList{"Advertising", "Rent", "travel"} << QStringList{};
+    // The type list ends as it began, but the expense now stores the type's
+    // own spelling.
+    QTest::newRow("renamed and back, an expense in another case")
+        << QStringList{"advertising"} << QStringList{"0:Ads", "0:Advertising"} << true << unchanged
+        << QStringList{"Advertising"};
 }
 
 void TestExpenseTypeEditor::done()
 {
     QFETCH(QStringList, expenseTypes);
-    QFETCH(bool, rename);
+    QFETCH(QStringList, renames);
     QFETCH(bool, changed);
+    QFETCH(QStringList, types);
     QFETCH(QStringList, typesAfter);
     setExpenseTypes(expenseTypes);
     ExpenseTypeEditingWindow* w = show();
     QVERIFY(w);
-    if (rename)
-        renameRow(w, 1, QStringLiteral("Lease"));
+    for (const QString& rename : renames)
+        renameRow(w, rename.section(QLatin1Char(':'), 0, 0).toInt(), rename.section(QLatin1Char(':'), 1));
     QTest::mouseClick(w->DoneButton, Qt::LeftButton);
-    QCOMPARE(storedTypes(), (QStringList{"Advertising", rename ? "Lease" : "Rent", "Travel"}));
+    QCOMPARE(storedTypes(), types);
     QCOMPARE(typesOfExpenses(), typesAfter);
-    QStringList calls{QStringLiteral("popup Advertising|%1|Travel").arg(rename ? "Lease" : "Rent"),
-                      "refresh", "select 2", "scroll 1"};
+    QStringList calls{QStringLiteral("popup ") + types.join(QLatin1Char('|')), "refresh", "select 2", "scroll 1"};
     if (changed)
         calls << "changed";
     QCOMPARE(host_.calls, calls);

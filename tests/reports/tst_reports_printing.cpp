@@ -360,13 +360,15 @@ void TestPrinting::pageSetupKeptForTheRun()
     QVERIFY(platform::Cursor::automaticBusyCursor());
 }
 
-// A write that fails part way, or a final flush that fails, leaves the
+// A write that fails part way, a write that takes fewer bytes than it is
+// given without reporting an error, or a final flush that fails, leaves the
 // earlier PDF byte for byte and shows the job's failure message; the next
 // print that can be written replaces it.
 void TestPrinting::failingWriteKeepsThePreviousPdf_data()
 {
     QTest::addColumn<qint64>("failAt");
     QTest::addColumn<bool>("failFlush");
+    QTest::addColumn<bool>("shortWrite");
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("pages");
@@ -374,10 +376,12 @@ void TestPrinting::failingWriteKeepsThePreviousPdf_data()
         const char* name;
         qint64 failAt;
         bool failFlush;
+        bool shortWrite;
     };
-    const Failure failures[] = {{"write fails at byte 5000", 5000, false},
-                                {"write fails near the end", -2, false},
-                                {"final flush fails", -1, true}};
+    const Failure failures[] = {{"write fails at byte 5000", 5000, false, false},
+                                {"write fails near the end", -2, false, false},
+                                {"a write takes fewer bytes, no error", 5000, false, true},
+                                {"final flush fails", -1, true, false}};
     const struct {
         const char* name;
         const char* message;
@@ -388,13 +392,14 @@ void TestPrinting::failingWriteKeepsThePreviousPdf_data()
     for (const auto& job : jobs)
         for (const Failure& f : failures)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(job.name, f.name)))
-                << f.failAt << f.failFlush << job.name << job.message << job.pages;
+                << f.failAt << f.failFlush << f.shortWrite << job.name << job.message << job.pages;
 }
 
 void TestPrinting::failingWriteKeepsThePreviousPdf()
 {
     QFETCH(qint64, failAt);
     QFETCH(bool, failFlush);
+    QFETCH(bool, shortWrite);
     QFETCH(QString, job);
     QFETCH(QString, message);
     QFETCH(int, pages);
@@ -418,7 +423,7 @@ void TestPrinting::failingWriteKeepsThePreviousPdf()
         dialogs.clear();
     }
     {
-        FailingTarget::Install failing(failAt, failFlush);
+        FailingTarget::Install failing(failAt, failFlush, shortWrite);
         dialogs.confirmPrint(true);
         printJob(job);
     }
