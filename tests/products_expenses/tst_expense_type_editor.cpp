@@ -143,6 +143,8 @@ private Q_SLOTS:
     void endedEditWithoutAName();
     void doubleClickOnEmptyPartBeginsNoEdit();
     void plusAddsAndEdits();
+    void aNewRowsNameCarriesIntoNoExpense_data();
+    void aNewRowsNameCarriesIntoNoExpense();
     void dragReordersTypes();
     void done_data();
     void done();
@@ -390,6 +392,63 @@ void TestExpenseTypeEditor::plusAddsAndEdits()
     // Adding a second row while the first new one is edited ends that edit.
     QTest::mouseClick(w->PlusButton, Qt::LeftButton);
     QCOMPARE(rows(w), (QStringList{"Rent", "Untitled Expense", ""}));
+}
+
+// A row added with "+" has no expenses filed under it: naming it renames
+// no expense, not even those stored with a blank type while the list holds
+// an empty name, however its edit ends. Renaming the empty type itself
+// carries its expenses along.
+void TestExpenseTypeEditor::aNewRowsNameCarriesIntoNoExpense_data()
+{
+    QTest::addColumn<bool>("plus");        // a new row; else the empty type (row 1) renamed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("endWith");  // "Return", "Done" or "-"
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QStringList>("expenses");
+    const QStringList kept{"", "Travel", "  ", "Advertising"};
+    QTest::newRow("a new row named") << true << "Fuel" << "Return"
+                                     << QStringList{"Advertising", "", "Travel", "Fuel"} << kept;
+    QTest::newRow("a new row left empty") << true << "" << "Return"
+                                          << QStringList{"Advertising", "", "Travel", "Untitled Expense"} << kept;
+    QTest::newRow("a new row still being named at Done") << true << "Fuel" << "Done"
+                                                         << QStringList{"Advertising", "", "Travel", "Fuel"} << kept;
+    QTest::newRow("a new row named, then removed") << true << "Fuel" << "-"
+                                                   << QStringList{"Advertising", "", "Travel"} << kept;
+    QTest::newRow("the empty type renamed") << false << "General" << "Return"
+                                            << QStringList{"Advertising", "General", "Travel"}
+                                            << QStringList{"General", "Travel", "General", "Advertising"};
+}
+
+void TestExpenseTypeEditor::aNewRowsNameCarriesIntoNoExpense()
+{
+    QFETCH(bool, plus);
+    QFETCH(QString, typed);
+    QFETCH(QString, endWith);
+    QFETCH(QStringList, types);
+    QFETCH(QStringList, expenses);
+    setTypes({"Advertising", "", "Travel"});
+    setExpenseTypes({"", "Travel", "  ", "Advertising"});
+    ExpenseTypeEditingWindow* w = show();
+    QVERIFY(w);
+    if (plus) {
+        QTest::mouseClick(w->PlusButton, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, 1));
+        QTest::mouseDClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, 1));
+    }
+    if (endWith == "Return") {
+        typeAndReturn(w->ListBox1, typed);
+    } else {
+        QLineEdit* editor = openEditor(w->ListBox1);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed);
+        if (endWith == "-")
+            QTest::mouseClick(w->MinusButton, Qt::LeftButton);
+    }
+    QTest::mouseClick(w->DoneButton, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(storedTypes(), types);
+    QCOMPARE(typesOfExpenses(), expenses);
 }
 
 void TestExpenseTypeEditor::dragReordersTypes()
