@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
+#include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "shell/loadingwindow.h"
 #include "store/globalmodule.h"
@@ -170,6 +171,19 @@ void showTotals(QLabel* label, QString text)
         text.chop(1);
     text.replace(QChar(13), QChar(10));
     label->setText(text);
+}
+
+QString totalsFailureText()
+{
+    return QStringLiteral("The totals could not be worked out.");
+}
+
+void showTotalsFailure(QLabel* label, const QString& message)
+{
+    if (label->text() == totalsFailureText())
+        return;
+    label->setText(totalsFailureText());
+    platform::showMessage(message, totalsFailureText());
 }
 
 void cleanAndWriteBack(platform::EditField* field, CaretAfter caret)

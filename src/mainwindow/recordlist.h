@@ -153,6 +153,16 @@ private:
 // label shows each of them as a line break (the last one adds no empty line).
 void showTotals(QLabel* label, QString text);
 
+// What a totals label says when its totals could not be worked out.
+QString totalsFailureText();
+
+// After a pass of a page's totals failed: the label says that the totals
+// could not be worked out (stale sums are not left standing), and message
+// is shown with that as its second text, once. While the label already says
+// so, a pass that fails again (at every keystroke in the amount field, say)
+// shows no further box; the next failure after totals were shown again does.
+void showTotalsFailure(QLabel* label, const QString& message);
+
 // Where the caret goes when a cleaned text is written back: after the
 // cleaned text, or after the text the field holds once its nested text
 // change has run.

@@ -249,7 +249,9 @@ void OrdersPage::updateTotalIncomeText()
                                orders::incomeTotalsText(GlobalModule::orders, OrdersListBox->listIndex() + 1));
         ++totalsRefreshes_;
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalordersText"));
+        recordlist::showTotalsFailure(TotalIncomeText, QStringLiteral("Exception at MainWindow.updateTotalordersText"));
+        // A failed pass counts as one: a refill does not repeat it at once.
+        ++totalsRefreshes_;
     }
 }
 

@@ -154,8 +154,8 @@ private:
     // Above 0 while the program itself selects rows of the product popup
     // (its refill), so that only the user's pick runs the popup's change.
     int productPopupProgramSelection_ = 0;
-    // Counts the rewrites of the income totals (a refill skips its own when
-    // the change handler has just made one).
+    // Counts the rewrites of the income totals, failed passes included (a
+    // refill skips its own when the change handler has just made one).
     int totalsRefreshes_ = 0;
 
     // ---- Controls ----

@@ -143,7 +143,16 @@ void ExpensesPage::showBoldRowsAndTotals()
     // The bold pass and the totals in one pass over the expenses.
     std::vector<bool> bold;
     const std::string type = currentType();
-    const expenses::ExpenseTotals sums = expenses::sumExpensesAndBoldRows(GlobalModule::expenses, selected, type, bold);
+    expenses::ExpenseTotals sums;
+    try {
+        sums = expenses::sumExpensesAndBoldRows(GlobalModule::expenses, selected, type, bold);
+    } catch (...) {
+        // Neither could be worked out: no row is marked, and the totals say
+        // so. The expense itself is loaded.
+        applyBoldRows(std::vector<bool>(std::size_t(rows), false));
+        totalsFailed();
+        return;
+    }
     applyBoldRows(bold);
     recordlist::showTotals(TotalExpensesText, expenses::expenseTotalsText(sums));
     ++totalsRefreshes_;
@@ -194,6 +203,13 @@ void ExpensesPage::updateTotalExpensesText()
                 expenses::expenseTotalsText(GlobalModule::expenses, ExpensesListBox->listIndex() + 1, type));
         ++totalsRefreshes_;
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at MainWindow.updateTotalExpensesText"));
+        totalsFailed();
     }
+}
+
+void ExpensesPage::totalsFailed()
+{
+    recordlist::showTotalsFailure(TotalExpensesText, QStringLiteral("Exception at MainWindow.updateTotalExpensesText"));
+    // A failed pass counts as one: a refill does not repeat it at once.
+    ++totalsRefreshes_;
 }

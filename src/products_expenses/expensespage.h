@@ -118,6 +118,9 @@ private:
     // The bold rows (makeAppropriateExpensesBold) and the totals
     // (updateTotalExpensesText) of the selected expense, in one pass.
     void showBoldRowsAndTotals();
+    // A pass of the totals failed: recordlist::showTotalsFailure with the
+    // totals' own message, counted as a rewrite of the totals.
+    void totalsFailed();
     void applyBoldRows(const std::vector<bool>& bold);
     // sortExpenses: true when the expense moved (and was selected again).
     bool replaceExpense(int n);
@@ -132,8 +135,8 @@ private:
     // the refill makes is followed at once by the moved expense's, so the
     // bold rows and totals are made for that one only.
     bool selectionFollows_ = false;
-    // Counts the rewrites of the totals (a refill skips its own when the
-    // change handler has just made one).
+    // Counts the rewrites of the totals, failed passes included (a refill
+    // skips its own when the change handler has just made one).
     int totalsRefreshes_ = 0;
 
     // ---- Controls ----

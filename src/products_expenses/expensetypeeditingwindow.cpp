@@ -279,6 +279,7 @@ void ExpenseTypeEditingWindow::ListBox1_Change()
     else if (ListBox1->rowCount() > 1)
         MinusButton->setEnabled(true);
     lastExpenseNameSelected = row == -1 ? std::string() : ListBox1->rowName(row);
+    selectedRowIsNew_ = false;
 }
 
 void ExpenseTypeEditingWindow::ListBox1_DoubleClick()
@@ -296,10 +297,12 @@ void ExpenseTypeEditingWindow::ListBox1_CellAction()
     if (row != -1) {
         const std::string name = expenses::endedEditName(ListBox1->rowName(row), prevCellText);
         ListBox1->setRowName(row, name);
-        expensesRenamed_ += expenses::carryTypeRename(GlobalModule::expenses, lastExpenseNameSelected, name,
-                                                      products_expenses::pacedPump());
+        if (!selectedRowIsNew_)
+            expensesRenamed_ += expenses::carryTypeRename(GlobalModule::expenses, lastExpenseNameSelected, name,
+                                                          products_expenses::pacedPump());
         lastExpenseNameSelected = name;
     }
+    selectedRowIsNew_ = false;
     DoneButton->setEnabled(true);
 }
 
@@ -307,6 +310,7 @@ void ExpenseTypeEditingWindow::PlusButton_Action()
 {
     ListBox1->addRow(std::string());
     ListBox1->setListIndex(ListBox1->lastAddedRow());
+    selectedRowIsNew_ = true;
     prevCellText = expenses::untitledExpenseTypeName();
     ListBox1->editCell(ListBox1->listIndex());
     MinusButton->setEnabled(true);

@@ -4,7 +4,8 @@
 //
 // Its list is a working copy of GlobalModule::expenseTypes, edited in place
 // (double-click or "+"), reordered by dragging rows and shortened with "-".
-// A rename is carried into the expenses when the row's edit ends. "Done"
+// A rename is carried into the expenses when the row's edit ends; a row
+// added with "+" has no expenses, so its first name carries into none. "Done"
 // makes the rows the type list, refills the Expenses tab's type popup, gives
 // the first type to every expense whose type is gone, refills the expenses
 // list with its selected row and scroll position put back, marks the
@@ -156,6 +157,10 @@ private:
     Host* host_ = nullptr;
     // Expenses whose stored type a rename rewrote while the sheet was shown.
     int expensesRenamed_ = 0;
+    // The selected row was added with "+" and its first edit has not ended:
+    // no expense is filed under it, so naming it renames none (not even the
+    // expenses of a blank type that lastExpenseNameSelected, empty, names).
+    bool selectedRowIsNew_ = false;
     bool closing_ = false;
 
     static QPointer<ExpenseTypeEditingWindow> s_instance;

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace reports {
 
@@ -57,6 +58,20 @@ private:
     bool failed_ = false;
 };
 
+// A print job that failed for a reason the user can be told: a PDF file
+// that could not be written, and why.
+class PrintFailure final : public std::runtime_error {
+public:
+    PrintFailure(const QString& what, QString reason)
+        : std::runtime_error(what.toStdString()), reason_(std::move(reason))
+    {
+    }
+    const QString& reason() const { return reason_; }
+
+private:
+    QString reason_;
+};
+
 // A file's own idea of its size, once everything written is handed to the
 // system, agrees with the bytes written to it (always true of a device that
 // is not a file).
@@ -73,7 +88,7 @@ bool fileHoldsAll(QIODevice& device, qint64 written)
 // resolution, title and creator, into a whole-file write: a temporary file
 // beside the target, checked to hold the whole document, flushed, and only
 // then put in the target's place. On any failure the earlier file stays as
-// it was, and the failure reaches the job's own message.
+// it was, and the failure reaches the job's own message with its reason.
 void printToPdfFile(const QPrinter& printer, const std::function<void(Painter&)>& draw)
 {
     const WholeFile::Result written = WholeFile::write(printer.outputFileName(), [&](QIODevice& file) {
@@ -94,7 +109,7 @@ void printToPdfFile(const QPrinter& printer, const std::function<void(Painter&)>
         return stream.complete() && fileHoldsAll(file, stream.taken());
     });
     if (!written)
-        throw std::runtime_error(written.error.toStdString());
+        throw PrintFailure(written.error, WholeFile::reasonForUser(written, QStringLiteral("PDF")));
 }
 
 } // namespace
@@ -116,14 +131,17 @@ bool printThroughDialog(const std::function<void(Painter&)>& draw)
 
 namespace {
 
-// Runs a print job so that every failure ends in its message and the
-// automatic busy cursor comes back on every path.
+// Runs a print job so that every failure ends in its message (with the
+// reason under it where there is one to tell) and the automatic busy cursor
+// comes back on every path.
 template <typename F>
 void runPrintJob(const char* failureMessage, F&& job)
 {
     platform::AutomaticBusyCursorOff cursorOff;
     try {
         job();
+    } catch (const PrintFailure& failure) {
+        platform::showMessage(QString::fromLatin1(failureMessage), failure.reason());
     } catch (...) {
         platform::showMessage(QString::fromLatin1(failureMessage));
     }

@@ -18,7 +18,9 @@ class Painter;
 // the user confirms draws the job on the printer. False when the user
 // cancelled; a printer that fails throws. Printed to a file, the PDF is
 // written whole or not at all: it replaces an earlier file of that name
-// only once complete, and a failure leaves that file as it was.
+// only once complete, and a failure leaves that file as it was. Each job's
+// failure message below has the reason under it when a PDF file could not
+// be written (a full device, a folder that is gone).
 bool printThroughDialog(const std::function<void(Painter&)>& draw);
 
 // Prints report lines, 50 a page. A failure shows "Exception at

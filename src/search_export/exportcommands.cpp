@@ -41,7 +41,7 @@ void exportCompanyDataAsXML(const QString& databaseFile, const QString& windowTi
         return;
 
     int recordCounter = 0;
-    bool written = false;
+    WholeFile::Result written;
     {
         // The busy cursor goes back on every path, failures included.
         const long long records =
@@ -52,17 +52,19 @@ void exportCompanyDataAsXML(const QString& databaseFile, const QString& windowTi
                                               GM::expenseTypes, &recordCounter,
                                               [] { platform::EventPump::pumpIfDue(); });
         };
-        written = WholeFile::write(path, writeXml).ok;
+        written = WholeFile::write(path, writeXml);
     }
     if (written)
         return;
-    platform::showMessage(QStringLiteral("Sorry, but the XML file could not be created."));
+    platform::showMessage(QStringLiteral("Sorry, but the XML file could not be created."),
+                          WholeFile::reasonForUser(written, QStringLiteral("XML")));
     if (releaseStage < 3)
         platform::showMessage(QStringLiteral("i = ") + QString::number(recordCounter));
 }
 
 void exportEMailList(const std::vector<int>& selectedRows)
 {
+    QString why;   // the reason a write failed, shown under the message
     try {
         platform::FileRequest request;
         request.suggestedName = QStringLiteral("E-Mail List");
@@ -74,13 +76,20 @@ void exportEMailList(const std::vector<int>& selectedRows)
         const auto writeText = [&text](QIODevice& out) {
             return out.write(text.data(), qint64(text.size())) == qint64(text.size());
         };
-        if (!WholeFile::write(path, writeText))
+        const WholeFile::Result written = WholeFile::write(path, writeText);
+        if (!written) {
+            why = WholeFile::reasonForUser(written, QStringLiteral("e-mail list"));
             throw std::runtime_error("the e-mail list could not be written");
+        }
         FileTypes::setCreatorAndTypeCodes(path, QStringLiteral("ttxt"), QStringLiteral("TEXT"));
+        // The list is written: a desktop that cannot show its folder is no
+        // failure of the export, and the user is told where the list is.
         if (!platform::desktop().openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath())))
-            throw std::runtime_error("the desktop could not show the folder");
+            platform::showMessage(
+                QStringLiteral("The e-mail list was written to \"%1\", but its folder could not be shown.")
+                    .arg(QDir::toNativeSeparators(path)));
     } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at MainWindow.FileExportEMail List"));
+        platform::showMessage(QStringLiteral("Exception at MainWindow.FileExportEMail List"), why);
     }
 }
 

@@ -24,15 +24,19 @@ QString companyName(const QString& databaseFile, const QString& windowTitle);
 // Export Company Data As XML: asks for the file (suggesting the company's
 // name followed by ".xml"), shows the busy cursor while it writes when the
 // orders, expenses and products together number more than 1,000, and on a
-// failure shows "Sorry, but the XML file could not be created." and, when
-// releaseStage is below 3, "i = " and the record counter.
+// failure shows "Sorry, but the XML file could not be created." with the
+// reason under it (WholeFile::reasonForUser) and, when releaseStage is below
+// 3, "i = " and the record counter.
 void exportCompanyDataAsXML(const QString& databaseFile, const QString& windowTitle, int releaseStage);
 
 // Export Customer E-Mail List: asks for the file ("E-Mail List"), writes the
 // addresses of every order (or of the selected rows' orders when two or more
 // rows are selected) separated by ", " with no line end, and shows the
-// folder that holds the file. A failure (the desktop not showing the folder
-// included) shows "Exception at MainWindow.FileExportEMail List".
+// folder that holds the file. A failure shows "Exception at
+// MainWindow.FileExportEMail List" (with the reason under it when the file
+// could not be written). A desktop that cannot show the folder is no failure:
+// the list is written, and the message says so, where, and that the folder
+// could not be shown.
 void exportEMailList(const std::vector<int>& selectedRows);
 
 // E-Mail Customer: hands the desktop the mailto URL of the selected rows'

@@ -92,6 +92,13 @@ QString failureReason(const QString& path, QFileDevice::FileError error, const Q
     return text;
 }
 
+QString reasonForUser(const Result& result, const QString& kind)
+{
+    if (!result.reason.isEmpty())
+        return result.reason;
+    return QStringLiteral("Not all of the %1 file could be written.").arg(kind);
+}
+
 std::unique_ptr<Target> saveFileTarget(const QString& path)
 {
     return std::make_unique<SaveFileTarget>(path);

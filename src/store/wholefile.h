@@ -59,6 +59,12 @@ public:
 // neither the folder nor the device stands in the way.
 QString failureReason(const QString& path, QFileDevice::FileError error, const QString& systemText);
 
+// Why a write failed, for the line under a failure message: the result's
+// reason, or, when the system gave none (a write that took fewer bytes than
+// it was given, without an error), "Not all of the <kind> file could be
+// written." kind names the file: "PDF", "XML".
+QString reasonForUser(const Result& result, const QString& kind);
+
 // The QSaveFile target for path.
 std::unique_ptr<Target> saveFileTarget(const QString& path);
 

@@ -1,6 +1,6 @@
 // The open sequence (no file, a file, a launch file declined, a file that
-// cannot be read, a list that cannot be filled), the progress display, tab
-// changes and the close event.
+// cannot be read, a list that cannot be filled, totals that cannot be worked
+// out), the progress display, tab changes and the close event.
 
 #include "mwtestsupport.h"
 
@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <utility>
 
 #if defined(__linux__)
 #include <sys/stat.h>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void progressDisplay();
     void largeFileShowsProgressThenNormalView();
     void hideWithoutShowOnlyShowsPanel();
+    void totalsThatCannotBeWorkedOut_data();
+    void totalsThatCannotBeWorkedOut();
     void tabChanges();
     void closeEventEmptiesLists();
 
@@ -372,6 +375,96 @@ void TestMainWindowOpenSequence::hideWithoutShowOnlyShowsPanel()
     QVERIFY(guitest::ordersList(w)->isVisible());
     QVERIFY(guitest::control<QProgressBar>(w, "LoadingProgressBar")->isHidden());
     QCOMPARE(guitest::tabPanel(w)->value(), 0);
+}
+
+void TestMainWindowOpenSequence::totalsThatCannotBeWorkedOut_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("totals");
+    QTest::addColumn<QString>("amount");   // the editor's amount field
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("firstLine");   // of the totals once they can be worked out again
+    QTest::newRow("income totals") << "OrdersListBox" << "TotalIncomeText" << "AmountPaidEditField" << 0
+                                   << "Exception at MainWindow.updateTotalordersText" << "Total Income: $";
+    QTest::newRow("expense totals") << "ExpensesListBox" << "TotalExpensesText" << "ExpenseAmtPaidEditField" << 1
+                                    << "Exception at MainWindow.updateTotalExpensesText" << "Total Expenses: $";
+}
+
+void TestMainWindowOpenSequence::totalsThatCannotBeWorkedOut()
+{
+    // The file is read and its list filled, but then a record the totals
+    // read is gone from under them (as when memory runs out for their
+    // pass): every pass of the totals fails. The user is told once, and the
+    // totals say that they could not be worked out; the company is open.
+    QFETCH(QString, list);
+    QFETCH(QString, totals);
+    QFETCH(QString, amount);
+    QFETCH(int, tab);
+    QFETCH(QString, message);
+    QFETCH(QString, firstLine);
+    const bool orders = list == QStringLiteral("OrdersListBox");
+    OrderPtr keptOrder;
+    ExpensePtr keptExpense;
+    // Takes the third record out of its list (its row stays), or puts it back.
+    auto takeOut = [&] {
+        if (orders)
+            keptOrder = std::exchange(GlobalModule::orders.at(3), nullptr);
+        else
+            keptExpense = std::exchange(GlobalModule::expenses.at(3), nullptr);
+    };
+    auto putBack = [&] {
+        if (orders)
+            GlobalModule::orders.at(3) = keptOrder;
+        else
+            GlobalModule::expenses.at(3) = keptExpense;
+    };
+    platform::ScriptedDialogs dialogs;
+    GlobalModule::databaseFile =
+        mwtest::writeCompanyFile(dir_.filePath(list + QStringLiteral(".kvd")), mwtest::company(5, 2, 5));
+    bool takenOut = false;
+    // The rows are made once every record is checked: the record goes then.
+    platform::ListRowModel::setReserveForTesting([&](const platform::ListRowModel& model, std::size_t) {
+        if (!takenOut && model.parent() && model.parent()->objectName() == list) {
+            takeOut();
+            takenOut = true;
+        }
+    });
+    MainWindow* w = mwtest::openWindow();
+    platform::ListRowModel::setReserveForTesting(nullptr);
+    QVERIFY(w);
+    QVERIFY(takenOut);
+    const QString failed = QStringLiteral("The totals could not be worked out.");
+    auto* label = guitest::control<QLabel>(w, qPrintable(totals));
+    QCOMPARE(dialogs.messages(), QStringList{message});
+    QCOMPARE(dialogs.details(), QStringList{failed});
+    QCOMPARE(label->text(), failed);
+    QCOMPARE(w->windowTitle(), list + QStringLiteral(".kvd"));
+    QCOMPARE(guitest::control<platform::ListBox>(w, qPrintable(list))->rowCount(), 5);
+
+    // Each keystroke in the amount field works the totals out again, and
+    // fails again: the totals already say so, and no further box comes.
+    guitest::tabPanel(w)->setValue(tab);
+    auto* field = guitest::control<platform::EditField>(w, qPrintable(amount));
+    QVERIFY(field->isEnabled());
+    field->setFocus(Qt::MouseFocusReason);
+    field->setCursorPosition(int(field->text().size()));
+    QTest::keyClicks(field, QStringLiteral("1"));
+    QCOMPARE(dialogs.messages().size(), 1);
+    QCOMPARE(label->text(), failed);
+
+    // With the record back, the next keystroke shows the totals again ...
+    putBack();
+    QTest::keyClicks(field, QStringLiteral("2"));
+    QVERIFY(label->text().startsWith(firstLine));
+    QCOMPARE(dialogs.messages().size(), 1);
+    // ... and the next failure is told again, once.
+    takeOut();
+    QTest::keyClicks(field, QStringLiteral("3"));
+    QTest::keyClicks(field, QStringLiteral("4"));
+    putBack();
+    QCOMPARE(dialogs.messages(), (QStringList{message, message}));
+    QCOMPARE(label->text(), failed);
 }
 
 void TestMainWindowOpenSequence::tabChanges()

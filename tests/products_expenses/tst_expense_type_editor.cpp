@@ -143,6 +143,8 @@ private Q_SLOTS:
     void endedEditWithoutAName();
     void doubleClickOnEmptyPartBeginsNoEdit();
     void plusAddsAndEdits();
+    void aNewRowsNameCarriesIntoNoExpense_data();
+    void aNewRowsNameCarriesIntoNoExpense();
     void dragReordersTypes();
     void done_data();
     void done();
@@ -392,6 +394,63 @@ void TestExpenseTypeEditor::plusAddsAndEdits()
     QCOMPARE(rows(w), (QStringList{"Rent", "Untitled Expense", ""}));
 }
 
+// A row added with "+" has no expenses filed under it: naming it renames
+// no expense, not even those stored with a blank type while the list holds
+// an empty name, however its edit ends. Renaming the empty type itself
+// carries its expenses along.
+void TestExpenseTypeEditor::aNewRowsNameCarriesIntoNoExpense_data()
+{
+    QTest::addColumn<bool>("plus");        // a new row; else the empty type (row 1) renamed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("endWith");  // "Return", "Done" or "-"
+    QTest::addColumn<QStringList>("types");
+    QTest::addColumn<QStringList>("expenses");
+    const QStringList kept{"", "Travel", "  ", "Advertising"};
+    QTest::newRow("a new row named") << true << "Fuel" << "Return"
+                                     << QStringList{"Advertising", "", "Travel", "Fuel"} << kept;
+    QTest::newRow("a new row left empty") << true << "" << "Return"
+                                          << QStringList{"Advertising", "", "Travel", "Untitled Expense"} << kept;
+    QTest::newRow("a new row still being named at Done") << true << "Fuel" << "Done"
+                                                         << QStringList{"Advertising", "", "Travel", "Fuel"} << kept;
+    QTest::newRow("a new row named, then removed") << true << "Fuel" << "-"
+                                                   << QStringList{"Advertising", "", "Travel"} << kept;
+    QTest::newRow("the empty type renamed") << false << "General" << "Return"
+                                            << QStringList{"Advertising", "General", "Travel"}
+                                            << QStringList{"General", "Travel", "General", "Advertising"};
+}
+
+void TestExpenseTypeEditor::aNewRowsNameCarriesIntoNoExpense()
+{
+    QFETCH(bool, plus);
+    QFETCH(QString, typed);
+    QFETCH(QString, endWith);
+    QFETCH(QStringList, types);
+    QFETCH(QStringList, expenses);
+    setTypes({"Advertising", "", "Travel"});
+    setExpenseTypes({"", "Travel", "  ", "Advertising"});
+    ExpenseTypeEditingWindow* w = show();
+    QVERIFY(w);
+    if (plus) {
+        QTest::mouseClick(w->PlusButton, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, 1));
+        QTest::mouseDClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, 1));
+    }
+    if (endWith == "Return") {
+        typeAndReturn(w->ListBox1, typed);
+    } else {
+        QLineEdit* editor = openEditor(w->ListBox1);
+        QVERIFY(editor);
+        QTest::keyClicks(editor, typed);
+        if (endWith == "-")
+            QTest::mouseClick(w->MinusButton, Qt::LeftButton);
+    }
+    QTest::mouseClick(w->DoneButton, Qt::LeftButton);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(storedTypes(), types);
+    QCOMPARE(typesOfExpenses(), expenses);
+}
+
 void TestExpenseTypeEditor::dragReordersTypes()
 {
     ExpenseTypeEditingWindow* w = show();
@@ -423,34 +482,46 @@ void TestExpenseTypeEditor::dragReordersTypes()
 void TestExpenseTypeEditor::done_data()
 {
     QTest::addColumn<QStringList>("expenseTypes");
-    QTest::addColumn<bool>("rename");
+    QTest::addColumn<QStringList>("renames");   // "row:new name", in order
     QTest::addColumn<bool>("changed");
+    QTest::addColumn<QStringList>("types");     // the type list after "Done"
     QTest::addColumn<QStringList>("typesAfter");
 
-    QTest::newRow("no edit, expenses") << QStringList{"Rent", "rent "} << false << false
+    const QStringList unchanged{"Advertising", "Rent", "Travel"};
+    const QStringList leased{"Advertising", "Lease", "Travel"};
+    QTest::newRow("no edit, expenses") << QStringList{"Rent", "rent "} << QStringList{} << false << unchanged
                                        << QStringList{"Rent", "rent "};
-    QTest::newRow("no edit, no expenses") << QStringList{} << false << false << QStringList{};
-    QTest::newRow("renamed, expenses") << QStringList{"Rent", "rent "} << true << true
+    QTest::newRow("no edit, no expenses") << QStringList{} << QStringList{} << false << unchanged << QStringList{};
+    QTest::newRow("renamed, expenses") << QStringList{"Rent", "rent "} << QStringList{"1:Lease"} << true << leased
                                        << QStringList{"Lease", "Lease"};
-    QTest::newRow("renamed, no expenses") << QStringList{} << true << true << QStringList{};
+    QTest::newRow("renamed, no expenses") << QStringList{} << QStringList{"1:Lease"} << true << leased
+                                          << QStringList{};
+    // A type name is kept byte for byte: a new letter case is a change.
+    QTest::newRow("letter case only, no expenses") << QStringList{} << QStringList{"2:travel"} << true
+                                                   << QStringList{"Advertising", "Rent", "travel"} << QStringList{};
+    // The type list ends as it began, but the expense now stores the type's
+    // own spelling.
+    QTest::newRow("renamed and back, an expense in another case")
+        << QStringList{"advertising"} << QStringList{"0:Ads", "0:Advertising"} << true << unchanged
+        << QStringList{"Advertising"};
 }
 
 void TestExpenseTypeEditor::done()
 {
     QFETCH(QStringList, expenseTypes);
-    QFETCH(bool, rename);
+    QFETCH(QStringList, renames);
     QFETCH(bool, changed);
+    QFETCH(QStringList, types);
     QFETCH(QStringList, typesAfter);
     setExpenseTypes(expenseTypes);
     ExpenseTypeEditingWindow* w = show();
     QVERIFY(w);
-    if (rename)
-        renameRow(w, 1, QStringLiteral("Lease"));
+    for (const QString& rename : renames)
+        renameRow(w, rename.section(QLatin1Char(':'), 0, 0).toInt(), rename.section(QLatin1Char(':'), 1));
     QTest::mouseClick(w->DoneButton, Qt::LeftButton);
-    QCOMPARE(storedTypes(), (QStringList{"Advertising", rename ? "Lease" : "Rent", "Travel"}));
+    QCOMPARE(storedTypes(), types);
     QCOMPARE(typesOfExpenses(), typesAfter);
-    QStringList calls{QStringLiteral("popup Advertising|%1|Travel").arg(rename ? "Lease" : "Rent"),
-                      "refresh", "select 2", "scroll 1"};
+    QStringList calls{QStringLiteral("popup ") + types.join(QLatin1Char('|')), "refresh", "select 2", "scroll 1"};
     if (changed)
         calls << "changed";
     QCOMPARE(host_.calls, calls);

@@ -2,7 +2,7 @@
 // sheets, read back with pdftotext (poppler-utils) page by page; a cancelled
 // print dialog and a PDF file that cannot be created; a PDF file that cannot
 // be written whole (a full file system, a failing write) leaves the earlier
-// file of that name as it was.
+// file of that name as it was; each failure says why under its message.
 
 #include "labeltestsupport.h"
 #include "platform/cursor.h"
@@ -321,6 +321,8 @@ void TestPrinting::fileThatCannotBeCreated()
     else
         GM::printReturnAddress();
     QCOMPARE(dialogs.messages(), QStringList{message});
+    // Under the message, why.
+    QCOMPARE(dialogs.details(), QStringList{"The folder does not exist."});
     // The failure changes nothing else, and the cursor is back.
     QCOMPARE(GM::startPrintingFromLabelNumber, 4);
     QCOMPARE(GM::numberOfPagesOfLabelsToPrint, 2);
@@ -360,13 +362,16 @@ void TestPrinting::pageSetupKeptForTheRun()
     QVERIFY(platform::Cursor::automaticBusyCursor());
 }
 
-// A write that fails part way, or a final flush that fails, leaves the
-// earlier PDF byte for byte and shows the job's failure message; the next
-// print that can be written replaces it.
+// A write that fails part way, a write that takes fewer bytes than it is
+// given without reporting an error, or a final flush that fails, leaves the
+// earlier PDF byte for byte and shows the job's failure message with the
+// reason under it; the next print that can be written replaces it.
 void TestPrinting::failingWriteKeepsThePreviousPdf_data()
 {
     QTest::addColumn<qint64>("failAt");
     QTest::addColumn<bool>("failFlush");
+    QTest::addColumn<bool>("shortWrite");
+    QTest::addColumn<QString>("detail");   // why, under the message
     QTest::addColumn<QString>("job");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("pages");
@@ -374,10 +379,15 @@ void TestPrinting::failingWriteKeepsThePreviousPdf_data()
         const char* name;
         qint64 failAt;
         bool failFlush;
+        bool shortWrite;
+        const char* detail;
     };
-    const Failure failures[] = {{"write fails at byte 5000", 5000, false},
-                                {"write fails near the end", -2, false},
-                                {"final flush fails", -1, true}};
+    const char* const full = "No space left on the device.";
+    const Failure failures[] = {{"write fails at byte 5000", 5000, false, false, full},
+                                {"write fails near the end", -2, false, false, full},
+                                {"a write takes fewer bytes, no error", 5000, false, true,
+                                 "Not all of the PDF file could be written."},
+                                {"final flush fails", -1, true, false, full}};
     const struct {
         const char* name;
         const char* message;
@@ -388,13 +398,15 @@ void TestPrinting::failingWriteKeepsThePreviousPdf_data()
     for (const auto& job : jobs)
         for (const Failure& f : failures)
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(job.name, f.name)))
-                << f.failAt << f.failFlush << job.name << job.message << job.pages;
+                << f.failAt << f.failFlush << f.shortWrite << f.detail << job.name << job.message << job.pages;
 }
 
 void TestPrinting::failingWriteKeepsThePreviousPdf()
 {
     QFETCH(qint64, failAt);
     QFETCH(bool, failFlush);
+    QFETCH(bool, shortWrite);
+    QFETCH(QString, detail);
     QFETCH(QString, job);
     QFETCH(QString, message);
     QFETCH(int, pages);
@@ -418,11 +430,12 @@ void TestPrinting::failingWriteKeepsThePreviousPdf()
         dialogs.clear();
     }
     {
-        FailingTarget::Install failing(failAt, failFlush);
+        FailingTarget::Install failing(failAt, failFlush, shortWrite);
         dialogs.confirmPrint(true);
         printJob(job);
     }
     QCOMPARE(dialogs.messages(), QStringList{message});
+    QCOMPARE(dialogs.details(), QStringList{detail});
     QVERIFY(readAll(path) == earlier);
     QCOMPARE(QDir(dir_.path()).entryList({"kept-" + job + "*"}, QDir::Files | QDir::Hidden),
              QStringList{"kept-" + job + ".pdf"});
@@ -477,6 +490,7 @@ void TestPrinting::fullFileSystemKeepsThePreviousPdf()
     dialogs.confirmPrint(true);
     printJob(job);
     QCOMPARE(dialogs.messages(), QStringList{message});
+    QCOMPARE(dialogs.details(), QStringList{"No space left on the device."});
     QVERIFY(readAll(path) == earlier);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase),
              QStringList({"filler", "Printed.pdf"}));

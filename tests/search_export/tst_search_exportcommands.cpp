@@ -1,7 +1,7 @@
 // The export commands with the scripted dialogs and a recording desktop:
-// the XML export's dialog, name, busy cursor and failure messages, the
-// e-mail list file and its folder, the mailto URL, and exports into a full
-// file system that leave the previous file intact.
+// the XML export's dialog, name, busy cursor and failure messages (with the
+// reason under them), the e-mail list file and its folder, the mailto URL,
+// and exports into a full file system that leave the previous file intact.
 
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -10,6 +10,7 @@
 #include "platform/scripteddialogs.h"
 #include "search_export/exportcommands.h"
 #include "store/globalmodule.h"
+#include "store/failingtarget.h"
 #include "store/qtext.h"
 #include "tinyfilesystem.h"
 
@@ -176,26 +177,46 @@ void TestExportCommands::xmlBusyCursorAboveAThousand()
     QVERIFY(!platform::Cursor::busy());
 }
 
+// The failure message says why under it: the system's reason, or, for a
+// write that took fewer bytes than it was given without an error, that the
+// file could not be written whole.
 void TestExportCommands::xmlFailureMessages_data()
 {
     QTest::addColumn<int>("stage");
+    QTest::addColumn<bool>("shortWrite");   // else the folder chosen does not exist
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QStringList>("details");
     const QString sorry = QStringLiteral("Sorry, but the XML file could not be created.");
-    QTest::newRow("final release") << 3 << QStringList{sorry};
-    QTest::newRow("beta: the record counter too") << 2 << QStringList{sorry, QStringLiteral("i = 0")};
+    const QString noFolder = QStringLiteral("The folder does not exist.");
+    QTest::newRow("final release") << 3 << false << QStringList{sorry} << QStringList{noFolder};
+    QTest::newRow("beta: the record counter too")
+        << 2 << false << QStringList{sorry, QStringLiteral("i = 0")} << QStringList{noFolder, QString()};
+    QTest::newRow("a write takes fewer bytes, no error")
+        << 3 << true << QStringList{sorry} << QStringList{QStringLiteral("Not all of the XML file could be written.")};
 }
 
 void TestExportCommands::xmlFailureMessages()
 {
     QFETCH(int, stage);
+    QFETCH(bool, shortWrite);
     QFETCH(QStringList, messages);
+    QFETCH(QStringList, details);
     for (int i = 0; i < 1200; ++i)
         GM::orders.append(std::make_shared<Order>());
     QTemporaryDir dir;
     platform::ScriptedDialogs dialogs;
-    dialogs.chooseFile(dir.filePath(QStringLiteral("no such folder/out.xml")));
-    exportcommands::exportCompanyDataAsXML(QString(), QStringLiteral("Untitled 1"), stage);
+    {
+        std::unique_ptr<FailingTarget::Install> failing;
+        if (shortWrite) {
+            failing = std::make_unique<FailingTarget::Install>(5000, false, true);
+            dialogs.chooseFile(dir.filePath(QStringLiteral("out.xml")));
+        } else {
+            dialogs.chooseFile(dir.filePath(QStringLiteral("no such folder/out.xml")));
+        }
+        exportcommands::exportCompanyDataAsXML(QString(), QStringLiteral("Untitled 1"), stage);
+    }
     QCOMPARE(dialogs.messages(), messages);
+    QCOMPARE(dialogs.details(), details);
     // The busy cursor of this large export is back.
     QVERIFY(!platform::Cursor::busy());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
@@ -240,6 +261,7 @@ void TestExportCommands::fullDiskKeepsThePreviousFile()
         exportcommands::exportCompanyDataAsXML(QString(), QStringLiteral("Untitled 1"), 3);
         QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Sorry, but the XML file could not be created.")});
     }
+    QCOMPARE(dialogs.details(), QStringList{QStringLiteral("No space left on the device.")});
     QCOMPARE(readBytes(path), previous);
     QStringList left = QDir(dir.path()).entryList(QDir::Files);
     left.removeAll(QStringLiteral("filler"));
@@ -294,6 +316,7 @@ void TestExportCommands::emailListFailure()
     dialogs.chooseFile(dir.filePath(QStringLiteral("gone/E-Mail List")));
     exportcommands::exportEMailList({});
     QCOMPARE(dialogs.messages(), QStringList{QStringLiteral("Exception at MainWindow.FileExportEMail List")});
+    QCOMPARE(dialogs.details(), QStringList{QStringLiteral("The folder does not exist.")});
     QVERIFY(desktop.opened.isEmpty());
 }
 
@@ -313,11 +336,13 @@ void TestExportCommands::emailCustomersUrl()
 void TestExportCommands::desktopCannotOpen_data()
 {
     QTest::addColumn<bool>("emailList");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message");   // %1: the e-mail list's path
     QTest::newRow("E-Mail Customer") << false
                                      << QStringLiteral("Exception at MainWindow.OrderEMailCustomer menu handler");
+    // The export did not fail: the message says that the list was written,
+    // and where.
     QTest::newRow("showing the e-mail list's folder")
-        << true << QStringLiteral("Exception at MainWindow.FileExportEMail List");
+        << true << QStringLiteral("The e-mail list was written to \"%1\", but its folder could not be shown.");
 }
 
 void TestExportCommands::desktopCannotOpen()
@@ -341,7 +366,8 @@ void TestExportCommands::desktopCannotOpen()
         exportcommands::emailCustomers({0, 1});
     }
     QCOMPARE(desktop.opened.size(), 1);
-    QCOMPARE(dialogs.messages(), QStringList{message});
+    QCOMPARE(dialogs.messages(), QStringList{message.arg(QDir::toNativeSeparators(path))});
+    QCOMPARE(dialogs.details(), QStringList{QString()});
 }
 
 QTEST_MAIN(TestExportCommands)

@@ -363,6 +363,15 @@ void TestPreferences::fileTooLargeToReadIsLeftAsItIs_data()
         << lines + "line 26\n" + QByteArray(cap + 10, 'z') << true << 1;
     QTest::newRow("26 lines, the last ending at the cap")
         << lines + QByteArray(cap - lines.size() - 1, 'y') + "\n" + "more" << true << 1;
+    // The same with CRLF line ends: a CR and its LF make one line end.
+    QByteArray crlf = lines;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("CRLF: last line cut by the cap")
+        << crlf + QByteArray(cap, 'y') + "\r\n" << false << 2;
+    QTest::newRow("CRLF: a line end just past the cap")
+        << crlf + QByteArray(cap - crlf.size(), 'y') + "\r\n" << false << 2;
+    QTest::newRow("CRLF: 26 lines, then more than the cap")
+        << crlf + "line 26\r\n" + QByteArray(cap + 10, 'z') << true << 1;
 }
 
 void TestPreferences::fileTooLargeToReadIsLeftAsItIs()

@@ -191,25 +191,33 @@ void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("index");
-    QTest::newRow("exact, first of two of one name") << QByteArray("Travel") << 2;
-    QTest::newRow("other case") << QByteArray("TRAVEL") << 2;
-    QTest::newRow("padded") << QByteArray(" travel\r") << 2;
-    QTest::newRow("exact bytes of a later duplicate") << QByteArray("travel ") << 2;
-    QTest::newRow("accented") << QByteArray("\xc3\x89t\xc3\xa9") << 4;
-    QTest::newRow("not valid UTF-8") << QByteArray("caf\xe9") << 5;
-    QTest::newRow("names nothing") << QByteArray("Travels") << 0;
-    QTest::newRow("empty names the empty type") << QByteArray(" ") << 6;
-    QTest::newRow("one of many types") << QByteArray("Type 4999 ") << 5006;
+    QTest::addColumn<int>("typeCount");   // 0: the long list; n: "Type 0" .. "Type n-1" alone
+    QTest::newRow("exact, first of two of one name") << QByteArray("Travel") << 2 << 0;
+    QTest::newRow("other case") << QByteArray("TRAVEL") << 2 << 0;
+    QTest::newRow("padded") << QByteArray(" travel\r") << 2 << 0;
+    QTest::newRow("exact bytes of a later duplicate") << QByteArray("travel ") << 2 << 0;
+    QTest::newRow("accented") << QByteArray("\xc3\x89t\xc3\xa9") << 4 << 0;
+    QTest::newRow("not valid UTF-8") << QByteArray("caf\xe9") << 5 << 0;
+    QTest::newRow("names nothing") << QByteArray("Travels") << 0 << 0;
+    QTest::newRow("empty names the empty type") << QByteArray(" ") << 6 << 0;
+    QTest::newRow("one of many types") << QByteArray("Type 4999 ") << 5006 << 0;
     // Names that differ only in their middle share the hash of their bytes.
-    QTest::newRow("told apart in the middle") << QByteArray("Category 050 of the list") << 5057;
-    QTest::newRow("the last of those, in capitals") << QByteArray("CATEGORY 099 OF THE LIST ") << 5106;
-    QTest::newRow("none of those") << QByteArray("Category 100 of the list") << 0;
+    QTest::newRow("told apart in the middle") << QByteArray("Category 050 of the list") << 5057 << 0;
+    QTest::newRow("the last of those, in capitals") << QByteArray("CATEGORY 099 OF THE LIST ") << 5106 << 0;
+    QTest::newRow("none of those") << QByteArray("Category 100 of the list") << 0 << 0;
+    // The index's tables have room for twice the types, a power of two: at
+    // 16 and 32 types a table one size smaller would be full, and a search
+    // for a name it does not hold would never end.
+    QTest::newRow("16 types, a name it does not hold") << QByteArray("Travel") << 0 << 16;
+    QTest::newRow("16 types, another case of the last") << QByteArray("TYPE 15") << 16 << 16;
+    QTest::newRow("32 types, a name it does not hold") << QByteArray("Type 32") << 0 << 32;
 }
 
 void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
 {
     QFETCH(QByteArray, stored);
     QFETCH(int, index);
+    QFETCH(int, typeCount);
     OneBasedList<std::string> types;
     for (const char* t : {"Advertising", "Travel", "travel ", "\xc3\xa9t\xc3\xa9", "CAF\xe9", ""})
         types.append(t);
@@ -219,6 +227,11 @@ void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
         char name[32];
         std::snprintf(name, sizeof name, "Category %03d of the list", k);
         types.append(name);
+    }
+    if (typeCount > 0) {
+        types.clear();
+        for (int k = 0; k < typeCount; ++k)
+            types.append("Type " + std::to_string(k));
     }
     const std::string s = stored.toStdString();
     const GlobalModule::ExpenseTypeIndex lookup(types);

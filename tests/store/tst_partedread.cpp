@@ -1,7 +1,12 @@
 // Reading a list in parts: the parts cover the list once each, in order,
-// whatever its length, and a part that fails or throws fails the read.
+// whatever its length, and a part that fails or throws fails the read. And
+// walking a one-based list while its visits change it: the records still in
+// the list are each visited once.
 
+#include "store/onebasedlist.h"
 #include "store/partedread.h"
+#include "store/records.h"
+#include "store/recordwalk.h"
 
 #include <QTest>
 
@@ -19,6 +24,8 @@ private Q_SLOTS:
     void partsCoverTheListOnce();
     void aFailedPartFailsTheRead_data();
     void aFailedPartFailsTheRead();
+    void walkWhoseVisitRemovesALaterRecord_data();
+    void walkWhoseVisitRemovesALaterRecord();
 };
 
 void TestPartedRead::partsCoverTheListOnce_data()
@@ -89,6 +96,49 @@ void TestPartedRead::aFailedPartFailsTheRead()
         },
         64);
     QVERIFY(!read);
+}
+
+void TestPartedRead::walkWhoseVisitRemovesALaterRecord_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("visiting");   // the visit that removes a record
+    QTest::addColumn<int>("removed");    // the record it removes
+    QTest::newRow("the first visit removes the last of 40") << 40 << 1 << 40;
+    QTest::newRow("a visit removes the next record") << 40 << 10 << 11;
+    QTest::newRow("a visit removes the record asked for ahead") << 40 << 5 << 5 + int(store::kRecordsAhead);
+    QTest::newRow("a visit removes the record asked for twice as far ahead")
+        << 40 << 5 << 5 + 2 * int(store::kRecordsAhead);
+    QTest::newRow("a short list") << 5 << 1 << 3;
+}
+
+void TestPartedRead::walkWhoseVisitRemovesALaterRecord()
+{
+    QFETCH(int, count);
+    QFETCH(int, visiting);
+    QFETCH(int, removed);
+    OneBasedList<OrderPtr> list;
+    for (int n = 1; n <= count; ++n) {
+        auto o = std::make_shared<Order>();
+        o->setOrderNumber(std::to_string(n));
+        list.append(o);
+    }
+    QStringList visited;
+    bool walked = false;
+    try {
+        walked = store::walkList(list, [&](int i) {
+            visited << QString::fromStdString(std::string(list.at(i)->orderNumber()));
+            if (i == visiting)
+                list.removeAt(removed);
+        });
+    } catch (const std::exception& e) {
+        QFAIL(e.what());
+    }
+    QVERIFY(walked);
+    QStringList expected;
+    for (int n = 1; n <= count; ++n)
+        if (n != removed)
+            expected << QString::number(n);
+    QCOMPARE(visited, expected);
 }
 
 QTEST_GUILESS_MAIN(TestPartedRead)
