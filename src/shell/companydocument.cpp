@@ -110,6 +110,44 @@ void establishDefaultExpenseTypes()
 // ---------------------------------------------------------------------------
 // Saving
 
+QString fileChangedOnDiskQuestion(const QString& fileName)
+{
+    return QStringLiteral("The company data file \"%1\" was changed on disk after this window opened or last "
+                          "saved it.")
+        .arg(fileName);
+}
+
+namespace {
+
+// Whether the file at target is the company's file as this run last read or
+// wrote it, and has changed on disk since. A file that has gone is no
+// change: the save writes it again.
+bool changedOnDiskSinceLastSeen(const QString& target)
+{
+    const FileAsLastSeen& seen = databaseFileAsLastSeen;
+    if (seen.path.isEmpty() || QFileInfo(seen.path).absoluteFilePath() != QFileInfo(target).absoluteFilePath())
+        return false;
+    const FileIdentity now = fileIdentity(target);
+    return now.exists && now != seen.identity;
+}
+
+// Asks whether to write over a file that changed on disk; true for "Save
+// Anyway". Cancel is the default: nothing is written.
+bool askToSaveOverTheChange(const QString& target)
+{
+    platform::Question q;
+    q.icon = platform::Question::Icon::Caution;
+    q.message = fileChangedOnDiskQuestion(QFileInfo(target).fileName());
+    q.explanation = QStringLiteral("Another program, or Kestrava in another window, may have saved it. "
+                                   "If you save now, the changes made there will be lost.");
+    q.buttons = {QStringLiteral("Save Anyway"), QStringLiteral("Cancel")};
+    q.defaultButton = 1;
+    q.cancelButton = 1;
+    return platform::dialogs().ask(q) == 0;
+}
+
+} // namespace
+
 bool saveAllOrdersToDisk(bool saveAs)
 {
     platform::AutomaticBusyCursorOff automaticOff;
@@ -139,6 +177,11 @@ bool saveAllOrdersToDisk(bool saveAs)
                 return false;
         }
 
+        // Another program may have written the file since this run read or
+        // wrote it: the user decides whether this company replaces that.
+        if (changedOnDiskSinceLastSeen(target) && !askToSaveOverTheChange(target))
+            return false;
+
         steps.n = 5;
         steps.i = 0;
         // Only when every byte is written and flushed does the new content
@@ -148,6 +191,7 @@ bool saveAllOrdersToDisk(bool saveAs)
             why = written.reason;
             throw std::runtime_error(written.error.toStdString());
         }
+        databaseFileAsLastSeen = {target, fileIdentity(target)};
         FileTypes::setCreatorAndTypeCodes(target, QStringLiteral("KVcr"), QStringLiteral("hMO("));
 
         databaseFile = target;
@@ -250,8 +294,10 @@ bool fileExists(const QString& path)
 // Save would replace it with an empty company.
 void keepTheOpenCompany(const CompanyWindow& window)
 {
-    if (!window.companyIsOpen())
+    if (!window.companyIsOpen()) {
         databaseFile.clear();
+        databaseFileAsLastSeen = {};
+    }
 }
 
 // Ends a read that failed as a refused file: the tabs show again (the
@@ -282,6 +328,7 @@ bool readDatabaseFile(CompanyWindow& window)
         refuseFile(window);
         return false;
     }
+    databaseFileAsLastSeen = {databaseFile, read.identity};
     window.hideProgressBar();
     window.setExpenseTypePopup(expenseTypes);
     repairExpenseTypes();
@@ -367,7 +414,9 @@ LoadResult loadAllData()
             return readDatabaseFile(window) ? LoadResult::FileRead : LoadResult::Refused;
         }
 
-        // A new company.
+        // A new company, bound to its path when it has one: no file is
+        // there yet, and one that appears before the first save is a change.
+        databaseFileAsLastSeen = {databaseFile, {}};
         establishDefaultExpenseTypes();
         auto first = std::make_shared<Product>();
         first->setProductName(std::string(kFirstProductName));

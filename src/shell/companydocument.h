@@ -84,7 +84,15 @@ void setMainWindowAccessor(CompanyWindow* (*accessor)());
 // has been written completely; false when the dialog was cancelled or the
 // save failed (after its message). The previous file stays intact until the
 // new content is complete and flushed, and databaseFile changes only on success.
+// When the file to be written is the company's own file and it changed on
+// disk since this run read or wrote it, the user is asked first ("Save
+// Anyway" or "Cancel"); Cancel writes nothing and returns false. Saving to
+// another file asks nothing.
 bool saveAllOrdersToDisk(bool saveAs);
+
+// The headline of the question asked before writing over a file that
+// changed on disk, for the file's name.
+QString fileChangedOnDiskQuestion(const QString& fileName);
 
 // What loadAllData did.
 enum class LoadResult {

@@ -27,6 +27,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -149,6 +150,9 @@ private Q_SLOTS:
     void fullFileSystemKeepsThePreviousFile();
     void saveFailureSaysWhy_data();
     void saveFailureSaysWhy();
+    void saveAsksBeforeWritingOverAChangeOnDisk_data();
+    void saveAsksBeforeWritingOverAChangeOnDisk();
+    void secondDocumentOnTheSamePath();
 
     // Loading
     void defaultExpenseTypesFillListAndPopupAlike();
@@ -659,6 +663,155 @@ void TestCompanyDocument::saveFailureSaysWhy()
 }
 
 // ---------------------------------------------------------------------------
+// A file that changed on disk after it was read
+
+void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk_data()
+{
+    QTest::addColumn<QString>("change");   // what another program did to Shop.kvd after it was read
+    QTest::addColumn<QString>("saveAs");   // "": Save; else Save As to this name
+    QTest::addColumn<QString>("answer");   // "": no question expected
+    QTest::addColumn<bool>("written");
+    QTest::newRow("unchanged: no question") << "none" << "" << "" << true;
+    QTest::newRow("rewritten in place, Cancel") << "rewritten" << "" << "Cancel" << false;
+    QTest::newRow("rewritten in place, Save Anyway") << "rewritten" << "" << "Save Anyway" << true;
+    QTest::newRow("replaced by a file of the same size") << "replaced" << "" << "Cancel" << false;
+    QTest::newRow("only its modification time changed") << "touched" << "" << "Cancel" << false;
+    QTest::newRow("vanished: written again, no question") << "removed" << "" << "" << true;
+    QTest::newRow("Save As to another file: no question") << "rewritten" << "Copy.kvd" << "" << true;
+    QTest::newRow("Save As onto its own file, Cancel") << "rewritten" << "Shop.kvd" << "Cancel" << false;
+}
+
+void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    const QString file = path("Shop.kvd");
+    writeBytes(file, companyBytes(2, 1, 1));
+    GlobalModule::databaseFile = file;
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::FileRead);
+    window.windowTitle = "Shop.kvd";
+    window.documentChanged = true;
+    GlobalModule::orders.append(order("3")); // this window's change
+    const QByteArray ours = currentCompanyBytes();
+
+    // The other program's change, made through the file system as it would.
+    QByteArray theirs = companyBytes(2, 1, 1);
+    if (change == "rewritten") {
+        theirs = companyBytes(5, 1, 1);
+        writeBytes(file, theirs);
+    } else if (change == "replaced") {
+        // A safe save elsewhere: a new file of the same size renamed over it.
+        theirs.replace("Customer 1", "Customer X");
+        writeBytes(path("other.tmp"), theirs);
+        QVERIFY(::rename(QFile::encodeName(path("other.tmp")).constData(), QFile::encodeName(file).constData()) == 0);
+    } else if (change == "touched") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-90),
+                              QFileDevice::FileModificationTime));
+    } else if (change == "removed") {
+        QVERIFY(QFile::remove(file));
+    }
+    if (!answer.isEmpty())
+        dialogs.answer(answer);
+    if (!saveAs.isEmpty())
+        dialogs.chooseFile(path(saveAs));
+    const QString target = saveAs.isEmpty() ? file : path(saveAs);
+
+    QCOMPARE(GlobalModule::saveAllOrdersToDisk(!saveAs.isEmpty()), written);
+    QCOMPARE(dialogs.unexpected, 0);
+    QVERIFY(dialogs.messages().isEmpty());
+    if (answer.isEmpty()) {
+        QVERIFY(dialogs.questions().isEmpty());
+    } else {
+        QCOMPARE(dialogs.questions(), QStringList{"The company data file \"Shop.kvd\" was changed on disk after this "
+                                                  "window opened or last saved it."});
+        const platform::Question& q = dialogs.records().last().question;
+        QCOMPARE(q.explanation, QString("Another program, or Kestrava in another window, may have saved it. If you "
+                                        "save now, the changes made there will be lost."));
+        QCOMPARE(q.buttons, (QStringList{"Save Anyway", "Cancel"}));
+        QCOMPARE(q.defaultButton, 1); // Return keeps the file
+        QCOMPARE(q.cancelButton, 1);
+    }
+    if (written) {
+        QCOMPARE(readAll(target), ours);
+        QVERIFY(!window.documentChanged);
+        // What this run wrote is what it now knows: the next save asks nothing.
+        dialogs.clear();
+        QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+        QVERIFY(dialogs.questions().isEmpty());
+    } else {
+        // Cancel writes nothing and keeps the company changed and bound.
+        QCOMPARE(readAll(file), theirs);
+        QVERIFY(window.documentChanged);
+        QCOMPARE(window.windowTitle, QString("Shop.kvd"));
+        QCOMPARE(GlobalModule::databaseFile, file);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Shop.kvd"});
+        // And it keeps asking until the user decides.
+        dialogs.clear();
+        dialogs.answer("Cancel");
+        QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+        QCOMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(readAll(file), theirs);
+    }
+}
+
+// Two Kestrava processes on one file: the second saves first, and the first
+// then asks before it writes over what the second saved.
+void TestCompanyDocument::secondDocumentOnTheSamePath()
+{
+#if !defined(__linux__)
+    QSKIP("the second document runs in a child process made with fork");
+#else
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    const QString file = path("Shared.kvd");
+    writeBytes(file, companyBytes(2, 1, 1));
+    GlobalModule::databaseFile = file;
+    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::FileRead);
+
+    // The second document: opened after the first, changed and saved.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        GlobalModule::resetToStartValues();
+        GlobalModule::mainWindowIsOpen = true;
+        GlobalModule::databaseFile = file;
+        bool ok = GlobalModule::loadAllData() == GlobalModule::LoadResult::FileRead;
+        GlobalModule::expenses.append(expense("bought by the second window", "Travel"));
+        ok = ok && GlobalModule::saveAllOrdersToDisk(false);
+        ::_exit(ok && dialogs.questions().isEmpty() ? 0 : 1);
+    }
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    const QByteArray secondSaved = readAll(file);
+    QVERIFY(secondSaved.contains("bought by the second window"));
+
+    // The first document's save asks; Cancel keeps the second's save.
+    GlobalModule::orders.append(order("3"));
+    window.documentChanged = true;
+    dialogs.answer("Cancel");
+    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(dialogs.questions(), QStringList{GlobalModule::fileChangedOnDiskQuestion("Shared.kvd")});
+    QCOMPARE(readAll(file), secondSaved);
+    QVERIFY(window.documentChanged);
+
+    // Save Anyway writes the first document's company.
+    dialogs.answer("Save Anyway");
+    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(readAll(file), currentCompanyBytes());
+    QVERIFY(!readAll(file).contains("bought by the second window"));
+    QCOMPARE(dialogs.unexpected, 0);
+#endif
+}
+
+// ---------------------------------------------------------------------------
 // Loading
 
 void TestCompanyDocument::defaultExpenseTypesFillListAndPopupAlike()
@@ -889,8 +1042,11 @@ void TestCompanyDocument::failedRevertKeepsTheOpenCompany()
     QCOMPARE(window.typePopup.size(), std::size_t(2));
     QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
 
-    // Saving the company that stayed open writes it back whole.
+    // Saving the company that stayed open writes it back whole, once the
+    // user has agreed to replace the damaged file.
+    dialogs.answer("Save Anyway");
     QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QCOMPARE(dialogs.questions(), QStringList{GlobalModule::fileChangedOnDiskQuestion("Shop.kvd")});
     QCOMPARE(readAll(path("Shop.kvd")), intact);
 }
 
