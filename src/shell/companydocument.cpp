@@ -382,7 +382,10 @@ LoadResult loadAllData()
         orders.clear();
         expenses.clear();
 
-        if (!pathOfFileToOpenAtLaunch.empty() && !FileToOpenAtLaunchHasAlreadyBeenOpened) {
+        // The launch file stands in only for a window given no file: a path
+        // given (at start-up, by the desktop) wins, whether a file is there
+        // or not.
+        if (databaseFile.isEmpty() && !pathOfFileToOpenAtLaunch.empty() && !FileToOpenAtLaunchHasAlreadyBeenOpened) {
             databaseFile = retrieveDataBaseFile();
             if (!fileExists(databaseFile)) {
                 {

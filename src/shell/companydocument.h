@@ -102,9 +102,10 @@ enum class LoadResult {
     Refused,       // a file could not be read, or the load failed (after its message)
 };
 
-// Opens a company: reads GlobalModule::databaseFile when it exists, else the
-// launch file (once per run, asking to locate it when it has gone missing),
-// else sets up a new company. A file that cannot be read completely changes
+// Opens a company: reads GlobalModule::databaseFile when it exists; with no
+// databaseFile at all, the launch file (once per run, asking to locate it
+// when it has gone missing); else sets up a new company, bound to
+// databaseFile when that names a file not yet there. A file that cannot be read completely changes
 // nothing of the company that was open; when no company was open the window
 // is not left bound to that file. Every way through it ends with the tabs
 // showing and the progress display hidden. Only a regular file is opened.
