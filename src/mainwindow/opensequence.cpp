@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
+#include "platform/dialogs.h"
 #include "shell/companydocument.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
@@ -34,7 +35,10 @@ void MainWindow::Event_Open()
 void MainWindow::OpenTimer_Action()
 {
     const QDate today = platform::Clock::now().date();
-    GlobalModule::loadAllData();
+    // A file that could not be opened leaves the window untitled, with the
+    // new company that File > New makes.
+    if (GlobalModule::loadAllData() == GlobalModule::LoadResult::Refused)
+        GlobalModule::setUpNewCompany();
 
     if (!GlobalModule::databaseFile.isEmpty()) {
         setTitle(QFileInfo(GlobalModule::databaseFile).fileName());
@@ -55,21 +59,30 @@ void MainWindow::OpenTimer_Action()
 
     // A list that could not show every record (memory ran out while it was
     // filled) leaves the window as a file that could not be read does: not
-    // bound to the file and without its records, titled and typed as a
-    // window without a file, so that no later Save can write over the file
-    // a company that the lists do not show.
+    // bound to the file, untitled, with a new company in place of the
+    // file's, so that no later Save can write over the file a company that
+    // the lists do not show.
     const bool listsShowEveryRecord = orders().rowCount() == GlobalModule::orders.count()
                                       && products().rowCount() == GlobalModule::products.count()
                                       && expenses().rowCount() == GlobalModule::expenses.count();
     if (!listsShowEveryRecord && !GlobalModule::databaseFile.isEmpty()) {
+        const QString fileName = QFileInfo(GlobalModule::databaseFile).fileName();
         GlobalModule::databaseFile.clear();
+        GlobalModule::databaseFileAsLastSeen = {};
+        ++GlobalModule::numberOfMainWindowsCreatedSoFar;
+        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
+        // The lists let go of the file's rows before the new company's
+        // first order is added to its list.
         GlobalModule::orders.clear();
         GlobalModule::products.clear();
         GlobalModule::expenses.clear();
-        ++GlobalModule::numberOfMainWindowsCreatedSoFar;
-        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
-        GlobalModule::establishDefaultExpenseTypes();
         refillLists();
+        GlobalModule::setUpNewCompany();
+        refillLists();
+        platform::showMessage(QStringLiteral("The company data file \"%1\" could not be opened: not all of its "
+                                             "records could be shown, most likely because the memory ran out.")
+                                  .arg(fileName),
+                              QStringLiteral("The file was not changed. A new untitled company is shown instead."));
     }
 
     orders().setListIndex(orders().rowCount() - 1);

@@ -357,6 +357,21 @@ QString retrieveDataBaseFile()
     }
 }
 
+void setUpNewCompany()
+{
+    CompanyWindow& window = mainWindowOrDefault();
+    orders.clear();
+    products.clear();
+    expenses.clear();
+    establishDefaultExpenseTypes();
+    auto first = std::make_shared<Product>();
+    first->setProductName(std::string(kFirstProductName));
+    first->setPrice(std::string("1.00"));
+    first->setItemNumber(std::string("1"));
+    products.append(std::move(first));
+    window.createNewOrder();
+}
+
 LoadResult loadAllData()
 {
     platform::AutomaticBusyCursorOff automaticOff;
@@ -420,13 +435,7 @@ LoadResult loadAllData()
         // A new company, bound to its path when it has one: no file is
         // there yet, and one that appears before the first save is a change.
         databaseFileAsLastSeen = {databaseFile, {}};
-        establishDefaultExpenseTypes();
-        auto first = std::make_shared<Product>();
-        first->setProductName(std::string(kFirstProductName));
-        first->setPrice(std::string("1.00"));
-        first->setItemNumber(std::string("1"));
-        products.append(std::move(first));
-        window.createNewOrder();
+        setUpNewCompany();
         // A window opened on a path where no file is yet shows its tabs, as
         // one opened on a file does once the file is read.
         window.hideProgressBar();

@@ -111,6 +111,10 @@ enum class LoadResult {
 // showing and the progress display hidden. Only a regular file is opened.
 LoadResult loadAllData();
 
+// Replaces the records with a new company, as File > New makes it: the 23
+// default expense types, the first product and the first order.
+void setUpNewCompany();
+
 // The launch file (pathOfFileToOpenAtLaunch as an absolute path) when it
 // exists; "" otherwise. Never shows a message.
 QString retrieveDataBaseFile();
