@@ -110,6 +110,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void fileOpenBeforeStartWaitsForIt();
     void startReadsPreferencesFirst();
     void menuBarWindowWhileNoMainWindow();
     void appEnablesItsFourItems();
@@ -187,6 +188,28 @@ void TestApp::closeEverything()
 void TestApp::cleanup()
 {
     closeEverything();
+}
+
+// The desktop may hand over a file before the application has started (the
+// start runs once the event loop does): the request waits for the start,
+// which opens that file. Runs before any start.
+void TestApp::fileOpenBeforeStartWaitsForIt()
+{
+    QVERIFY(!App::instance()->started());
+    platform::ScriptedDialogs dialogs;
+    const QString file = writeCompany(dataDir_.filePath("Early.kvd"), 3);
+    QFileOpenEvent event(file);
+    QCoreApplication::sendEvent(qApp, &event);
+    QCoreApplication::processEvents();
+    QCOMPARE(MainWindow::existing(), nullptr);   // nothing opens before the preferences are read
+    // What the start does once the preferences are read: the requests.
+    App::instance()->openPathsGiven({});
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    QCOMPARE(GM::databaseFile, file);
+    QCOMPARE(w->windowTitle(), QString("Early.kvd"));
+    QCOMPARE(GM::orders.count(), 3);
+    QCOMPARE(dialogs.records().size(), 0);
 }
 
 void TestApp::startReadsPreferencesFirst()
