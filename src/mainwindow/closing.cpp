@@ -9,7 +9,6 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/companydocument.h"
-#include "store/filetypes.h"
 #include "store/globalmodule.h"
 
 #include <QFileInfo>
@@ -40,7 +39,7 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
         if (!saveMenuItemShouldBeEnabled)
             return false;
         if (GlobalModule::automaticallySaveCompanyData == "1")
-            return !GlobalModule::saveAllOrdersToDisk(false);
+            return !save(false);
 
         platform::Question q;
         q.icon = platform::Question::Icon::Caution;
@@ -52,7 +51,7 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
         q.parent = this;
         switch (platform::dialogs().ask(q)) {
         case kSave:
-            return !GlobalModule::saveAllOrdersToDisk(false);
+            return !save(false);
         case kDontSave:
             return false;
         default:
@@ -65,10 +64,15 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
     }
 }
 
+bool MainWindow::save(bool saveAs)
+{
+    return GlobalModule::saveAllOrdersToDisk(GlobalModule::databaseFile, saveAs, *this);
+}
+
 bool MainWindow::FileSave_Action()
 {
     finishPendingEdits();
-    GlobalModule::saveAllOrdersToDisk(false);
+    save(false);
     requestMenuUpdate();
     return false;
 }
@@ -76,7 +80,7 @@ bool MainWindow::FileSave_Action()
 bool MainWindow::FileSaveAs_Action()
 {
     finishPendingEdits();
-    GlobalModule::saveAllOrdersToDisk(true);
+    save(true);
     requestMenuUpdate();
     return false;
 }
@@ -97,14 +101,16 @@ bool MainWindow::FileRevert_Action()
         if (GlobalModule::reallyDeleteItem) {
             GlobalModule::reallyDeleteItem = false;
             // A file that could not be read leaves the company as it was (the
-            // reader said why); its changes are still unsaved.
-            const bool reverted = GlobalModule::loadAllData() == GlobalModule::LoadResult::FileRead;
+            // reader said why); its changes are still unsaved. A file read
+            // is the current file again, unchanged.
+            const bool reverted = GlobalModule::loadAllData(GlobalModule::databaseFile, GlobalModule::LoadPurpose::Revert,
+                                                            *this, *this)
+                                  == GlobalModule::LoadResult::FileRead;
             orders().refreshProductOrderedPopupMenu();
             orders().refreshList();
             products().refreshList();
             expenses().refreshList();
             if (reverted) {
-                saveMenuItemShouldBeEnabled = false;
                 // The records were read anew: earlier hits name records that are gone.
                 clearFindResults();
             }
@@ -130,15 +136,12 @@ bool MainWindow::FileOpendatabase_Action()
             GlobalModule::preventOpenDialogFromAppearing = true;
             return false;
         }
-        platform::FileRequest request;
-        request.nameFilters = FileTypes::companyDataFileFilters();
-        const QString chosen = platform::dialogs().openFile(request);
+        const QString chosen = GlobalModule::chooseCompanyDataFileToOpen();
         if (chosen.isEmpty()) {
             GlobalModule::preventOpenDialogFromAppearing = true;
             return false;
         }
-        GlobalModule::databaseFile = QFileInfo(chosen).absoluteFilePath();
-        MainWindow::instance();
+        MainWindow::open(chosen);
         return true;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at app.FileOpenDatabase"));
@@ -154,8 +157,7 @@ bool MainWindow::FileNewDatabase_Action()
     if (App* app = App::instance()) {
         app->newDocument();
     } else if (closeWindow() && !GlobalModule::mainWindowIsOpen) {
-        GlobalModule::databaseFile.clear();
-        MainWindow::instance()->showTabPanel();
+        MainWindow::open({})->showTabPanel();
     }
     return false;
 }

@@ -35,18 +35,14 @@ void MainWindow::Event_Open()
 void MainWindow::OpenTimer_Action()
 {
     const QDate today = platform::Clock::now().date();
-    // A file that could not be opened leaves the window untitled, with the
-    // new company that File > New makes.
-    if (GlobalModule::loadAllData() == GlobalModule::LoadResult::Refused)
-        GlobalModule::setUpNewCompany();
-
-    if (!GlobalModule::databaseFile.isEmpty()) {
-        setTitle(QFileInfo(GlobalModule::databaseFile).fileName());
-    } else {
-        ++GlobalModule::numberOfMainWindowsCreatedSoFar;
-        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
-        GlobalModule::establishDefaultExpenseTypes();
-    }
+    // The loader makes the file it read (or none) the window's current
+    // file. A file that could not be opened leaves the window untitled,
+    // with the new company that File > New makes.
+    using GlobalModule::LoadPurpose;
+    if (GlobalModule::loadAllData(fileToOpen_, LoadPurpose::Open, *this, *this) == GlobalModule::LoadResult::Refused)
+        GlobalModule::setUpNewCompany(*this);
+    if (GlobalModule::databaseFile.isEmpty())
+        GlobalModule::establishDefaultExpenseTypes(*this);
 
     // Each refill shows its own message when it fails.
     const auto refillLists = [this] {
@@ -67,17 +63,14 @@ void MainWindow::OpenTimer_Action()
                                       && expenses().rowCount() == GlobalModule::expenses.count();
     if (!listsShowEveryRecord && !GlobalModule::databaseFile.isEmpty()) {
         const QString fileName = QFileInfo(GlobalModule::databaseFile).fileName();
-        GlobalModule::databaseFile.clear();
-        GlobalModule::databaseFileAsLastSeen = {};
-        ++GlobalModule::numberOfMainWindowsCreatedSoFar;
-        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
+        GlobalModule::setCurrentFile({}, {}, *this);
         // The lists let go of the file's rows before the new company's
         // first order is added to its list.
         GlobalModule::orders.clear();
         GlobalModule::products.clear();
         GlobalModule::expenses.clear();
         refillLists();
-        GlobalModule::setUpNewCompany();
+        GlobalModule::setUpNewCompany(*this);
         refillLists();
         platform::showMessage(QStringLiteral("The company data file \"%1\" could not be opened: not all of its "
                                              "records could be shown, most likely because the memory ran out.")

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void listThatCannotBeFilledLeavesWindowUntitled();
     void emptyListsEndWithoutSelection();
     void progressDisplay();
+    void loadProgressPerSection_data();
+    void loadProgressPerSection();
     void largeFileShowsProgressThenNormalView();
     void hideWithoutShowOnlyShowsPanel();
     void tabChanges();
@@ -331,6 +333,41 @@ void TestMainWindowOpenSequence::progressDisplay()
     QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->isHidden());
     QVERIFY(guitest::control<QRadioButton>(w, "LineGraphRadioButton")->isHidden());
     QVERIFY(!guitest::tabPanel(w)->isHidden());
+}
+
+// The display a long read shows for each section: its caption, the records
+// to read (placed so many pixels from the caption's or the bar's left edge;
+// the caption stands 25 pixels right of the bar) and the bar's maximum.
+void TestMainWindowOpenSequence::loadProgressPerSection_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("countFromBar");   // the count's left edge, from the bar's
+    QTest::newRow("orders") << int(StoreObserver::Section::Orders) << "Order Records Remaining to be Loaded:"
+                            << 25 + 257;
+    QTest::newRow("products") << int(StoreObserver::Section::Products) << "Products Remaining to be Loaded:" << 247;
+    QTest::newRow("expenses") << int(StoreObserver::Section::Expenses) << "Expenses Remaining to be Loaded:"
+                              << 25 + 224;
+}
+
+void TestMainWindowOpenSequence::loadProgressPerSection()
+{
+    QFETCH(int, section);
+    QFETCH(QString, caption);
+    QFETCH(int, countFromBar);
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    auto* bar = guitest::control<QProgressBar>(w, "LoadingProgressBar");
+    auto* count = guitest::control<QLabel>(w, "CountText");
+    w->showLoadProgress(StoreObserver::Section(section), 12345, 123);
+    QVERIFY(w->progressBarVisible());
+    QVERIFY(guitest::ordersList(w)->isHidden());
+    QCOMPARE(guitest::control<QLabel>(w, "LoadingText")->text(), caption);
+    QCOMPARE(count->text(), QStringLiteral("12345"));
+    QCOMPARE(count->x(), bar->x() + countFromBar);
+    QCOMPARE(bar->maximum(), 123);
+    w->hideProgressBar();
 }
 
 void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()
