@@ -26,12 +26,22 @@ MainWindowPages makePages(MainWindow& window, QWidget* content)
 
 class MainWindowAsDocument final : public DocumentWindows {
 public:
-    void showDocumentWindow() override { MainWindow::instance(); }
-    void showNewDocumentWindow() override { MainWindow::instance()->showTabPanel(); }
+    void showDocumentWindow(const QString& path) override { MainWindow::open(path); }
+    void showNewDocumentWindow() override { MainWindow::open({})->showTabPanel(); }
     void closeDocumentWindow() override
     {
         if (MainWindow* w = MainWindow::existing())
             w->closeWindow();
+    }
+    QString documentFile() const override
+    {
+        const MainWindow* w = MainWindow::existing();
+        return w ? w->documentFile() : QString();
+    }
+    bool hasSelectedOrder() const override
+    {
+        const MainWindow* w = MainWindow::existing();
+        return w && w->orders().listIndex() > -1;
     }
 };
 

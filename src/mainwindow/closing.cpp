@@ -10,7 +10,6 @@
 #include "platform/dialogs.h"
 #include "shell/app.h"
 #include "shell/companydocument.h"
-#include "store/filetypes.h"
 #include "store/globalmodule.h"
 
 #include <QFileInfo>
@@ -42,7 +41,7 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
         if (!saveMenuItemShouldBeEnabled)
             return false;
         if (GlobalModule::automaticallySaveCompanyData == "1")
-            return !GlobalModule::saveAllOrdersToDisk(false);
+            return !save(false);
 
         platform::Question q;
         q.icon = platform::Question::Icon::Caution;
@@ -54,7 +53,7 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
         q.parent = this;
         switch (platform::dialogs().ask(q)) {
         case kSave:
-            return !GlobalModule::saveAllOrdersToDisk(false);
+            return !save(false);
         case kDontSave:
             return false;
         default:
@@ -67,10 +66,15 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
     }
 }
 
+bool MainWindow::save(bool saveAs)
+{
+    return GlobalModule::saveAllOrdersToDisk(GlobalModule::databaseFile, saveAs, *this);
+}
+
 bool MainWindow::FileSave_Action()
 {
     finishPendingEdits();
-    GlobalModule::saveAllOrdersToDisk(false);
+    save(false);
     requestMenuUpdate();
     return false;
 }
@@ -78,7 +82,7 @@ bool MainWindow::FileSave_Action()
 bool MainWindow::FileSaveAs_Action()
 {
     finishPendingEdits();
-    GlobalModule::saveAllOrdersToDisk(true);
+    save(true);
     requestMenuUpdate();
     return false;
 }
@@ -100,12 +104,15 @@ bool MainWindow::FileRevert_Action()
             GlobalModule::reallyDeleteItem = false;
             // A file that could not be read leaves the company as it was (the
             // reader said why); its changes are still unsaved, and each list
-            // keeps its selection and scroll position.
+            // keeps its selection and scroll position. A file read is the
+            // current file again, unchanged.
             const std::array<RecordPage*, 3> pages = {&orders(), &products(), &expenses()};
             std::array<recordlist::ListPlace, 3> places;
             for (std::size_t k = 0; k < pages.size(); ++k)
                 places[k] = pages[k]->listPlace();
-            const bool reverted = GlobalModule::loadAllData() == GlobalModule::LoadResult::FileRead;
+            const bool reverted = GlobalModule::loadAllData(GlobalModule::databaseFile, GlobalModule::LoadPurpose::Revert,
+                                                            *this, *this)
+                                  == GlobalModule::LoadResult::FileRead;
             orders().refreshProductOrderedPopupMenu();
             for (RecordPage* page : pages)
                 page->refreshList();
@@ -113,7 +120,6 @@ bool MainWindow::FileRevert_Action()
                 for (std::size_t k = 0; k < pages.size(); ++k)
                     pages[k]->restoreListPlace(places[k]);
             if (reverted) {
-                saveMenuItemShouldBeEnabled = false;
                 // The records were read anew: earlier hits name records that are gone.
                 clearFindResults();
             }
@@ -139,15 +145,12 @@ bool MainWindow::FileOpendatabase_Action()
             GlobalModule::preventOpenDialogFromAppearing = true;
             return false;
         }
-        platform::FileRequest request;
-        request.nameFilters = FileTypes::companyDataFileFilters();
-        const QString chosen = platform::dialogs().openFile(request);
+        const QString chosen = GlobalModule::chooseCompanyDataFileToOpen();
         if (chosen.isEmpty()) {
             GlobalModule::preventOpenDialogFromAppearing = true;
             return false;
         }
-        GlobalModule::databaseFile = QFileInfo(chosen).absoluteFilePath();
-        MainWindow::instance();
+        MainWindow::open(chosen);
         return true;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at app.FileOpenDatabase"));
@@ -163,8 +166,7 @@ bool MainWindow::FileNewDatabase_Action()
     if (App* app = App::instance()) {
         app->newDocument();
     } else if (closeWindow() && !GlobalModule::mainWindowIsOpen) {
-        GlobalModule::databaseFile.clear();
-        MainWindow::instance()->showTabPanel();
+        MainWindow::open({})->showTabPanel();
     }
     return false;
 }

@@ -18,13 +18,6 @@ QPointer<MainWindow> MainWindow::s_instance;
 MainWindowPageFactory MainWindow::s_pageFactory = nullptr;
 FindExportCommands* MainWindow::s_findExportCommands = nullptr;
 
-namespace {
-CompanyWindow* servicesAccessor()
-{
-    return MainWindow::instance();
-}
-} // namespace
-
 // ---- The single instance ----
 
 void MainWindow::setPageFactory(MainWindowPageFactory factory)
@@ -42,14 +35,19 @@ FindExportCommands& MainWindow::findExportCommands()
     return *s_findExportCommands;
 }
 
-MainWindow* MainWindow::instance()
+MainWindow* MainWindow::open(const QString& path)
 {
     if (s_instance && !s_instance->closed_)
         return s_instance;
-    auto* window = new MainWindow;
+    auto* window = new MainWindow(path);
     s_instance = window;
     window->show();
     return window;
+}
+
+MainWindow* MainWindow::instance()
+{
+    return open(GlobalModule::databaseFile);
 }
 
 MainWindow* MainWindow::existing()
@@ -57,7 +55,7 @@ MainWindow* MainWindow::existing()
     return (s_instance && !s_instance->closed_) ? s_instance.data() : nullptr;
 }
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(const QString& fileToOpen) : fileToOpen_(fileToOpen)
 {
     if (!s_pageFactory)
         throw std::logic_error("MainWindow: no page factory was set (MainWindow::setPageFactory)");
@@ -67,7 +65,6 @@ MainWindow::MainWindow()
     // reached from them finds this window and never builds a second one.
     s_instance = this;
     setAttribute(Qt::WA_DeleteOnClose, false);
-    GlobalModule::setMainWindowAccessor(&servicesAccessor);
     anchors_ = new platform::Anchors;
     itemsFound.clear();
     Layout();
@@ -146,6 +143,11 @@ void MainWindow::setCurrentTab(int tab)
 void MainWindow::showTabPanel()
 {
     TabPanel1->setVisible(true);
+}
+
+QString MainWindow::documentFile() const
+{
+    return MainWindowHasFinishedOpening ? GlobalModule::databaseFile : fileToOpen_;
 }
 
 // ---- Window events from Qt ----

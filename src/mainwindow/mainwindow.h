@@ -38,7 +38,10 @@ class EditField;
 class TabPanel;
 } // namespace platform
 
-class MainWindow final : public QMainWindow, public platform::MenuHandlers, public CompanyWindow {
+class MainWindow final : public QMainWindow,
+                         public platform::MenuHandlers,
+                         public DocumentEvents,
+                         public LoadProgressView {
     Q_OBJECT
 public:
     // ---- The single instance ----
@@ -48,8 +51,12 @@ public:
     // The find and export commands that the window's menu handlers hand
     // over; the application sets them once at start-up, with the factory.
     static void setFindExportCommands(FindExportCommands* commands);
-    // The open main window, or a new one: created, constructed, shown; its
-    // open event runs at once and its open sequence 150 ms later.
+    // The open main window, or a new one for the company data file at path
+    // ("" for a new company): created, constructed, shown; its open event
+    // runs at once and its open sequence, which reads the file, 150 ms later.
+    static MainWindow* open(const QString& path);
+    // The open main window, or a new one as open() makes it for
+    // GlobalModule::databaseFile as it stands.
     static MainWindow* instance();
     // The open main window or nullptr; never creates one.
     static MainWindow* existing();
@@ -105,7 +112,11 @@ public:
         int& currentItemFound;
     };
     FindResults findResults() { return {itemsFound, typeOfItemFound, currentItemFound}; }
-    // Whether the open sequence has run to its end: companyIsOpen().
+    // Whether the open sequence has run to its end.
+    bool companyIsOpen() const { return MainWindowHasFinishedOpening; }
+    // The company data file the window shows, or is about to read while its
+    // open sequence has not run yet; "" for an untitled company.
+    QString documentFile() const;
 
     // ---- Frame (src/mainwindow) ----
     // Window events.
@@ -134,6 +145,9 @@ public:
     void clearFindResults();
     // Before the company is written: the pages end edits still pending.
     void finishPendingEdits();
+    // Saves the company to its file (saveAs: to a file the user chooses);
+    // true when it was written.
+    bool save(bool saveAs);
     // Menu handlers (each returns true when it handled the command). Find,
     // Find Next, the two exports and E-Mail Customer hand over to the find
     // and export commands.
@@ -171,21 +185,23 @@ public:
     // The XML export's cleaning of a text, from the find and export commands.
     QString removeUnsupportedXMLcharacters(const QString& text);
 
-    // ---- What the company document routines use (CompanyWindow) ----
+    // The document-changed flag alone.
+    void setDocumentChanged(bool changed);
+
+    // ---- What the company document routines tell the window (DocumentEvents) ----
     QString title() const override;
-    void setTitle(const QString& title) override;
-    void setDocumentChanged(bool changed) override;
+    void currentFileChanged(const QString& title) override;
     void setExpenseTypePopup(const OneBasedList<std::string>& names) override;
     void setDeleteButtonsEnabled(bool orders, bool expenses, bool products) override;
-    int ordersListIndex() const override;
     void createNewOrder() override;
-    void showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset) override;
+    bool askToLocateMissingFile() override;
+
+    // ---- The progress display of a long read (LoadProgressView) ----
+    void showLoadProgress(StoreObserver::Section section, int count, int maximum) override;
     void setProgress(int value, int remaining) override;
     bool progressBarVisible() const override;
     void repaintNow() override;
     void hideProgressControls() override;
-    bool askToLocateMissingFile() override;
-    bool companyIsOpen() const override { return MainWindowHasFinishedOpening; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -193,7 +209,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    MainWindow();
+    explicit MainWindow(const QString& fileToOpen);
+    // Sets the window's title as it is shown ("[*]" shown as itself).
+    void setTitle(const QString& title);
     // Construction: the frame, the controls from the layout table (the
     // window's own rows, the tab panel with its pages and the pages' rows),
     // the menu handlers.
@@ -219,6 +237,7 @@ private:
     std::string typeOfItemFound;
     int currentItemFound = 0;
     bool MainWindowHasFinishedOpening = false;
+    QString fileToOpen_;   // what the open sequence reads ("" for a new company)
 
     // ---- Controls on the window ----
     platform::TabPanel* TabPanel1 = nullptr;

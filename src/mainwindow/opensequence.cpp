@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
+#include "platform/dialogs.h"
 #include "shell/companydocument.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"
@@ -34,15 +35,14 @@ void MainWindow::Event_Open()
 void MainWindow::OpenTimer_Action()
 {
     const QDate today = platform::Clock::now().date();
-    GlobalModule::loadAllData();
-
-    if (!GlobalModule::databaseFile.isEmpty()) {
-        setTitle(QFileInfo(GlobalModule::databaseFile).fileName());
-    } else {
-        ++GlobalModule::numberOfMainWindowsCreatedSoFar;
-        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
-        GlobalModule::establishDefaultExpenseTypes();
-    }
+    // The loader makes the file it read (or none) the window's current
+    // file. A file that could not be opened leaves the window untitled,
+    // with the new company that File > New makes.
+    using GlobalModule::LoadPurpose;
+    if (GlobalModule::loadAllData(fileToOpen_, LoadPurpose::Open, *this, *this) == GlobalModule::LoadResult::Refused)
+        GlobalModule::setUpNewCompany(*this);
+    if (GlobalModule::databaseFile.isEmpty())
+        GlobalModule::establishDefaultExpenseTypes(*this);
 
     // Each refill shows its own message when it fails.
     const auto refillLists = [this] {
@@ -55,21 +55,27 @@ void MainWindow::OpenTimer_Action()
 
     // A list that could not show every record (memory ran out while it was
     // filled) leaves the window as a file that could not be read does: not
-    // bound to the file and without its records, titled and typed as a
-    // window without a file, so that no later Save can write over the file
-    // a company that the lists do not show.
+    // bound to the file, untitled, with a new company in place of the
+    // file's, so that no later Save can write over the file a company that
+    // the lists do not show.
     const bool listsShowEveryRecord = orders().rowCount() == GlobalModule::orders.count()
                                       && products().rowCount() == GlobalModule::products.count()
                                       && expenses().rowCount() == GlobalModule::expenses.count();
     if (!listsShowEveryRecord && !GlobalModule::databaseFile.isEmpty()) {
-        GlobalModule::databaseFile.clear();
+        const QString fileName = QFileInfo(GlobalModule::databaseFile).fileName();
+        GlobalModule::setCurrentFile({}, {}, *this);
+        // The lists let go of the file's rows before the new company's
+        // first order is added to its list.
         GlobalModule::orders.clear();
         GlobalModule::products.clear();
         GlobalModule::expenses.clear();
-        ++GlobalModule::numberOfMainWindowsCreatedSoFar;
-        setTitle(QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar));
-        GlobalModule::establishDefaultExpenseTypes();
         refillLists();
+        GlobalModule::setUpNewCompany(*this);
+        refillLists();
+        platform::showMessage(QStringLiteral("The company data file \"%1\" could not be opened: not all of its "
+                                             "records could be shown, most likely because the memory ran out.")
+                                  .arg(fileName),
+                              QStringLiteral("The file was not changed. A new untitled company is shown instead."));
     }
 
     orders().setListIndex(orders().rowCount() - 1);

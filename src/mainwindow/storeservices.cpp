@@ -1,7 +1,8 @@
-// What the company document routines use of the main window
-// (CompanyWindow): the title, the document-changed flag, the expense type
-// popup, the delete buttons, the orders list, a new company's first order
-// and the in-window progress display. The locate question is asked by the
+// What the company document routines tell the main window (DocumentEvents):
+// the current file's title, the document-changed flag, the expense type
+// popup, the delete buttons and a new company's first order; and the
+// in-window progress display of a long read (LoadProgressView), placed and
+// worded per section here. The locate question is asked by the
 // confirmation dialog (reallydeleteitemdialog.cpp).
 
 #include "mainwindow/mainwindow.h"
@@ -27,6 +28,12 @@ void MainWindow::setTitle(const QString& title)
     setWindowTitle(escaped.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
+void MainWindow::currentFileChanged(const QString& title)
+{
+    setTitle(title);
+    saveMenuItemShouldBeEnabled = false;
+}
+
 void MainWindow::setDocumentChanged(bool changed)
 {
     saveMenuItemShouldBeEnabled = changed;
@@ -46,11 +53,6 @@ void MainWindow::setDeleteButtonsEnabled(bool ordersOn, bool expensesOn, bool pr
     products().setDeleteButtonEnabled(productsOn);
 }
 
-int MainWindow::ordersListIndex() const
-{
-    return orders().listIndex();
-}
-
 void MainWindow::createNewOrder()
 {
     orders().createNewRecord();
@@ -61,14 +63,25 @@ bool MainWindow::progressBarVisible() const
     return !LoadingProgressBar->isHidden();
 }
 
-void MainWindow::showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset)
+void MainWindow::showLoadProgress(StoreObserver::Section section, int count, int maximum)
 {
+    // Each section's caption, and where its count stands: so many pixels
+    // from the left edge of the caption or of the bar, as they are now.
+    struct Place {
+        const char* caption;
+        QWidget* anchor;
+        int offset;
+    };
+    const Place place = section == StoreObserver::Section::Orders
+                            ? Place{"Order Records Remaining to be Loaded:", LoadingText, 257}
+                        : section == StoreObserver::Section::Products
+                            ? Place{"Products Remaining to be Loaded:", LoadingProgressBar, 247}
+                            : Place{"Expenses Remaining to be Loaded:", LoadingText, 224};
     showProgressBar();
     CountText->setText(QString::number(count));
     LoadingProgressBar->setMaximum(maximum);
-    LoadingText->setText(caption);
-    const int left = anchor == CountAnchor::Bar ? LoadingProgressBar->x() : LoadingText->x();
-    CountText->move(left + offset, CountText->y());
+    LoadingText->setText(QString::fromLatin1(place.caption));
+    CountText->move(place.anchor->x() + place.offset, CountText->y());
     repaintNow();
 }
 

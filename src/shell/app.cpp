@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/aboutbox.h"
+#include "shell/companydocument.h"
 #include "shell/menu.h"
 #include "shell/preferences.h"
 #include "shell/prefswindow.h"
@@ -71,6 +72,11 @@ public:
 void App::setDocumentWindows(DocumentWindows* windows)
 {
     g_documentWindows = windows;
+}
+
+DocumentWindows* App::wiredDocumentWindows()
+{
+    return g_documentWindows;
 }
 
 void App::setPrintCommands(const PrintCommands& commands)
@@ -181,7 +187,6 @@ void App::Event_NewDocument()
 {
     if (!closeMainWindowIfOpen())
         return;
-    GlobalModule::databaseFile.clear();
     documentWindows().showNewDocumentWindow();
 }
 
@@ -189,15 +194,13 @@ void App::Event_OpenDocument(const QString& path)
 {
     try {
         const QString item = QFileInfo(path).absoluteFilePath();
-        const QString current = GlobalModule::databaseFile.isEmpty()
-                                    ? QString()
-                                    : QFileInfo(GlobalModule::databaseFile).absoluteFilePath();
+        const QString shown = documentWindows().documentFile();
+        const QString current = shown.isEmpty() ? QString() : QFileInfo(shown).absoluteFilePath();
         const bool companyDataFile = FileTypes::isCompanyDataFile(item);
         if (companyDataFile && item != current) {
             if (!closeMainWindowIfOpen())
                 return;
-            GlobalModule::databaseFile = item;
-            documentWindows().showDocumentWindow();
+            documentWindows().showDocumentWindow(item);
         } else if (!companyDataFile && !GlobalModule::mainWindowIsOpen) {
             newDocument();
         }
@@ -227,13 +230,10 @@ bool App::FileOpendatabase_Action()
         }
         if (!closeMainWindowIfOpen())
             return false;
-        platform::FileRequest request;
-        request.nameFilters = FileTypes::companyDataFileFilters();
-        const QString chosen = platform::dialogs().openFile(request);
+        const QString chosen = GlobalModule::chooseCompanyDataFileToOpen();
         if (chosen.isEmpty())
             return false;
-        GlobalModule::databaseFile = QFileInfo(chosen).absoluteFilePath();
-        documentWindows().showDocumentWindow();
+        documentWindows().showDocumentWindow(chosen);
         return true;
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at app.FileOpenDatabase"));

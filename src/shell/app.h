@@ -2,10 +2,9 @@
 // App: the application object. It answers the application's open and close
 // (reading and writing the preferences), the desktop's new-document and
 // open-document requests, the menu enabling of the items it owns, and its own
-// menu commands New, Open, About and Preferences. It decides, through
-// GlobalModule::databaseFile, which company data file the main window opens
-// next, and replaces an open main window only after that window has accepted
-// its close request.
+// menu commands New, Open, About and Preferences. It decides which company
+// data file the main window opens next, and replaces an open main window only
+// after that window has accepted its close request.
 //
 // This desktop has no menu bar outside windows: every window with menu
 // handlers carries the shared bar, and while no main window is open a small
@@ -26,14 +25,19 @@ class QWidget;
 class DocumentWindows {
 public:
     virtual ~DocumentWindows() = default;
-    // Shows a document window for GlobalModule::databaseFile as it stands:
-    // the open one, or a new one that runs its open sequence.
-    virtual void showDocumentWindow() = 0;
-    // Shows a document window as showDocumentWindow() and its tabs at once
+    // Shows a document window for the company data file at path: the open
+    // one, or a new one whose open sequence reads the file.
+    virtual void showDocumentWindow(const QString& path) = 0;
+    // Shows a new document window for a new company, with its tabs at once
     // (a new company shows them without waiting for a file to be read).
     virtual void showNewDocumentWindow() = 0;
     // Runs the close request of the open document window, if there is one.
     virtual void closeDocumentWindow() = 0;
+    // The company data file of the open document window (also the one it
+    // is about to read); "" when none is open or its company is untitled.
+    virtual QString documentFile() const = 0;
+    // Whether the open document window has an order selected.
+    virtual bool hasSelectedOrder() const = 0;
 };
 
 // The printing commands that windows of the shell hand on (the preferences
@@ -60,6 +64,8 @@ public:
     // The document window the application opens and closes; set once at
     // start-up, before the event loop runs.
     static void setDocumentWindows(DocumentWindows* windows);
+    // The document window as wired; nullptr before the wiring.
+    static DocumentWindows* wiredDocumentWindows();
     static void setPrintCommands(const PrintCommands& commands);
     // Runs a wired printing command (nothing when none is wired).
     static void runPageSetup();

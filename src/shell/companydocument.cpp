@@ -29,18 +29,22 @@ public:
 };
 MessagesToDialogs g_messagesToDialogs;
 
-CompanyWindow* (*g_accessor)() = nullptr;
+// The name of an untitled company: "Untitled " and the untitled counter.
+QString untitledName(int number)
+{
+    return QStringLiteral("Untitled ") + QString::number(number);
+}
 
 } // namespace
 
-QString CompanyWindow::title() const
+QString DocumentEvents::title() const
 {
     if (!GlobalModule::databaseFile.isEmpty())
         return QFileInfo(GlobalModule::databaseFile).fileName();
-    return QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar);
+    return untitledName(GlobalModule::numberOfMainWindowsCreatedSoFar);
 }
 
-void CompanyWindow::createNewOrder()
+void DocumentEvents::createNewOrder()
 {
     try {
         GlobalModule::orders.append(
@@ -50,7 +54,7 @@ void CompanyWindow::createNewOrder()
     }
 }
 
-bool CompanyWindow::askToLocateMissingFile()
+bool DocumentEvents::askToLocateMissingFile()
 {
     platform::Question q;
     q.message = GlobalModule::locateMissingFileQuestion();
@@ -64,31 +68,31 @@ bool CompanyWindow::askToLocateMissingFile()
 
 namespace GlobalModule {
 
-CompanyWindow* mainWindow()
+// ---------------------------------------------------------------------------
+// The current file
+
+void setCurrentFile(const QString& path, const FileIdentity& identity, DocumentEvents& window)
 {
-    // The accessor creates a window when none is open; the routines only
-    // ever want the open one, so they never bring a closed main window back.
-    if (!g_accessor || !mainWindowIsOpen)
-        return nullptr;
-    return g_accessor();
+    databaseFile = path;
+    databaseFileAsLastSeen = {path, identity};
+    QString title;
+    if (path.isEmpty()) {
+        ++numberOfMainWindowsCreatedSoFar;
+        title = untitledName(numberOfMainWindowsCreatedSoFar);
+    } else {
+        title = QFileInfo(path).fileName();
+    }
+    if (mainWindowIsOpen)
+        window.currentFileChanged(title);
 }
 
-void setMainWindowAccessor(CompanyWindow* (*accessor)())
+QString chooseCompanyDataFileToOpen()
 {
-    g_accessor = accessor;
+    platform::FileRequest request;
+    request.nameFilters = FileTypes::companyDataFileFilters();
+    const QString chosen = platform::dialogs().openFile(request);
+    return chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
 }
-
-namespace {
-
-// mainWindow(), or a window-less stand-in with the default behaviour.
-CompanyWindow& mainWindowOrDefault()
-{
-    static CompanyWindow windowless;
-    CompanyWindow* window = mainWindow();
-    return window ? *window : windowless;
-}
-
-} // namespace
 
 QString locateMissingFileQuestion()
 {
@@ -96,12 +100,12 @@ QString locateMissingFileQuestion()
                           "Would you like to locate it?");
 }
 
-void establishDefaultExpenseTypes()
+void establishDefaultExpenseTypes(DocumentEvents& window)
 {
     platform::AutomaticBusyCursorOff automaticOff;
     try {
         setDefaultExpenseTypes();
-        mainWindowOrDefault().setExpenseTypePopup(expenseTypes);
+        window.setExpenseTypePopup(expenseTypes);
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at GlobalModule.establishDefaultExpenseTypes"));
     }
@@ -110,21 +114,56 @@ void establishDefaultExpenseTypes()
 // ---------------------------------------------------------------------------
 // Saving
 
-bool saveAllOrdersToDisk(bool saveAs)
+QString fileChangedOnDiskQuestion(const QString& fileName)
+{
+    return QStringLiteral("The company data file \"%1\" was changed on disk after this window opened or last "
+                          "saved it.")
+        .arg(fileName);
+}
+
+namespace {
+
+// Whether the file at target is the company's file as this run last read or
+// wrote it, and has changed on disk since. A file that has gone is no
+// change: the save writes it again.
+bool changedOnDiskSinceLastSeen(const QString& target)
+{
+    const FileAsLastSeen& seen = databaseFileAsLastSeen;
+    if (seen.path.isEmpty() || QFileInfo(seen.path).absoluteFilePath() != QFileInfo(target).absoluteFilePath())
+        return false;
+    const FileIdentity now = fileIdentity(target);
+    return now.exists && now != seen.identity;
+}
+
+// Asks whether to write over a file that changed on disk; true for "Save
+// Anyway". Cancel is the default: nothing is written.
+bool askToSaveOverTheChange(const QString& target)
+{
+    platform::Question q;
+    q.icon = platform::Question::Icon::Caution;
+    q.message = fileChangedOnDiskQuestion(QFileInfo(target).fileName());
+    q.explanation = QStringLiteral("Another program, or Kestrava in another window, may have saved it. "
+                                   "If you save now, the changes made there will be lost.");
+    q.buttons = {QStringLiteral("Save Anyway"), QStringLiteral("Cancel")};
+    q.defaultButton = 1;
+    q.cancelButton = 1;
+    return platform::dialogs().ask(q) == 0;
+}
+
+} // namespace
+
+bool saveAllOrdersToDisk(const QString& file, bool saveAs, DocumentEvents& window)
 {
     platform::AutomaticBusyCursorOff automaticOff;
     platform::BusyCursor busy(false);
     CompanyFile::WriteSteps steps; // n = 1, i = 0
-    const QString previousFile = databaseFile;
     QString why; // the system's reason for a failed write, shown under the message
     try {
         const long long records = (long long)orders.count() + expenses.count() + products.count();
         if (records > 1000)
             busy.show();
 
-        // The chosen file stays local until the dialog has answered, so a
-        // cancelled or failed save leaves databaseFile as it was.
-        QString target = saveAs ? QString() : databaseFile;
+        QString target = saveAs ? QString() : file;
         steps.n = 3;
         if (target.isEmpty()) {
             steps.n = 4;
@@ -132,12 +171,17 @@ bool saveAllOrdersToDisk(bool saveAs)
             platform::FileRequest request;
             request.nameFilters = FileTypes::companyDataFileFilters();
             request.defaultSuffix = QStringLiteral("kvd");
-            request.suggestedName = saveAs ? mainWindowOrDefault().title()
-                                           : QStringLiteral("Untitled %1.kvd").arg(numberOfMainWindowsCreatedSoFar);
+            request.suggestedName = saveAs ? window.title()
+                                           : untitledName(numberOfMainWindowsCreatedSoFar) + QStringLiteral(".kvd");
             target = platform::dialogs().saveFile(request);
             if (target.isEmpty())
                 return false;
         }
+
+        // Another program may have written the file since this run read or
+        // wrote it: the user decides whether this company replaces that.
+        if (changedOnDiskSinceLastSeen(target) && !askToSaveOverTheChange(target))
+            return false;
 
         steps.n = 5;
         steps.i = 0;
@@ -148,17 +192,11 @@ bool saveAllOrdersToDisk(bool saveAs)
             why = written.reason;
             throw std::runtime_error(written.error.toStdString());
         }
+        const FileIdentity identity = fileIdentity(target);
         FileTypes::setCreatorAndTypeCodes(target, QStringLiteral("KVcr"), QStringLiteral("hMO("));
-
-        databaseFile = target;
-        if (mainWindowIsOpen) {
-            CompanyWindow& window = mainWindowOrDefault();
-            window.setDocumentChanged(false);
-            window.setTitle(QFileInfo(target).fileName());
-        }
+        setCurrentFile(target, identity, window);
         return true;
     } catch (...) {
-        databaseFile = previousFile;
         platform::showMessage(QStringLiteral("Exception at GlobalModule.saveAllordersToDisk. n = %1i = %2")
                                   .arg(steps.n)
                                   .arg(steps.i),
@@ -175,10 +213,12 @@ namespace {
 constexpr int kProgressThreshold = 10000;
 constexpr double kRepaintIntervalMicroseconds = 2407.0;
 
-// The main window's progress display while a file is read.
+// The window's progress display while a file is read: shown for a section
+// of more than kProgressThreshold records, in units of 100 records, and
+// repainted at most once per kRepaintIntervalMicroseconds.
 class LoadProgress final : public StoreObserver {
 public:
-    explicit LoadProgress(CompanyWindow& window) : window_(window) {}
+    explicit LoadProgress(LoadProgressView& view) : view_(view) {}
 
     void progress(Section section, int done, int total) override
     {
@@ -193,25 +233,10 @@ private:
     {
         remaining_ = count;
         loaded_ = 0;
-        if (count > kProgressThreshold) {
-            using Anchor = CompanyWindow::CountAnchor;
-            switch (section) {
-            case Section::Orders:
-                window_.showProgress(QStringLiteral("Order Records Remaining to be Loaded:"), count, count / 100,
-                                     Anchor::Caption, 257);
-                break;
-            case Section::Products:
-                window_.showProgress(QStringLiteral("Products Remaining to be Loaded:"), count, count / 100,
-                                     Anchor::Bar, 247);
-                break;
-            case Section::Expenses:
-                window_.showProgress(QStringLiteral("Expenses Remaining to be Loaded:"), count, count / 100,
-                                     Anchor::Caption, 224);
-                break;
-            }
-        } else if (section != Section::Orders) {
-            window_.hideProgressControls();
-        }
+        if (count > kProgressThreshold)
+            view_.showLoadProgress(section, count, count / 100);
+        else if (section != Section::Orders)
+            view_.hideProgressControls();
         lastRepaint_ = double(platform::Clock::microseconds());
     }
 
@@ -219,7 +244,7 @@ private:
     {
         --remaining_;
         ++loaded_;
-        if (!window_.progressBarVisible())
+        if (!view_.progressBarVisible())
             return;
         // The clock is read every 64 records and at the last: reading it
         // costs more than reading a record, and 64 records take a few
@@ -228,12 +253,12 @@ private:
             return;
         const double now = double(platform::Clock::microseconds());
         if (now - lastRepaint_ > kRepaintIntervalMicroseconds) {
-            window_.setProgress(loaded_ / 100, remaining_);
+            view_.setProgress(loaded_ / 100, remaining_);
             lastRepaint_ = double(platform::Clock::microseconds());
         }
     }
 
-    CompanyWindow& window_;
+    LoadProgressView& view_;
     int remaining_ = 0;
     int loaded_ = 0;
     double lastRepaint_ = 0;
@@ -244,48 +269,55 @@ bool fileExists(const QString& path)
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
+// The window and its progress display, and why the company is read.
+struct Reading {
+    LoadPurpose purpose;
+    DocumentEvents& window;
+    LoadProgressView& progress;
+};
+
 // After a file could not be read, the open company stays as it was, bound
-// to its file (a failed Revert). When the window is only opening, there is
-// no company yet and the window must not stay bound to that file: a later
-// Save would replace it with an empty company.
-void keepTheOpenCompany(const CompanyWindow& window)
+// to its file (a failed Revert). A window that is only opening has no
+// company yet and must not stay bound to that file: a later Save would
+// replace it with an empty company. It is left untitled.
+void keepTheOpenCompany(const Reading& reading)
 {
-    if (!window.companyIsOpen())
-        databaseFile.clear();
+    if (reading.purpose == LoadPurpose::Open)
+        setCurrentFile({}, {}, reading.window);
 }
 
-// Ends a read that failed as a refused file: the tabs show again (the
-// progress display goes), and the window keeps its company, or stays
-// untitled when it had none.
-void refuseFile(CompanyWindow& window)
+// Ends a read that failed as a refused file: the window keeps its company,
+// or stays untitled when it had none, and the tabs show again (the progress
+// display goes).
+void refuseFile(const Reading& reading)
 {
-    window.hideProgressBar();
-    keepTheOpenCompany(window);
+    keepTheOpenCompany(reading);
+    reading.progress.hideProgressBar();
 }
 
-QString cannotLoad(const QString& why)
+QString cannotLoad(const QString& path, const QString& why)
 {
-    return QStringLiteral("The company data file \"%1\" could not be loaded: %2.")
-        .arg(QFileInfo(databaseFile).fileName(), why);
+    return QStringLiteral("The company data file \"%1\" could not be loaded: %2.").arg(QFileInfo(path).fileName(), why);
 }
 
-// Reads databaseFile completely into a new company, and only then lets it
-// take the place of the open one. True when it did.
-bool readDatabaseFile(CompanyWindow& window)
+// Reads the file at path completely into a new company, and only then lets
+// it take the place of the open one, as the current file. True when it did.
+bool readDatabaseFile(const QString& path, const Reading& reading)
 {
-    LoadProgress progress(window);
-    const FileReadResult read = readCompanyFile(databaseFile, &progress);
+    LoadProgress progress(reading.progress);
+    const FileReadResult read = readCompanyFile(path, &progress);
     if (!read.ok()) {
         platform::showMessage(read.status == FileReadResult::Status::CannotRead
                                   ? QStringLiteral("Exception at loadAllData.")
-                                  : cannotLoad(read.reason));
-        refuseFile(window);
+                                  : cannotLoad(path, read.reason));
+        refuseFile(reading);
         return false;
     }
-    window.hideProgressBar();
-    window.setExpenseTypePopup(expenseTypes);
+    reading.progress.hideProgressBar();
+    reading.window.setExpenseTypePopup(expenseTypes);
     repairExpenseTypes();
-    window.setDeleteButtonsEnabled(orders.count() > 1, expenses.count() > 1, products.count() > 1);
+    reading.window.setDeleteButtonsEnabled(orders.count() > 1, expenses.count() > 1, products.count() > 1);
+    setCurrentFile(path, read.identity, reading.window);
     return true;
 }
 
@@ -294,6 +326,31 @@ struct AskingToLocate {
     AskingToLocate() { askingUserToSearchForDatabase = true; }
     ~AskingToLocate() { askingUserToSearchForDatabase = false; }
 };
+
+// The launch file, or the file the user locates in its place; "" when the
+// user declines or chooses nothing (the launch preference is then cleared).
+QString launchFile(const Reading& reading)
+{
+    const QString file = retrieveDataBaseFile();
+    if (fileExists(file))
+        return file;
+    {
+        AskingToLocate asking;
+        reallyDeleteItem = reading.window.askToLocateMissingFile();
+    }
+    if (mainWindowIsOpen)
+        reading.progress.repaintNow();
+    QString located;
+    if (reallyDeleteItem)
+        located = chooseCompanyDataFileToOpen();
+    reallyDeleteItem = false;
+    if (!fileExists(located)) {
+        pathOfFileToOpenAtLaunch.clear();
+        return {};
+    }
+    pathOfFileToOpenAtLaunch = toBytes(located);
+    return located;
+}
 
 } // namespace
 
@@ -310,21 +367,34 @@ QString retrieveDataBaseFile()
     }
 }
 
-LoadResult loadAllData()
+void setUpNewCompany(DocumentEvents& window)
+{
+    orders.clear();
+    products.clear();
+    expenses.clear();
+    establishDefaultExpenseTypes(window);
+    auto first = std::make_shared<Product>();
+    first->setProductName(std::string(kFirstProductName));
+    first->setPrice(std::string("1.00"));
+    first->setItemNumber(std::string("1"));
+    products.append(std::move(first));
+    window.createNewOrder();
+}
+
+LoadResult loadAllData(const QString& path, LoadPurpose purpose, DocumentEvents& window, LoadProgressView& progress)
 {
     platform::AutomaticBusyCursorOff automaticOff;
+    const Reading reading{purpose, window, progress};
     try {
-        CompanyWindow& window = mainWindowOrDefault();
-
-        if (fileExists(databaseFile))
-            return readDatabaseFile(window) ? LoadResult::FileRead : LoadResult::Refused;
+        if (fileExists(path))
+            return readDatabaseFile(path, reading) ? LoadResult::FileRead : LoadResult::Refused;
 
         // A Revert whose file vanished after the window checked for it: the
         // company on screen stays, rather than a new blank one bound to the
         // missing file.
-        if (!databaseFile.isEmpty() && window.companyIsOpen()) {
-            platform::showMessage(cannotLoad(QStringLiteral("it is no longer there")));
-            refuseFile(window);
+        if (purpose == LoadPurpose::Revert) {
+            platform::showMessage(cannotLoad(path, QStringLiteral("it is no longer there")));
+            refuseFile(reading);
             return LoadResult::Refused;
         }
 
@@ -335,58 +405,39 @@ LoadResult loadAllData()
         orders.clear();
         expenses.clear();
 
-        if (!pathOfFileToOpenAtLaunch.empty() && !FileToOpenAtLaunchHasAlreadyBeenOpened) {
-            databaseFile = retrieveDataBaseFile();
-            if (!fileExists(databaseFile)) {
-                {
-                    AskingToLocate asking;
-                    reallyDeleteItem = window.askToLocateMissingFile();
-                }
-                if (mainWindowIsOpen)
-                    window.repaintNow();
-                if (!reallyDeleteItem) {
-                    databaseFile.clear();
-                    pathOfFileToOpenAtLaunch.clear();
-                    window.hideProgressBar();
-                    return LoadResult::NothingOpened;
-                }
-                platform::FileRequest request;
-                request.nameFilters = FileTypes::companyDataFileFilters();
-                databaseFile = platform::dialogs().openFile(request);
-                reallyDeleteItem = false;
-                if (!fileExists(databaseFile)) {
-                    databaseFile.clear();
-                    pathOfFileToOpenAtLaunch.clear();
-                    window.hideProgressBar();
-                    return LoadResult::NothingOpened;
-                }
-                databaseFile = QFileInfo(databaseFile).absoluteFilePath();
-                pathOfFileToOpenAtLaunch = toBytes(databaseFile);
+        // The launch file stands in only for a window given no file: a path
+        // given (at start-up, by the desktop) wins, whether a file is there
+        // or not.
+        if (path.isEmpty() && !pathOfFileToOpenAtLaunch.empty() && !FileToOpenAtLaunchHasAlreadyBeenOpened) {
+            const QString file = launchFile(reading);
+            if (file.isEmpty()) {
+                setCurrentFile({}, {}, window);
+                progress.hideProgressBar();
+                return LoadResult::NothingOpened;
             }
             FileToOpenAtLaunchHasAlreadyBeenOpened = true;
-            return readDatabaseFile(window) ? LoadResult::FileRead : LoadResult::Refused;
+            return readDatabaseFile(file, reading) ? LoadResult::FileRead : LoadResult::Refused;
         }
 
-        // A new company.
-        establishDefaultExpenseTypes();
-        auto first = std::make_shared<Product>();
-        first->setProductName(std::string(kFirstProductName));
-        first->setPrice(std::string("1.00"));
-        first->setItemNumber(std::string("1"));
-        products.append(std::move(first));
-        window.createNewOrder();
+        // A new company, bound to its path when it has one: no file is
+        // there yet, and one that appears before the first save is a change.
+        setUpNewCompany(window);
+        setCurrentFile(path, {}, window);
         // A window opened on a path where no file is yet shows its tabs, as
         // one opened on a file does once the file is read.
-        window.hideProgressBar();
+        progress.hideProgressBar();
         return LoadResult::NewCompany;
     } catch (...) {
         reallyDeleteItem = false;
         platform::showMessage(QStringLiteral("Exception at loadAllData."));
         // Whatever failed, the window ends as for a refused file.
         try {
-            refuseFile(mainWindowOrDefault());
+            keepTheOpenCompany(reading);
         } catch (...) {
-            keepTheOpenCompany(mainWindowOrDefault());
+        }
+        try {
+            progress.hideProgressBar();
+        } catch (...) {
         }
         return LoadResult::Refused;
     }

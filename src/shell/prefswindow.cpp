@@ -6,7 +6,6 @@
 #include "shell/preferences.h"
 #include "shell/windowframe.h"
 #include "store/globalmodule.h"
-#include "shell/companydocument.h"
 #include "store/qtext.h"
 #include "store/textfunctions.h"
 
@@ -275,8 +274,8 @@ void PrefsWindow::enableMenuItems()
 {
     Menu::FileClose()->setEnabled(true);
     if (GlobalModule::mainWindowIsOpen) {
-        const CompanyWindow* main = GlobalModule::mainWindow();
-        if (main && main->ordersListIndex() > -1)
+        const DocumentWindows* main = App::wiredDocumentWindows();
+        if (main && main->hasSelectedOrder())
             Menu::FilePrint()->setEnabled(true);
     }
     Menu::FilePageSetup()->setEnabled(true);

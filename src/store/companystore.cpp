@@ -19,19 +19,22 @@ FileReadResult readCompanyFile(const QString& path, StoreObserver* observer)
     // A FIFO or a device would block or never end, and a folder cannot be
     // read: only a regular file is opened.
     if (!QFileInfo(path).isFile())
-        return {Status::NotARegularFile, QStringLiteral("it is not a regular file")};
+        return {Status::NotARegularFile, QStringLiteral("it is not a regular file"), {}};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {Status::CannotRead, {}};
+        return {Status::CannotRead, {}, {}};
+    // Taken before the read: a change made while the file is read shows as
+    // a change at the next save.
+    const FileIdentity identity = fileIdentityOf(file.handle());
     QString why;
     // readCompany catches every failure itself, the observer's included.
     auto company = CompanyFile::readCompany(file, &why, observer);
     if (file.error() != QFileDevice::NoError)
-        return {Status::CannotRead, {}};
+        return {Status::CannotRead, {}, {}};
     if (!company && why == QLatin1String("it is too large for the memory available"))
-        return {Status::TooLarge, why};
+        return {Status::TooLarge, why, {}};
     if (!company)
-        return {Status::Damaged, why};
+        return {Status::Damaged, why, {}};
 
     {
         platform::EventPump::Hold hold;
@@ -41,7 +44,7 @@ FileReadResult readCompanyFile(const QString& path, StoreObserver* observer)
         expenses.swapEntries(company->expenses);
     }
     company.reset(); // the previous company's records go here
-    return {Status::Read, {}};
+    return {Status::Read, {}, identity};
 }
 
 void repairExpenseTypes()

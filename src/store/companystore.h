@@ -5,6 +5,7 @@
 // cursor, messages or window. The benchmark calls these directly.
 
 #include "store/companyfile.h"
+#include "store/fileidentity.h"
 #include "store/storeobserver.h"
 #include "store/wholefile.h"
 
@@ -25,6 +26,8 @@ struct FileReadResult {
     // Why, for every status but Read and CannotRead: a phrase that can follow
     // "could not be loaded: ".
     QString reason;
+    // The file as it was on disk when it was opened for the read (Read only).
+    FileIdentity identity;
     bool ok() const { return status == Status::Read; }
 };
 

@@ -36,6 +36,7 @@ void resetToStartValues(StateScope scope)
     products.clear();
     expenses.clear();
     databaseFile.clear();
+    databaseFileAsLastSeen = {};
     mainWindowIsOpen = false;
     if (scope == StateScope::OpenCompany)
         return;

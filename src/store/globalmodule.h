@@ -3,6 +3,7 @@
 // company data store. The state lives for the whole run; the four lists are
 // changed in place and never replaced.
 
+#include "store/fileidentity.h"
 #include "store/onebasedlist.h"
 #include "store/records.h"
 
@@ -21,6 +22,16 @@ inline OneBasedList<std::string> expenseTypes;
 // Absolute path of the company data file of the main window; empty ("none")
 // while the company is untitled.
 inline QString databaseFile;
+// The company data file as this run last read or wrote it: its path and
+// what it was on disk then (not there at all, for a path where no file was
+// yet). Saving to that path compares it with the file on disk, so as to ask
+// before writing over what another program (or another Kestrava) put there
+// since. An empty path: nothing read or written yet.
+struct FileAsLastSeen {
+    QString path;
+    FileIdentity identity;
+};
+inline FileAsLastSeen databaseFileAsLastSeen;
 inline int numberOfMainWindowsCreatedSoFar = 0;
 inline bool mainWindowIsOpen = false;
 

@@ -61,6 +61,26 @@ inline CompanyFile::Company company(int orders, int products, int expenses)
     return c;
 }
 
+// Checks that the window shows the company that File > New sets up: one
+// order, one product "Untitled Product", no expense, the 23 default expense
+// types, each list on its last row, and nothing to save.
+inline void verifyNewCompany(MainWindow* w)
+{
+    QCOMPARE(GlobalModule::orders.count(), 1);
+    QCOMPARE(GlobalModule::products.count(), 1);
+    QCOMPARE(GlobalModule::products[1]->productName(), std::string("Untitled Product"));
+    QCOMPARE(GlobalModule::expenses.count(), 0);
+    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ExpenseTypePopupMenu")->rowCount(), 23);
+    QCOMPARE(guitest::ordersList(w)->rowCount(), 1);
+    QCOMPARE(guitest::ordersList(w)->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->rowCount(), 1);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ProductsListBox")->listIndex(), 0);
+    QCOMPARE(guitest::control<platform::ListBox>(w, "ExpensesListBox")->rowCount(), 0);
+    QCOMPARE(guitest::control<platform::PopupMenu>(w, "ProductOrderedPopupMenu")->rowCount(), 1);
+    QVERIFY(!w->documentChanged());
+}
+
 // Shows a main window for GlobalModule::databaseFile as it stands and waits
 // until its open sequence has run.
 inline MainWindow* openWindow()

@@ -6,6 +6,7 @@
 
 #include "mainwindow/reallydeleteitemdialog.h"
 #include "shell/app.h"
+#include "shell/companydocument.h"
 #include "shell/preferences.h"
 #include "store/failingtarget.h"
 #include "store/filetypes.h"
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void saveUntitled();
     void saveCancelledKeepsDocumentChanged();
     void failedSaveKeepsTheFileAndAsksAgain();
+    void saveOverAChangeOnDiskAsksFirst_data();
+    void saveOverAChangeOnDiskAsksFirst();
     void saveAs_data();
     void saveAs();
     void revertCancelChangesNothing();
@@ -279,6 +282,64 @@ void TestMainWindowClosing::failedSaveKeepsTheFileAndAsksAgain()
     QVERIFY(!w->closeWindow());
     QCOMPARE(dialogs.questions().size(), 1);
     QCOMPARE(MainWindow::existing(), w);
+}
+
+// Every way the window saves (File > Save, the close question's Save, the
+// automatic save at close) asks before writing over a file that another
+// program changed after the window read it.
+void TestMainWindowClosing::saveOverAChangeOnDiskAsksFirst_data()
+{
+    QTest::addColumn<QString>("how");      // "save", "close" or "auto save"
+    QTest::addColumn<QString>("answer");   // to the question about the change
+    QTest::addColumn<bool>("written");
+    QTest::newRow("File > Save, Cancel") << "save" << "Cancel" << false;
+    QTest::newRow("File > Save, Save Anyway") << "save" << "Save Anyway" << true;
+    QTest::newRow("close question's Save, Cancel: the window stays") << "close" << "Cancel" << false;
+    QTest::newRow("close question's Save, Save Anyway: closes") << "close" << "Save Anyway" << true;
+    QTest::newRow("automatic save at close, Cancel: the window stays") << "auto save" << "Cancel" << false;
+}
+
+void TestMainWindowClosing::saveOverAChangeOnDiskAsksFirst()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    platform::ScriptedDialogs dialogs;
+    const QString path = dir_.filePath(QStringLiteral("shared.kvd"));
+    mwtest::writeCompanyFile(path, mwtest::company(2, 1, 1));
+    GlobalModule::databaseFile = path;
+    GlobalModule::automaticallySaveCompanyData = how == "auto save" ? "1" : "0";
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    w->createNewOrder();   // this window's change: a third order
+    QVERIFY(w->documentChanged());
+    // Another program writes the file meanwhile.
+    mwtest::writeCompanyFile(path, mwtest::company(7, 1, 1));
+    const QByteArray theirs = readAll(path);
+
+    if (how == "close")
+        dialogs.answer(QStringLiteral("Save"));
+    dialogs.answer(answer);
+    QPointer<MainWindow> guard(w);
+    if (how == "save")
+        QVERIFY(!platform::MenuBar::instance().dispatch(QStringLiteral("FileSave")));
+    else
+        QCOMPARE(w->closeWindow(), written);
+    QCOMPARE(dialogs.unexpected, 0);
+    QVERIFY(dialogs.messages().isEmpty());
+    QCOMPARE(dialogs.questions().mid(how == "close" ? 1 : 0),
+             QStringList{GlobalModule::fileChangedOnDiskQuestion(QStringLiteral("shared.kvd"))});
+    const auto onDisk = CompanyFile::readCompany(readAll(path));
+    QVERIFY(onDisk.has_value());
+    QCOMPARE(onDisk->orders.count(), written ? 3 : 7);
+    if (!written) {
+        QCOMPARE(readAll(path), theirs);
+        QCOMPARE(MainWindow::existing(), w);
+        QVERIFY(w->documentChanged());
+        QCOMPARE(GlobalModule::orders.count(), 3);
+    } else if (how == "save") {
+        QVERIFY(!w->documentChanged());
+    }
 }
 
 void TestMainWindowClosing::saveAs_data()

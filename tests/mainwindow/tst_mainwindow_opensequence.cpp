@@ -4,6 +4,7 @@
 
 #include "mwtestsupport.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void listThatCannotBeFilledLeavesWindowUntitled();
     void emptyListsEndWithoutSelection();
     void progressDisplay();
+    void loadProgressPerSection_data();
+    void loadProgressPerSection();
     void largeFileShowsProgressThenNormalView();
     void hideWithoutShowOnlyShowsPanel();
     void totalsThatCannotBeWorkedOut_data();
@@ -227,6 +230,7 @@ void TestMainWindowOpenSequence::unreadableFileLeavesWindowUntitled()
     QVERIFY(guitest::tabPanel(w)->isVisible());
     QVERIFY(!guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
     QVERIFY(guitest::ordersList(w)->isVisible());
+    mwtest::verifyNewCompany(w);
 }
 
 void TestMainWindowOpenSequence::listThatCannotBeFilledLeavesWindowUntitled_data()
@@ -252,28 +256,30 @@ void TestMainWindowOpenSequence::listThatCannotBeFilledLeavesWindowUntitled()
     const QByteArray bytes = file.readAll();
     file.close();
     GlobalModule::databaseFile = path;
-    platform::ListRowModel::setReserveForTesting([list](const platform::ListRowModel& model, std::size_t) {
-        if (model.parent() && model.parent()->objectName() == list)
+    // Memory runs out for the file's records (2 and more), not for the one
+    // row of a new company.
+    platform::ListRowModel::setReserveForTesting([list](const platform::ListRowModel& model, std::size_t rows) {
+        if (rows > 1 && model.parent() && model.parent()->objectName() == list)
             throw std::bad_alloc();
     });
     MainWindow* w = mwtest::openWindow();
     platform::ListRowModel::setReserveForTesting(nullptr);
     QVERIFY(w);
-    QCOMPARE(dialogs.messages(), QStringList{message});
+    // The refill's own message, then what became of the file.
+    QCOMPARE(dialogs.messages(),
+             (QStringList{message, QStringLiteral("The company data file \"%1\" could not be opened: not all of its "
+                                                  "records could be shown, most likely because the memory ran out.")
+                                       .arg(QFileInfo(path).fileName())}));
+    QCOMPARE(dialogs.details().last(), QStringLiteral("The file was not changed. A new untitled company is shown instead."));
     QVERIFY(GlobalModule::databaseFile.isEmpty());
     QCOMPARE(w->windowTitle(), QStringLiteral("Untitled 1"));
     QVERIFY(!mwtest::itemEnabled("FileShowCompanyDataInFinder"));
-    // As after a file that could not be read: no records, the default
-    // expense types, and every list empty and in step with its records.
-    QCOMPARE(GlobalModule::orders.count(), 0);
-    QCOMPARE(GlobalModule::products.count(), 0);
-    QCOMPARE(GlobalModule::expenses.count(), 0);
-    QCOMPARE(GlobalModule::expenseTypes.count(), 23);
+    // As after a file that could not be read: a new company, every list in
+    // step with its records.
+    mwtest::verifyNewCompany(w);
     for (const char* name : {"OrdersListBox", "ProductsListBox", "ExpensesListBox"}) {
         auto* box = guitest::control<platform::ListBox>(w, name);
-        QCOMPARE(box->rowCount(), 0);
-        QCOMPARE(box->model()->rowCount(), 0);
-        QCOMPARE(box->listIndex(), -1);
+        QCOMPARE(box->model()->rowCount(), box->rowCount());
     }
     QVERIFY(guitest::tabPanel(w)->isVisible());
     QVERIFY(!guitest::control<QProgressBar>(w, "LoadingProgressBar")->isVisible());
@@ -330,6 +336,41 @@ void TestMainWindowOpenSequence::progressDisplay()
     QVERIFY(guitest::control<QLabel>(w, "TotalIncomeText")->isHidden());
     QVERIFY(guitest::control<QRadioButton>(w, "LineGraphRadioButton")->isHidden());
     QVERIFY(!guitest::tabPanel(w)->isHidden());
+}
+
+// The display a long read shows for each section: its caption, the records
+// to read (placed so many pixels from the caption's or the bar's left edge;
+// the caption stands 25 pixels right of the bar) and the bar's maximum.
+void TestMainWindowOpenSequence::loadProgressPerSection_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("countFromBar");   // the count's left edge, from the bar's
+    QTest::newRow("orders") << int(StoreObserver::Section::Orders) << "Order Records Remaining to be Loaded:"
+                            << 25 + 257;
+    QTest::newRow("products") << int(StoreObserver::Section::Products) << "Products Remaining to be Loaded:" << 247;
+    QTest::newRow("expenses") << int(StoreObserver::Section::Expenses) << "Expenses Remaining to be Loaded:"
+                              << 25 + 224;
+}
+
+void TestMainWindowOpenSequence::loadProgressPerSection()
+{
+    QFETCH(int, section);
+    QFETCH(QString, caption);
+    QFETCH(int, countFromBar);
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = mwtest::openWindow();
+    QVERIFY(w);
+    auto* bar = guitest::control<QProgressBar>(w, "LoadingProgressBar");
+    auto* count = guitest::control<QLabel>(w, "CountText");
+    w->showLoadProgress(StoreObserver::Section(section), 12345, 123);
+    QVERIFY(w->progressBarVisible());
+    QVERIFY(guitest::ordersList(w)->isHidden());
+    QCOMPARE(guitest::control<QLabel>(w, "LoadingText")->text(), caption);
+    QCOMPARE(count->text(), QStringLiteral("12345"));
+    QCOMPARE(count->x(), bar->x() + countFromBar);
+    QCOMPARE(bar->maximum(), 123);
+    w->hideProgressBar();
 }
 
 void TestMainWindowOpenSequence::largeFileShowsProgressThenNormalView()

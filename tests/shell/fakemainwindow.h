@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the main window in the company document's tests: records
-// what the routines ask of it, and offers a locate-question answer to script.
+// what the routines tell it and show on its progress display, and offers a
+// locate-question answer to script.
 
 #include "shell/companydocument.h"
 #include "store/globalmodule.h"
@@ -10,26 +11,20 @@
 #include <string>
 #include <vector>
 
-class FakeMainWindow : public CompanyWindow {
+class FakeMainWindow : public DocumentEvents, public LoadProgressView {
 public:
-    FakeMainWindow()
-    {
-        current() = this;
-        // Like the real window's open event: the routines reach a main window
-        // only while one is open.
-        GlobalModule::mainWindowIsOpen = true;
-        GlobalModule::setMainWindowAccessor([]() -> CompanyWindow* { return current(); });
-    }
-    ~FakeMainWindow() override
-    {
-        current() = nullptr;
-        GlobalModule::mainWindowIsOpen = false;
-        GlobalModule::setMainWindowAccessor(nullptr);
-    }
+    // Like the real window's open event: the routines tell a window of its
+    // file only while one is open.
+    FakeMainWindow() { GlobalModule::mainWindowIsOpen = true; }
+    ~FakeMainWindow() override { GlobalModule::mainWindowIsOpen = false; }
 
     QString title() const override { return windowTitle; }
-    void setTitle(const QString& t) override { windowTitle = t; calls << QStringLiteral("setTitle"); }
-    void setDocumentChanged(bool changed) override { documentChanged = changed; }
+    void currentFileChanged(const QString& t) override
+    {
+        windowTitle = t;
+        documentChanged = false;
+        ++titleChanges;
+    }
 
     void setExpenseTypePopup(const OneBasedList<std::string>& names) override
     {
@@ -43,14 +38,14 @@ public:
         ++deleteButtonUpdates;
     }
 
-    // The progress display, with the bar's left edge at 100 and the caption's at 125.
-    void showProgress(const QString& caption, int count, int maximum, CountAnchor anchor, int offset) override
+    // The progress display: which section it shows, and the bar's maximum.
+    void showLoadProgress(StoreObserver::Section section, int count, int maximum) override
     {
+        static const char* const kSections[] = {"Orders", "Products", "Expenses"};
         barVisible = true;
         lastCount = QString::number(count);
         calls << QStringLiteral("show") << QStringLiteral("max:%1").arg(maximum)
-              << QStringLiteral("caption:") + caption
-              << QStringLiteral("countLeft:%1").arg((anchor == CountAnchor::Bar ? 100 : 125) + offset);
+              << QStringLiteral("section:") + QLatin1String(kSections[int(section)]);
         ++repaints;
     }
     void setProgress(int value, int remaining) override
@@ -64,20 +59,20 @@ public:
     bool progressBarVisible() const override { return barVisible; }
     void repaintNow() override { ++repaints; }
 
-    // Whether the window shows a company already (a load now is a Revert).
-    bool companyShown = false;
-    bool companyIsOpen() const override { return companyShown; }
-
     bool askToLocateMissingFile() override
     {
         askedToLocate = true;
         askingFlagWhileAsked = GlobalModule::askingUserToSearchForDatabase;
-        return CompanyWindow::askToLocateMissingFile(); // through the scripted dialogs
+        return DocumentEvents::askToLocateMissingFile(); // through the scripted dialogs
     }
+
+    // Whether the window shows a company already: a load is then a Revert.
+    bool companyShown = false;
 
     // Progress calls other than value/count updates, in order.
     QStringList calls;
     QString windowTitle;
+    int titleChanges = 0;
     bool documentChanged = true;
     std::vector<std::string> typePopup;
     bool deleteOrders = false, deleteExpenses = false, deleteProducts = false;
@@ -89,11 +84,18 @@ public:
     int repaints = 0;
     bool askedToLocate = false;
     bool askingFlagWhileAsked = false;
-
-private:
-    static FakeMainWindow*& current()
-    {
-        static FakeMainWindow* window = nullptr;
-        return window;
-    }
 };
+
+// The routines as the main window calls them: its current file read
+// (again, for a Revert when it shows a company) or saved.
+inline GlobalModule::LoadResult load(FakeMainWindow& window)
+{
+    using GlobalModule::LoadPurpose;
+    return GlobalModule::loadAllData(GlobalModule::databaseFile,
+                                     window.companyShown ? LoadPurpose::Revert : LoadPurpose::Open, window, window);
+}
+
+inline bool save(FakeMainWindow& window, bool saveAs)
+{
+    return GlobalModule::saveAllOrdersToDisk(GlobalModule::databaseFile, saveAs, window);
+}

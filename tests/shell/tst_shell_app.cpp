@@ -110,6 +110,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void fileOpenBeforeStartWaitsForIt();
     void startReadsPreferencesFirst();
     void menuBarWindowWhileNoMainWindow();
     void appEnablesItsFourItems();
@@ -122,6 +123,7 @@ private Q_SLOTS:
     void openDocumentReplacesOnlyAfterClose();
     void otherFileType_data();
     void otherFileType();
+    void pathOfAFileNotThereStartsThatCompany_data();
     void pathOfAFileNotThereStartsThatCompany();
     void nameNotValidUtf8IsRefused();
 
@@ -186,6 +188,28 @@ void TestApp::closeEverything()
 void TestApp::cleanup()
 {
     closeEverything();
+}
+
+// The desktop may hand over a file before the application has started (the
+// start runs once the event loop does): the request waits for the start,
+// which opens that file. Runs before any start.
+void TestApp::fileOpenBeforeStartWaitsForIt()
+{
+    QVERIFY(!App::instance()->started());
+    platform::ScriptedDialogs dialogs;
+    const QString file = writeCompany(dataDir_.filePath("Early.kvd"), 3);
+    QFileOpenEvent event(file);
+    QCoreApplication::sendEvent(qApp, &event);
+    QCoreApplication::processEvents();
+    QCOMPARE(MainWindow::existing(), nullptr);   // nothing opens before the preferences are read
+    // What the start does once the preferences are read: the requests.
+    App::instance()->openPathsGiven({});
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    QCOMPARE(GM::databaseFile, file);
+    QCOMPARE(w->windowTitle(), QString("Early.kvd"));
+    QCOMPARE(GM::orders.count(), 3);
+    QCOMPARE(dialogs.records().size(), 0);
 }
 
 void TestApp::startReadsPreferencesFirst()
@@ -415,17 +439,29 @@ void TestApp::otherFileType()
     QCOMPARE(dialogs.records().size(), 0);
 }
 
+void TestApp::pathOfAFileNotThereStartsThatCompany_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("launchFile");   // the preferences name a launch file
+    QTest::newRow("no launch file") << "New Shop.kvd" << false;
+    QTest::newRow("a launch file: the path given still wins") << "Fresh.kvd" << true;
+}
+
 // `kestrava /path/New Shop.kvd` where no such file is: a whole window with a
 // new company, bound to that path, which Save then creates.
 void TestApp::pathOfAFileNotThereStartsThatCompany()
 {
+    QFETCH(QString, name);
+    QFETCH(bool, launchFile);
     platform::ScriptedDialogs dialogs;
-    const QString file = dataDir_.filePath("New Shop.kvd");
+    const QString file = dataDir_.filePath(name);
     QVERIFY(!QFile::exists(file));
+    if (launchFile)
+        GM::pathOfFileToOpenAtLaunch = writeCompany(dataDir_.filePath("Launch.kvd"), 5).toStdString();
     App::instance()->openPathsGiven({QFile::encodeName(file)});
     MainWindow* w = openedWindow();
     QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QString("New Shop.kvd"));
+    QCOMPARE(w->windowTitle(), name);
     QCOMPARE(GM::databaseFile, file);
     QTRY_VERIFY(w->isVisible());
     QVERIFY(guitest::tabPanel(w)->isVisible());
@@ -450,6 +486,11 @@ void TestApp::pathOfAFileNotThereStartsThatCompany()
     QFile saved(file);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readLine(), QByteArray("1 Orders:\n"));
+    // The launch file was neither opened nor forgotten: it stays the preference.
+    if (launchFile) {
+        QCOMPARE(QString::fromStdString(GM::pathOfFileToOpenAtLaunch), dataDir_.filePath("Launch.kvd"));
+        QVERIFY(!GM::FileToOpenAtLaunchHasAlreadyBeenOpened);
+    }
 }
 
 // A name that is not valid UTF-8 (here a Latin-1 "é") cannot be held in a

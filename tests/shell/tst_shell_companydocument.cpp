@@ -27,6 +27,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -112,9 +113,9 @@ QByteArray currentCompanyBytes()
 
 // Cursor states seen by the main window when the writer retitles it.
 struct CursorWatch : FakeMainWindow {
-    void setTitle(const QString& t) override
+    void currentFileChanged(const QString& t) override
     {
-        FakeMainWindow::setTitle(t);
+        FakeMainWindow::currentFileChanged(t);
         busyWhileSaving = platform::Cursor::busy();
         automaticWhileSaving = platform::Cursor::automaticBusyCursor();
     }
@@ -149,6 +150,9 @@ private Q_SLOTS:
     void fullFileSystemKeepsThePreviousFile();
     void saveFailureSaysWhy_data();
     void saveFailureSaysWhy();
+    void saveAsksBeforeWritingOverAChangeOnDisk_data();
+    void saveAsksBeforeWritingOverAChangeOnDisk();
+    void secondDocumentOnTheSamePath();
 
     // Loading
     void defaultExpenseTypesFillListAndPopupAlike();
@@ -208,14 +212,14 @@ void TestCompanyDocument::saveUntitledAsksForANameAndEveryDialogRaisesTheCounter
     fillCompany(1, 1, 0);
 
     dialogs.chooseFile(QString()); // cancelled
-    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(!save(window, false));
     QVERIFY(GlobalModule::databaseFile.isEmpty());
     QCOMPARE(window.windowTitle, QString("Untitled 1"));
     QVERIFY(window.documentChanged);
 
     const QString chosen = path("Mine.kvd");
     dialogs.chooseFile(chosen);
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(save(window, false));
 
     QCOMPARE(dialogs.records().size(), 2);
     QCOMPARE(dialogs.records()[0].file.suggestedName, QString("Untitled 2.kvd"));
@@ -236,7 +240,7 @@ void TestCompanyDocument::saveWithAFileAsksNothing()
     GlobalModule::mainWindowIsOpen = true;
     fillCompany(2, 1, 1);
     GlobalModule::databaseFile = path("Shop.kvd");
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(save(window, false));
     QVERIFY(dialogs.records().isEmpty());
     QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 0);
     QCOMPARE(window.windowTitle, QString("Shop.kvd"));
@@ -264,7 +268,7 @@ void TestCompanyDocument::saveAsSuggestsTheWindowTitle()
         GlobalModule::databaseFile = path(file);
     fillCompany(1, 0, 0);
     dialogs.chooseFile(path("Copy.kvd"));
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(true));
+    QVERIFY(save(window, true));
     QCOMPARE(dialogs.records().size(), 1);
     QCOMPARE(dialogs.records()[0].file.suggestedName, title);
     QCOMPARE(GlobalModule::numberOfMainWindowsCreatedSoFar, 5);
@@ -281,7 +285,7 @@ void TestCompanyDocument::saveAsCancelledKeepsTheCompanyBound()
     GlobalModule::databaseFile = path("Shop.kvd");
     fillCompany(1, 0, 0);
     dialogs.chooseFile(QString());
-    QVERIFY(!GlobalModule::saveAllOrdersToDisk(true));
+    QVERIFY(!save(window, true));
     QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
     QCOMPARE(window.windowTitle, QString("Shop.kvd"));
     QVERIFY(window.documentChanged);
@@ -335,7 +339,7 @@ void TestCompanyDocument::saveFailureKeepsThePreviousFile()
     if (saveAs)
         dialogs.chooseFile(written);
 
-    QVERIFY(!GlobalModule::saveAllOrdersToDisk(saveAs));
+    QVERIFY(!save(window, saveAs));
     QCOMPARE(dialogs.messages(), QStringList{message});
     QCOMPARE(dialogs.details(), QStringList{detail});
     QCOMPARE(GlobalModule::databaseFile, saveAs ? bound : written);
@@ -372,9 +376,9 @@ void TestCompanyDocument::busyCursorAboveAThousandRecords()
     CursorWatch window;
     GlobalModule::mainWindowIsOpen = true;
     fillCompany(orders, products, expenses);
-    GlobalModule::establishDefaultExpenseTypes(); // types do not count
+    GlobalModule::establishDefaultExpenseTypes(window); // types do not count
     GlobalModule::databaseFile = path("Big.kvd");
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(save(window, false));
     QCOMPARE(window.busyWhileSaving, busy);
     QVERIFY(!window.automaticWhileSaving);
     QVERIFY(!platform::Cursor::busy());
@@ -389,7 +393,7 @@ void TestCompanyDocument::saveWithTheWindowClosedLeavesTitleAlone()
     window.windowTitle = "Old";
     fillCompany(1, 1, 1);
     GlobalModule::databaseFile = path("Closed.kvd");
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(save(window, false));
     QVERIFY(QFile::exists(path("Closed.kvd")));
     QCOMPARE(window.windowTitle, QString("Old"));
     QVERIFY(window.documentChanged);
@@ -459,7 +463,7 @@ void TestCompanyDocument::saveKeepsOwnerGroupAndMode()
             bool asRootAgain() const { return ::seteuid(0) == 0 && ::setegid(0) == 0; }
         } runAs(asRoot, user, userGroup, inTheGroup ? std::vector<gid_t>{group} : std::vector<gid_t>{});
         QVERIFY(asRoot || runAs.active);
-        saved = GlobalModule::saveAllOrdersToDisk(false);
+        saved = save(window, false);
     }
     QVERIFY(saved);
     QVERIFY(dialogs.messages().isEmpty());
@@ -507,7 +511,7 @@ void TestCompanyDocument::writeFailingAtAByteKeepsThePreviousFile()
 
     {
         FailingTarget::Install failing(failAt, failFlush);
-        QCOMPARE(GlobalModule::saveAllOrdersToDisk(false), saved);
+        QCOMPARE(save(window, false), saved);
     }
     QCOMPARE(readAll(path("Shop.kvd")), saved ? current : previous);
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Shop.kvd"});
@@ -523,10 +527,10 @@ void TestCompanyDocument::writeFailingAtAByteKeepsThePreviousFile()
     QVERIFY2(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "),
              qPrintable(dialogs.messages()[0]));
     QVERIFY(window.documentChanged);
-    QVERIFY(!window.calls.contains("setTitle"));
+    QCOMPARE(window.titleChanges, 0);
 
     // Once the disk takes the bytes again, the same save writes it whole.
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(save(window, false));
     QCOMPARE(readAll(path("Shop.kvd")), current);
 }
 
@@ -579,7 +583,7 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
     const QByteArray current = currentCompanyBytes();
     QVERIFY(current.size() > 8192);
 
-    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(!save(window, false));
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY(dialogs.messages()[0].startsWith("Exception at GlobalModule.saveAllordersToDisk. n = "));
     QCOMPARE(dialogs.details(), QStringList{"No space left on the device."});
@@ -590,7 +594,7 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
 
     // With room again, the save succeeds.
     QVERIFY(QFile::remove(mountPoint + "/filler"));
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(save(window, false));
     QCOMPARE(readAll(file), current);
 #endif
 }
@@ -645,7 +649,7 @@ void TestCompanyDocument::saveFailureSaysWhy()
     else if (where == "failing")
         failing = std::make_unique<FailingTarget::Install>(4096, false);
 
-    QVERIFY(!GlobalModule::saveAllOrdersToDisk(false));
+    QVERIFY(!save(window, false));
     QCOMPARE(dialogs.messages().size(), 1);
     if (!message.isEmpty())
         QCOMPARE(dialogs.messages()[0], message);
@@ -659,6 +663,155 @@ void TestCompanyDocument::saveFailureSaysWhy()
 }
 
 // ---------------------------------------------------------------------------
+// A file that changed on disk after it was read
+
+void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk_data()
+{
+    QTest::addColumn<QString>("change");   // what another program did to Shop.kvd after it was read
+    QTest::addColumn<QString>("saveAs");   // "": Save; else Save As to this name
+    QTest::addColumn<QString>("answer");   // "": no question expected
+    QTest::addColumn<bool>("written");
+    QTest::newRow("unchanged: no question") << "none" << "" << "" << true;
+    QTest::newRow("rewritten in place, Cancel") << "rewritten" << "" << "Cancel" << false;
+    QTest::newRow("rewritten in place, Save Anyway") << "rewritten" << "" << "Save Anyway" << true;
+    QTest::newRow("replaced by a file of the same size") << "replaced" << "" << "Cancel" << false;
+    QTest::newRow("only its modification time changed") << "touched" << "" << "Cancel" << false;
+    QTest::newRow("vanished: written again, no question") << "removed" << "" << "" << true;
+    QTest::newRow("Save As to another file: no question") << "rewritten" << "Copy.kvd" << "" << true;
+    QTest::newRow("Save As onto its own file, Cancel") << "rewritten" << "Shop.kvd" << "Cancel" << false;
+}
+
+void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, saveAs);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    const QString file = path("Shop.kvd");
+    writeBytes(file, companyBytes(2, 1, 1));
+    GlobalModule::databaseFile = file;
+    QCOMPARE(load(window), GlobalModule::LoadResult::FileRead);
+    window.windowTitle = "Shop.kvd";
+    window.documentChanged = true;
+    GlobalModule::orders.append(order("3")); // this window's change
+    const QByteArray ours = currentCompanyBytes();
+
+    // The other program's change, made through the file system as it would.
+    QByteArray theirs = companyBytes(2, 1, 1);
+    if (change == "rewritten") {
+        theirs = companyBytes(5, 1, 1);
+        writeBytes(file, theirs);
+    } else if (change == "replaced") {
+        // A safe save elsewhere: a new file of the same size renamed over it.
+        theirs.replace("Customer 1", "Customer X");
+        writeBytes(path("other.tmp"), theirs);
+        QVERIFY(::rename(QFile::encodeName(path("other.tmp")).constData(), QFile::encodeName(file).constData()) == 0);
+    } else if (change == "touched") {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-90),
+                              QFileDevice::FileModificationTime));
+    } else if (change == "removed") {
+        QVERIFY(QFile::remove(file));
+    }
+    if (!answer.isEmpty())
+        dialogs.answer(answer);
+    if (!saveAs.isEmpty())
+        dialogs.chooseFile(path(saveAs));
+    const QString target = saveAs.isEmpty() ? file : path(saveAs);
+
+    QCOMPARE(save(window, !saveAs.isEmpty()), written);
+    QCOMPARE(dialogs.unexpected, 0);
+    QVERIFY(dialogs.messages().isEmpty());
+    if (answer.isEmpty()) {
+        QVERIFY(dialogs.questions().isEmpty());
+    } else {
+        QCOMPARE(dialogs.questions(), QStringList{"The company data file \"Shop.kvd\" was changed on disk after this "
+                                                  "window opened or last saved it."});
+        const platform::Question& q = dialogs.records().last().question;
+        QCOMPARE(q.explanation, QString("Another program, or Kestrava in another window, may have saved it. If you "
+                                        "save now, the changes made there will be lost."));
+        QCOMPARE(q.buttons, (QStringList{"Save Anyway", "Cancel"}));
+        QCOMPARE(q.defaultButton, 1); // Return keeps the file
+        QCOMPARE(q.cancelButton, 1);
+    }
+    if (written) {
+        QCOMPARE(readAll(target), ours);
+        QVERIFY(!window.documentChanged);
+        // What this run wrote is what it now knows: the next save asks nothing.
+        dialogs.clear();
+        QVERIFY(save(window, false));
+        QVERIFY(dialogs.questions().isEmpty());
+    } else {
+        // Cancel writes nothing and keeps the company changed and bound.
+        QCOMPARE(readAll(file), theirs);
+        QVERIFY(window.documentChanged);
+        QCOMPARE(window.windowTitle, QString("Shop.kvd"));
+        QCOMPARE(GlobalModule::databaseFile, file);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Shop.kvd"});
+        // And it keeps asking until the user decides.
+        dialogs.clear();
+        dialogs.answer("Cancel");
+        QVERIFY(!save(window, false));
+        QCOMPARE(dialogs.questions().size(), 1);
+        QCOMPARE(readAll(file), theirs);
+    }
+}
+
+// Two Kestrava processes on one file: the second saves first, and the first
+// then asks before it writes over what the second saved.
+void TestCompanyDocument::secondDocumentOnTheSamePath()
+{
+#if !defined(__linux__)
+    QSKIP("the second document runs in a child process made with fork");
+#else
+    platform::ScriptedDialogs dialogs;
+    FakeMainWindow window;
+    const QString file = path("Shared.kvd");
+    writeBytes(file, companyBytes(2, 1, 1));
+    GlobalModule::databaseFile = file;
+    QCOMPARE(load(window), GlobalModule::LoadResult::FileRead);
+
+    // The second document: opened after the first, changed and saved.
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        GlobalModule::resetToStartValues();
+        GlobalModule::mainWindowIsOpen = true;
+        GlobalModule::databaseFile = file;
+        bool ok = load(window) == GlobalModule::LoadResult::FileRead;
+        GlobalModule::expenses.append(expense("bought by the second window", "Travel"));
+        ok = ok && save(window, false);
+        ::_exit(ok && dialogs.questions().isEmpty() ? 0 : 1);
+    }
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    const QByteArray secondSaved = readAll(file);
+    QVERIFY(secondSaved.contains("bought by the second window"));
+
+    // The first document's save asks; Cancel keeps the second's save.
+    GlobalModule::orders.append(order("3"));
+    window.documentChanged = true;
+    dialogs.answer("Cancel");
+    QVERIFY(!save(window, false));
+    QCOMPARE(dialogs.questions(), QStringList{GlobalModule::fileChangedOnDiskQuestion("Shared.kvd")});
+    QCOMPARE(readAll(file), secondSaved);
+    QVERIFY(window.documentChanged);
+
+    // Save Anyway writes the first document's company.
+    dialogs.answer("Save Anyway");
+    QVERIFY(save(window, false));
+    QCOMPARE(readAll(file), currentCompanyBytes());
+    QVERIFY(!readAll(file).contains("bought by the second window"));
+    QCOMPARE(dialogs.unexpected, 0);
+#endif
+}
+
+// ---------------------------------------------------------------------------
 // Loading
 
 void TestCompanyDocument::defaultExpenseTypesFillListAndPopupAlike()
@@ -667,7 +820,7 @@ void TestCompanyDocument::defaultExpenseTypesFillListAndPopupAlike()
     window.typePopup = {"left over"};
     GlobalModule::expenseTypes.append("left over");
     for (int round = 0; round < 2; ++round) {
-        GlobalModule::establishDefaultExpenseTypes();
+        GlobalModule::establishDefaultExpenseTypes(window);
         QCOMPARE(GlobalModule::expenseTypes.count(), 23);
         QCOMPARE(window.typePopup.size(), std::size_t(23));
         for (int i = 1; i <= 23; ++i)
@@ -693,7 +846,7 @@ void TestCompanyDocument::loadReadsTheFileAndRepairs()
     GlobalModule::expenseTypes.append("from before");
     GlobalModule::databaseFile = path("Shop.kvd");
 
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::FileRead);
+    QCOMPARE(load(window), GlobalModule::LoadResult::FileRead);
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 2);
@@ -709,7 +862,9 @@ void TestCompanyDocument::loadReadsTheFileAndRepairs()
     QCOMPARE(GlobalModule::expenses[3]->expenseType(), std::string("travel"));
     QCOMPARE(GlobalModule::expenses[4]->expenseType(), std::string("Travel"));
     QVERIFY(window.calls.endsWith("hide"));
-    QVERIFY(window.documentChanged); // the loader itself marks nothing, changed or saved
+    // The file read is the window's current file, its company unchanged.
+    QCOMPARE(window.windowTitle, QString("Shop.kvd"));
+    QVERIFY(!window.documentChanged);
 }
 
 void TestCompanyDocument::typeNameWithACarriageReturnKeepsItsExpenses()
@@ -723,7 +878,7 @@ void TestCompanyDocument::typeNameWithACarriageReturnKeepsItsExpenses()
     bytes += "3 Expense Types:\nAdvertising\nOff\rice\nTravel\n";
     writeBytes(path("Shop.kvd"), bytes);
     GlobalModule::databaseFile = path("Shop.kvd");
-    GlobalModule::loadAllData();
+    load(window);
     QVERIFY(dialogs.messages().isEmpty());
     QCOMPARE(window.typePopup, (std::vector<std::string>{"Advertising", "Office", "Travel"}));
     QCOMPARE(GlobalModule::expenses.count(), 1);
@@ -750,7 +905,7 @@ void TestCompanyDocument::deleteButtonsFollowTheCounts()
     FakeMainWindow window;
     writeBytes(path("C.kvd"), companyBytes(orders, products, expenses));
     GlobalModule::databaseFile = path("C.kvd");
-    GlobalModule::loadAllData();
+    load(window);
     QCOMPARE(window.deleteButtonUpdates, 1);
     QCOMPARE(window.deleteOrders, orders > 1);
     QCOMPARE(window.deleteProducts, products > 1);
@@ -763,23 +918,22 @@ void TestCompanyDocument::progressDisplayPerSection_data()
     QTest::addColumn<int>("products");
     QTest::addColumn<int>("expenses");
     QTest::addColumn<QStringList>("calls");
-    const QString ordersCaption = "caption:Order Records Remaining to be Loaded:";
+    // The window words and places the display of each section (the main
+    // window's own tests check that).
     QTest::newRow("10,000 orders show nothing")
         << 10000 << 0 << 0 << QStringList{"hideControls", "hideControls", "hide"};
     QTest::newRow("10,001 orders")
         << 10001 << 0 << 0
-        << QStringList{"show", "max:100", ordersCaption, "countLeft:382", "hideControls", "hideControls", "hide"};
+        << QStringList{"show", "max:100", "section:Orders", "hideControls", "hideControls", "hide"};
     QTest::newRow("12,000 orders and 50 products")
         << 12000 << 50 << 0
-        << QStringList{"show", "max:120", ordersCaption, "countLeft:382", "hideControls", "hideControls", "hide"};
+        << QStringList{"show", "max:120", "section:Orders", "hideControls", "hideControls", "hide"};
     QTest::newRow("500 orders and 20,000 products")
-        << 500 << 20000 << 0
-        << QStringList{"show", "max:200", "caption:Products Remaining to be Loaded:", "countLeft:347",
-                       "hideControls", "hide"};
+        << 500 << 20000 << 0 << QStringList{"show", "max:200", "section:Products", "hideControls", "hide"};
     QTest::newRow("10,001 orders and 10,001 expenses")
         << 10001 << 0 << 10001
-        << QStringList{"show", "max:100", ordersCaption, "countLeft:382", "hideControls", "show", "max:100",
-                       "caption:Expenses Remaining to be Loaded:", "countLeft:349", "hide"};
+        << QStringList{"show", "max:100", "section:Orders", "hideControls", "show", "max:100", "section:Expenses",
+                       "hide"};
 }
 
 void TestCompanyDocument::progressDisplayPerSection()
@@ -798,7 +952,7 @@ void TestCompanyDocument::progressDisplayPerSection()
     for (int round = 0; round < 2; ++round) {
         window.calls.clear();
         window.valueUpdates = 0;
-        GlobalModule::loadAllData();
+        load(window);
         QCOMPARE(window.calls, calls);
         QCOMPARE(GlobalModule::orders.count(), orders);
         QCOMPARE(GlobalModule::expenses.count(), expenses);
@@ -821,7 +975,7 @@ void TestCompanyDocument::progressRepaintsOnlyWhenDue()
     platform::Clock::setMicrosecondsForTesting([] { return std::int64_t(5000); }); // time stands still
     writeBytes(path("Big.kvd"), companyBytes(10001, 0, 0));
     GlobalModule::databaseFile = path("Big.kvd");
-    GlobalModule::loadAllData();
+    load(window);
     QCOMPARE(window.valueUpdates, 0);
     QVERIFY(window.calls.contains("show"));
 }
@@ -853,7 +1007,7 @@ void TestCompanyDocument::damagedFileOnOpenLeavesNothingBound()
     FakeMainWindow window;
     writeBytes(path("Damaged.kvd"), bytes);
     GlobalModule::databaseFile = path("Damaged.kvd");
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(load(window), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages().size(), 1);
     QVERIFY2(dialogs.messages()[0].startsWith("The company data file \"Damaged.kvd\" could not be loaded: "),
              qPrintable(dialogs.messages()[0]));
@@ -871,7 +1025,7 @@ void TestCompanyDocument::failedRevertKeepsTheOpenCompany()
     GlobalModule::mainWindowIsOpen = true;
     writeBytes(path("Shop.kvd"), companyBytes(2, 2, 2, {"Travel", "Supplies"}));
     GlobalModule::databaseFile = path("Shop.kvd");
-    GlobalModule::loadAllData();
+    load(window);
     QVERIFY(dialogs.messages().isEmpty());
     window.companyShown = true;
     const OrderPtr firstOrder = GlobalModule::orders[1];
@@ -881,7 +1035,7 @@ void TestCompanyDocument::failedRevertKeepsTheOpenCompany()
     QByteArray damaged = intact;
     damaged.chop(60);
     writeBytes(path("Shop.kvd"), damaged);
-    GlobalModule::loadAllData();
+    load(window);
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(GlobalModule::orders.count(), 2);
     QCOMPARE(GlobalModule::orders[1], firstOrder);
@@ -889,8 +1043,11 @@ void TestCompanyDocument::failedRevertKeepsTheOpenCompany()
     QCOMPARE(window.typePopup.size(), std::size_t(2));
     QCOMPARE(GlobalModule::databaseFile, path("Shop.kvd"));
 
-    // Saving the company that stayed open writes it back whole.
-    QVERIFY(GlobalModule::saveAllOrdersToDisk(false));
+    // Saving the company that stayed open writes it back whole, once the
+    // user has agreed to replace the damaged file.
+    dialogs.answer("Save Anyway");
+    QVERIFY(save(window, false));
+    QCOMPARE(dialogs.questions(), QStringList{GlobalModule::fileChangedOnDiskQuestion("Shop.kvd")});
     QCOMPARE(readAll(path("Shop.kvd")), intact);
 }
 
@@ -900,12 +1057,12 @@ void TestCompanyDocument::failedRevertOfAnEmptyCompanyKeepsItsFile()
     FakeMainWindow window;
     writeBytes(path("Empty.kvd"), companyBytes(0, 0, 0, {"Travel"}));
     GlobalModule::databaseFile = path("Empty.kvd");
-    GlobalModule::loadAllData();
+    load(window);
     QVERIFY(dialogs.messages().isEmpty());
     window.companyShown = true;
 
     writeBytes(path("Empty.kvd"), QByteArray("3 Orders:\n"));
-    GlobalModule::loadAllData();
+    load(window);
     QCOMPARE(dialogs.messages().size(), 1);
     QCOMPARE(GlobalModule::databaseFile, path("Empty.kvd"));
     QCOMPARE(GlobalModule::expenseTypes.count(), 1);
@@ -924,7 +1081,7 @@ void TestCompanyDocument::unreadableFileReportsAndKeepsTheLists()
     writeBytes(path("Locked.kvd"), companyBytes(1, 1, 1));
     QVERIFY(QFile::setPermissions(path("Locked.kvd"), QFileDevice::WriteOwner));
     GlobalModule::databaseFile = path("Locked.kvd");
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(load(window), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
     QCOMPARE(GlobalModule::orders.count(), 2);
     QCOMPARE(GlobalModule::databaseFile, path("Locked.kvd")); // the open company keeps its file
@@ -935,7 +1092,7 @@ void TestCompanyDocument::unreadableFileReportsAndKeepsTheLists()
     window.calls.clear();
     dialogs.clear();
     GlobalModule::databaseFile = path("Locked.kvd");
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(load(window), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
     QVERIFY(GlobalModule::databaseFile.isEmpty());
     QVERIFY(window.calls.endsWith("hide"));
@@ -978,7 +1135,7 @@ void TestCompanyDocument::notARegularFileIsRefusedUnopened()
             QSKIP("no /dev/zero");
     }
     GlobalModule::databaseFile = file;
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(load(window), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(),
              QStringList{QStringLiteral("The company data file \"%1\" could not be loaded: it is not a regular file.")
                              .arg(QFileInfo(file).fileName())});
@@ -1014,7 +1171,7 @@ void TestCompanyDocument::fileTooLargeForMemoryIsRefused()
     rlimit limited = before;
     limited.rlim_cur = rlim_t(pages * ::sysconf(_SC_PAGESIZE) + (qint64(1) << 30));
     QCOMPARE(::setrlimit(RLIMIT_AS, &limited), 0);
-    const GlobalModule::LoadResult result = GlobalModule::loadAllData();
+    const GlobalModule::LoadResult result = load(window);
     QCOMPARE(::setrlimit(RLIMIT_AS, &before), 0);
 
     QCOMPARE(result, GlobalModule::LoadResult::Refused);
@@ -1040,7 +1197,7 @@ void TestCompanyDocument::failureEscapingTheReadIsRefused()
     FailingWindow window;
     writeBytes(path("Shop.kvd"), companyBytes(2, 1, 1));
     GlobalModule::databaseFile = path("Shop.kvd");
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(load(window), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(), QStringList{"Exception at loadAllData."});
     QVERIFY(GlobalModule::databaseFile.isEmpty());
     QVERIFY(window.calls.endsWith("hide"));
@@ -1056,7 +1213,7 @@ void TestCompanyDocument::revertOfAVanishedFileKeepsTheCompany()
     fillCompany(3, 2, 1);
     const OrderPtr first = GlobalModule::orders[1];
     GlobalModule::databaseFile = path("Gone.kvd");
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::Refused);
+    QCOMPARE(load(window), GlobalModule::LoadResult::Refused);
     QCOMPARE(dialogs.messages(),
              QStringList{"The company data file \"Gone.kvd\" could not be loaded: it is no longer there."});
     QCOMPARE(GlobalModule::orders.count(), 3);
@@ -1070,7 +1227,7 @@ void TestCompanyDocument::newCompanyDefaults()
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     GlobalModule::orders.append(order("stale"));
-    GlobalModule::loadAllData();
+    load(window);
     QVERIFY(dialogs.records().isEmpty());
     QVERIFY(GlobalModule::databaseFile.isEmpty());
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
@@ -1090,7 +1247,9 @@ void TestCompanyDocument::newCompanyDefaults()
 void TestCompanyDocument::newCompanyWithoutAWindow()
 {
     platform::ScriptedDialogs dialogs;
-    GlobalModule::loadAllData();
+    DocumentEvents noWindow;
+    LoadProgressView noDisplay;
+    GlobalModule::loadAllData({}, GlobalModule::LoadPurpose::Open, noWindow, noDisplay);
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
     QCOMPARE(GlobalModule::products.count(), 1);
     QCOMPARE(GlobalModule::orders.count(), 1);
@@ -1102,7 +1261,7 @@ void TestCompanyDocument::vanishedDataFileStartsANewCompany()
     FakeMainWindow window;
     fillCompany(3, 3, 3);
     GlobalModule::databaseFile = path("Gone.kvd");
-    QCOMPARE(GlobalModule::loadAllData(), GlobalModule::LoadResult::NewCompany);
+    QCOMPARE(load(window), GlobalModule::LoadResult::NewCompany);
     QCOMPARE(GlobalModule::databaseFile, path("Gone.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(GlobalModule::products[1]->productName(), std::string("Untitled Product"));
@@ -1117,7 +1276,7 @@ void TestCompanyDocument::launchFilePresentIsReadOnce()
     FakeMainWindow window;
     writeBytes(path("Launch.kvd"), companyBytes(4, 1, 0));
     GlobalModule::pathOfFileToOpenAtLaunch = toBytes(path("Launch.kvd"));
-    GlobalModule::loadAllData();
+    load(window);
     QCOMPARE(GlobalModule::databaseFile, path("Launch.kvd"));
     QCOMPARE(GlobalModule::orders.count(), 4);
     QVERIFY(GlobalModule::FileToOpenAtLaunchHasAlreadyBeenOpened);
@@ -1126,7 +1285,7 @@ void TestCompanyDocument::launchFilePresentIsReadOnce()
     // A second window in the same run starts a new company.
     GlobalModule::orders.clear();
     GlobalModule::databaseFile.clear();
-    GlobalModule::loadAllData();
+    load(window);
     QVERIFY(GlobalModule::databaseFile.isEmpty());
     QCOMPARE(GlobalModule::orders.count(), 1);
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
@@ -1159,7 +1318,7 @@ void TestCompanyDocument::launchFileMissing()
     if (answer == "OK")
         dialogs.chooseFile(chosen.isEmpty() ? QString() : path(chosen));
 
-    GlobalModule::loadAllData();
+    load(window);
 
     QVERIFY(window.askedToLocate);
     QVERIFY(window.askingFlagWhileAsked);

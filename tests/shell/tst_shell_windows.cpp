@@ -33,12 +33,15 @@ namespace GM = GlobalModule;
 namespace {
 
 // The main window as the preferences window sees it: a selected orders row.
-struct FakeMain : CompanyWindow {
+struct FakeMain : DocumentWindows {
     int selected = -1;
-    int ordersListIndex() const override { return selected; }
+    void showDocumentWindow(const QString&) override {}
+    void showNewDocumentWindow() override {}
+    void closeDocumentWindow() override {}
+    QString documentFile() const override { return {}; }
+    bool hasSelectedOrder() const override { return selected > -1; }
 };
 FakeMain g_fakeMain;
-CompanyWindow* fakeMainAccessor() { return &g_fakeMain; }
 
 void setLayoutValues(int perRow, int perColumn, float h, float v, float hs, float vs)
 {
@@ -132,7 +135,7 @@ void TestWindows::init()
 {
     GM::resetToStartValues();
     GM::automaticallySaveCompanyData = "0";
-    GM::setMainWindowAccessor(&fakeMainAccessor);
+    App::setDocumentWindows(&g_fakeMain);
     g_fakeMain.selected = -1;
     setLayoutValues(2, 7, 1.0f, 1.2f, 4.0f, 1.33f);
 }
@@ -146,7 +149,7 @@ void TestWindows::cleanup()
     LoadingWindow::closeIfOpen();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     platform::MenuBar::instance().setFrontWindowOverride(nullptr);
-    GM::setMainWindowAccessor(nullptr);
+    kestrava::wireApplication();
     GM::mainWindowIsOpen = false;
 }
 

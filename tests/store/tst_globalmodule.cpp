@@ -17,6 +17,7 @@ void setEverything()
     GM::expenses.append(std::make_shared<Expense>());
     GM::expenseTypes.append("Travel");
     GM::databaseFile = "/tmp/Shop.kvd";
+    GM::databaseFileAsLastSeen = {"/tmp/Shop.kvd", fileIdentity(QStringLiteral("/"))};
     GM::numberOfMainWindowsCreatedSoFar = 4;
     GM::mainWindowIsOpen = true;
     GM::pathOfFileToOpenAtLaunch = "/tmp/Launch.kvd";
@@ -69,6 +70,8 @@ void TestGlobalModule::reset()
     QCOMPARE(GM::products.count(), 0);
     QCOMPARE(GM::expenses.count(), 0);
     QVERIFY(GM::databaseFile.isEmpty());
+    QVERIFY(GM::databaseFileAsLastSeen.path.isEmpty());
+    QVERIFY(GM::databaseFileAsLastSeen.identity == FileIdentity{});
     QVERIFY(!GM::mainWindowIsOpen);
 
     // What a closed window leaves stays: the expense types, the counter of
