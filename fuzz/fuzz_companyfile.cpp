@@ -27,10 +27,11 @@ void check(bool condition)
 
 void fuzzTextFunctions(std::string_view text)
 {
-    // Money text always reads back to itself.
+    // Money text always reads back to itself, with its thousands commas too.
     const std::string money = GlobalModule::convertToDollarAmount(text, true);
     check(GlobalModule::convertToDollarAmount(std::string_view(money), true) == money);
-    (void)GlobalModule::convertToDollarAmount(text, false);
+    const std::string grouped = GlobalModule::convertToDollarAmount(text, false);
+    check(GlobalModule::convertToDollarAmount(std::string_view(grouped), true) == money);
     // Cleaning keeps only accepted characters and is stable.
     const std::string clean = GlobalModule::removeGarbageCharacters(text);
     check(GlobalModule::removeGarbageCharacters(std::string_view(clean)) == clean);

@@ -104,12 +104,12 @@ QString incomeTotalsText(const OneBasedList<OrderPtr>& list, int selected)
 
     const QChar lineEnd(13);
     const QString y = toQString(year);
-    auto money = [](double sum) { return toQString(GlobalModule::convertToDollarAmount(sum, false)); };
+    auto money = [](double sum) { return toQString(GlobalModule::dollarText(sum)); };
     QString text;
-    text += QStringLiteral("Total Income: $") + money(all) + lineEnd;
-    text += QStringLiteral("  Total Income for ") + y + QStringLiteral(": $") + money(inYear) + lineEnd;
+    text += QStringLiteral("Total Income: ") + money(all) + lineEnd;
+    text += QStringLiteral("  Total Income for ") + y + QStringLiteral(": ") + money(inYear) + lineEnd;
     text += QStringLiteral("  Total Income for ") + monthName(month) + QLatin1Char(' ') + y
-            + QStringLiteral(": $") + money(inMonth) + lineEnd;
+            + QStringLiteral(": ") + money(inMonth) + lineEnd;
     return text;
 }
 

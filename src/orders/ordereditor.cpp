@@ -267,9 +267,9 @@ void OrdersPage::AmountPaidEditField_TextChange()
     if (!editorMayStore())
         return;
     recordlist::cleanAndWriteBack(AmountPaidEditField, recordlist::CaretAfter::FieldText);
-    QString amount = AmountPaidEditField->text();
-    amount.remove(QLatin1Char(','));
-    selectedOrder().setAmountPaid(toBytes(amount));
+    // Stored as typed: the totals read it as leaving the field will, through
+    // the one text-to-number conversion (thousands commas included).
+    selectedOrder().setAmountPaid(toBytes(AmountPaidEditField->text()));
     updateTotalIncomeText();
     markDocumentChanged();
 }
@@ -278,9 +278,7 @@ void OrdersPage::AmountPaidEditField_LostFocus()
 {
     // The field becomes money text; its text change stores it. Thousands
     // commas are read as part of the number, so "1,234.50" stays 1234.50.
-    QString typed = AmountPaidEditField->text();
-    typed.remove(QLatin1Char(','));
-    AmountPaidEditField->setText(GlobalModule::convertToDollarAmount(typed, true));
+    AmountPaidEditField->setText(GlobalModule::convertToDollarAmount(AmountPaidEditField->text(), true));
 }
 
 void OrdersPage::CustomerCommentEditField_TextChange()

@@ -7,41 +7,10 @@
 #include "store/textfunctions.h"
 #include "store/totalsbuffers.h"
 
-#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 namespace expenses {
-
-double amountValue(std::string_view text)
-{
-    // Digits, then at most one full stop and digits, 15 digits at most: the
-    // value is a whole number below 2^53 divided by a power of ten, both
-    // exact, so the division gives the correctly rounded value, as the
-    // general conversion does.
-    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    if (text.empty() || text.size() > 16 || text.front() < '0' || text.front() > '9')
-        return GlobalModule::textToNumber(text);
-    std::int64_t whole = 0;
-    int digits = 0;
-    int decimals = -1;
-    for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            whole = whole * 10 + (c - '0');
-            ++digits;
-            if (decimals >= 0)
-                ++decimals;
-        } else if (c == '.' && decimals < 0) {
-            decimals = 0;
-        } else {
-            return GlobalModule::textToNumber(text);
-        }
-    }
-    if (digits > 15)
-        return GlobalModule::textToNumber(text);
-    return decimals > 0 ? double(whole) / kPowersOfTen[decimals] : double(whole);
-}
 
 QString emptyExpenseTotalsText()
 {
@@ -71,7 +40,7 @@ bool readExpenses(const ExpensePtr* first, const ExpensePtr* last, const PassQue
         const Expense* e = slot.get();
         if (!e)
             return false;
-        amounts[k] = amountValue(e->amountPaid());
+        amounts[k] = GlobalModule::textToNumber(e->amountPaid());
         unsigned char w = q.ofType.matches(e->expenseType()) ? kOfType : 0;
         if (q.year.matches(e->ExpenseYear())) {
             w |= kInYear;
@@ -169,15 +138,15 @@ ExpenseTotals sumExpensesAndBoldRows(const OneBasedList<ExpensePtr>& list, int s
 QString expenseTotalsText(const ExpenseTotals& t)
 {
     const QChar lineEnd(13);
-    auto money = [](double sum) { return toQString(GlobalModule::convertToDollarAmount(sum, false)); };
+    auto money = [](double sum) { return toQString(GlobalModule::dollarText(sum)); };
     QString text;
-    text += QStringLiteral("Total Expenses: $") + money(t.all) + lineEnd;
-    text += QStringLiteral("Total Expenses for Year: $") + money(t.year) + lineEnd;
-    text += QStringLiteral("Total Expenses for Month: $") + money(t.month) + lineEnd;
+    text += QStringLiteral("Total Expenses: ") + money(t.all) + lineEnd;
+    text += QStringLiteral("Total Expenses for Year: ") + money(t.year) + lineEnd;
+    text += QStringLiteral("Total Expenses for Month: ") + money(t.month) + lineEnd;
     text += lineEnd;
-    text += QStringLiteral("Total Expenses of Current Type: $") + money(t.allOfType) + lineEnd;
-    text += QStringLiteral("Total Expenses of Current Type for Year: $") + money(t.yearOfType) + lineEnd;
-    text += QStringLiteral("Total Expenses of Current Type for Month: $") + money(t.monthOfType) + lineEnd;
+    text += QStringLiteral("Total Expenses of Current Type: ") + money(t.allOfType) + lineEnd;
+    text += QStringLiteral("Total Expenses of Current Type for Year: ") + money(t.yearOfType) + lineEnd;
+    text += QStringLiteral("Total Expenses of Current Type for Month: ") + money(t.monthOfType) + lineEnd;
     return text;
 }
 

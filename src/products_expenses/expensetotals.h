@@ -18,11 +18,6 @@ struct ExpenseTotals {
     double allOfType = 0, yearOfType = 0, monthOfType = 0;
 };
 
-// The number an amount text stands for: the application's text-to-number
-// conversion, read directly (and exactly as that does) for the plain money
-// texts that are nearly every amount ("123", "123.45").
-double amountValue(std::string_view text);
-
 // The one-line text for an empty expenses list: "Total Expenses: $0.00".
 QString emptyExpenseTotalsText();
 

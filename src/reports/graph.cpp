@@ -1,10 +1,11 @@
 #include "reports/graph.h"
 
 #include "reports/painter.h"
-#include "reports/reportlines.h"
 #include "store/qtext.h"
 #include "store/recordwalk.h"
 #include "store/textfunctions.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -27,13 +28,6 @@ int monthIndex(std::string_view text)
     return month >= 1 && month <= 12 ? month - 1 : -1;
 }
 
-double held(double sum)
-{
-    if (std::isnan(sum))
-        return 0;
-    return std::clamp(sum, -kLargestGraphValue, kLargestGraphValue);
-}
-
 } // namespace
 
 MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList<ExpensePtr>& expenses, int year)
@@ -50,14 +44,14 @@ MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList
         if (textToNumber(order.yearOrdered()) != wanted)
             return;
         if (const int m = monthIndex(order.monthOrdered()); m >= 0)
-            sums.income[std::size_t(m)] = held(sums.income[std::size_t(m)] + amountValue(order.amountPaid()));
+            sums.income[std::size_t(m)] += textToNumber(order.amountPaid());
     });
     store::walkList(expenses, [&](int i) {
         const Expense& expense = *expenses.at(i);
         if (textToNumber(expense.ExpenseYear()) != wanted)
             return;
         if (const int m = monthIndex(expense.ExpenseMonth()); m >= 0)
-            sums.expenses[std::size_t(m)] = held(sums.expenses[std::size_t(m)] + amountValue(expense.amountPaid()));
+            sums.expenses[std::size_t(m)] += textToNumber(expense.amountPaid());
     });
     return sums;
 }
@@ -65,10 +59,10 @@ MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList
 double largestMonthlyValue(const MonthlySums& sums)
 {
     double top = 0;
-    for (std::size_t m = 0; m < 12; ++m) {
-        top = std::max(top, sums.income[m]);
-        top = std::max(top, sums.expenses[m]);
-    }
+    for (std::size_t m = 0; m < 12; ++m)
+        for (double value : {sums.income[m], sums.expenses[m]})
+            if (std::isfinite(value))
+                top = std::max(top, value);
     return top;
 }
 
@@ -91,6 +85,12 @@ int GraphGeometry::monthX(int m) const
 int GraphGeometry::valueY(double value) const
 {
     return toDrawingUnits(bottom - value * scale);
+}
+
+double GraphGeometry::drawnValue(double value) const
+{
+    const double lowest = -(height - 2 - bottom) / scale;
+    return std::clamp(value, std::min(lowest, 0.0), double(axisTop));
 }
 
 GraphGeometry graphGeometry(int width, int height, std::int64_t top)
@@ -149,21 +149,45 @@ void drawGraph(Painter& p, int width, int height, const MonthlySums& sums, Graph
         p.drawText(g.left - 2 - 7 * int(label.size()), toDrawingUnits(32 + g.plotHeight * (1 - mark.f) + 5), label);
     }
 
-    // The two series.
+    // The months whose sums are not finite numbers, named above the plot
+    // (on the legend's first baseline, left of it): "Mar, Apr: too large to
+    // show", or the words alone where the names would run into the legend.
+    QStringList tooLarge;
+    for (int m = 0; m < 12; ++m)
+        if (!std::isfinite(sums.income[std::size_t(m)]) || !std::isfinite(sums.expenses[std::size_t(m)]))
+            tooLarge << QLatin1String(kMonths[m]);
+    if (!tooLarge.isEmpty()) {
+        const QString words = toQString(GlobalModule::kAmountTooLargeText);
+        QString note = tooLarge.join(QStringLiteral(", ")) + QStringLiteral(": ") + words;
+        if (g.left + 7 * note.size() > width - 112)
+            note = words;
+        p.drawText(g.left, 21, note);
+    }
+
+    // The two series: a finite value held inside the frame; none for a
+    // value that is not finite.
+    auto drawn = [](double value) { return std::isfinite(value); };
+    auto y = [&g](double value) { return g.valueY(g.drawnValue(value)); };
     if (kind == GraphKind::Lines) {
         for (int m = 0; m < 12; ++m) {
             const int x = g.monthX(m);
+            const double income = sums.income[std::size_t(m)];
+            const double expenses = sums.expenses[std::size_t(m)];
             p.setColour(kBlack);
-            p.fillOval(x - 1, g.valueY(sums.income[std::size_t(m)]) - 1, 3, 3);
+            if (drawn(income))
+                p.fillOval(x - 1, y(income) - 1, 3, 3);
             p.setColour(kRed);
-            p.fillOval(x - 1, g.valueY(sums.expenses[std::size_t(m)]) - 1, 3, 3);
+            if (drawn(expenses))
+                p.fillOval(x - 1, y(expenses) - 1, 3, 3);
         }
         for (int m = 0; m < 11; ++m) {
             const std::size_t a = std::size_t(m), b = std::size_t(m + 1);
             p.setColour(kBlack);
-            p.drawLine(g.monthX(m), g.valueY(sums.income[a]), g.monthX(m + 1), g.valueY(sums.income[b]));
+            if (drawn(sums.income[a]) && drawn(sums.income[b]))
+                p.drawLine(g.monthX(m), y(sums.income[a]), g.monthX(m + 1), y(sums.income[b]));
             p.setColour(kRed);
-            p.drawLine(g.monthX(m), g.valueY(sums.expenses[a]), g.monthX(m + 1), g.valueY(sums.expenses[b]));
+            if (drawn(sums.expenses[a]) && drawn(sums.expenses[b]))
+                p.drawLine(g.monthX(m), y(sums.expenses[a]), g.monthX(m + 1), y(sums.expenses[b]));
         }
     } else if (kind == GraphKind::Bars) {
         for (int m = 0; m < 12; ++m) {
@@ -171,9 +195,11 @@ void drawGraph(Painter& p, int width, int height, const MonthlySums& sums, Graph
             const double income = sums.income[std::size_t(m)];
             const double expenses = sums.expenses[std::size_t(m)];
             p.setColour(kBlack);
-            p.fillRect(x - 20, g.valueY(income), 20, toDrawingUnits(income * g.scale));
+            if (drawn(income))
+                p.fillRect(x - 20, y(income), 20, toDrawingUnits(g.drawnValue(income) * g.scale));
             p.setColour(kRed);
-            p.fillRect(x, g.valueY(expenses), 20, toDrawingUnits(expenses * g.scale));
+            if (drawn(expenses))
+                p.fillRect(x, y(expenses), 20, toDrawingUnits(g.drawnValue(expenses) * g.scale));
         }
     }
 

@@ -18,14 +18,20 @@ namespace reports {
 
 class Painter;
 
-// The year's income and expenses per month, January (0) to December (11).
-// Every sum is a finite number: a sum that would run beyond
-// +-kLargestGraphValue is held there.
+// The year's income and expenses per month, January (0) to December (11):
+// each the sum of its records' amounts, added in list order as every total
+// is. A sum that runs past the largest double is not a finite number; the
+// chart draws no bar or point for it and names its month above the plot as
+// too large to show, in the words every view uses for such a total.
 struct MonthlySums {
     std::array<double, 12> income{};
     std::array<double, 12> expenses{};
 };
-inline constexpr double kLargestGraphValue = 1e18;
+// The largest value the scale reaches. The axis top's label stands 7 pixels
+// a character left of a margin of 6 a character and 24, so it stays inside
+// the frame up to 15 digits: the axis top over this value has 15. A finite
+// value beyond the axis top is drawn at the plot's upper edge.
+inline constexpr double kLargestGraphValue = 1e14;
 
 // The year a year field's text selects: its numeric value, fraction dropped.
 int graphYear(const QString& yearText);
@@ -35,7 +41,8 @@ int graphYear(const QString& yearText);
 // "12" name a month.
 MonthlySums graphSeries(const OneBasedList<OrderPtr>& orders, const OneBasedList<ExpensePtr>& expenses, int year);
 
-// The largest monthly value, income or expenses; 0 when none is above 0.
+// The largest finite monthly value, income or expenses; 0 when none is
+// above 0.
 double largestMonthlyValue(const MonthlySums& sums);
 
 // The value at the plot's upper edge, always at or above the largest value:
@@ -63,6 +70,11 @@ struct GraphGeometry {
     int monthX(int m) const;
     // The y of a value: the plot's lower edge minus value x scale.
     int valueY(double value) const;
+    // A finite value held where it can be drawn inside the frame: at most
+    // the axis top (the plot's upper edge), at least the value 30 pixels
+    // below the plot's lower edge (2 above the frame's). Values between are
+    // unchanged.
+    double drawnValue(double value) const;
 };
 GraphGeometry graphGeometry(int width, int height, std::int64_t axisTop);
 

@@ -8,31 +8,8 @@
 #include <QChar>
 
 #include <cmath>
-#include <cstdio>
 
 namespace reports {
-
-double amountValue(std::string_view text)
-{
-    // Up to 15 digits in all: the cents are an exact integer, and one
-    // correctly rounded division gives the double nearest to the decimal
-    // text, as reading the text does.
-    const std::size_t n = text.size();
-    if (n >= 4 && n <= 16 && text[n - 3] == '.') {
-        std::uint64_t cents = 0;
-        bool digits = true;
-        for (std::size_t i = 0; i < n && digits; ++i) {
-            if (i == n - 3)
-                continue;
-            const char c = text[i];
-            digits = c >= '0' && c <= '9';
-            cents = cents * 10 + std::uint64_t(c - '0');
-        }
-        if (digits)
-            return double(cents) / 100.0;
-    }
-    return GlobalModule::textToNumber(text);
-}
 
 QString assembleSpace(int n)
 {
@@ -41,31 +18,7 @@ QString assembleSpace(int n)
 
 QString reportAmountText(double amount)
 {
-    const double cents = std::round(amount * 100.0);
-    if (!std::isfinite(cents))
-        return QString::number(amount);
-    if (cents == 0)
-        return QStringLiteral(".00");
-    const bool negative = cents < 0;
-    const double magnitude = std::fabs(cents);
-    QString text;
-    if (negative)
-        text += QLatin1Char('-');
-    if (magnitude < 9007199254740992.0) { // 2^53: every cent exact
-        const auto c = static_cast<long long>(magnitude);
-        const long long whole = c / 100;
-        const int fraction = int(c % 100);
-        if (whole != 0)
-            text += QString::number(whole);
-        text += QLatin1Char('.');
-        if (fraction < 10)
-            text += QLatin1Char('0');
-        text += QString::number(fraction);
-        return text;
-    }
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.2f", std::fabs(amount));
-    return text + QLatin1String(buffer);
+    return toQString(GlobalModule::formatMoney(amount, GlobalModule::MoneyForm::Report));
 }
 
 int characterCount(const QString& text)
@@ -198,7 +151,7 @@ void buildReport(ReportResult& result, const OneBasedList<OrderPtr>& orders, con
         const Order& order = *orders.at(i);
         if (!inRange(order.yearOrdered()))
             continue;
-        const double amount = amountValue(order.amountPaid());
+        const double amount = textToNumber(order.amountPaid());
         if (const int j = productLookup.find(order.nameOfProjectOrdered()))
             productTotals[std::size_t(j)] += amount;
         totalIncome += amount;
@@ -217,7 +170,7 @@ void buildReport(ReportResult& result, const OneBasedList<OrderPtr>& orders, con
         const Expense& expense = *expenses.at(i);
         if (inRange(expense.ExpenseYear())) {
             if (const int j = typeLookup.find(expense.expenseType()))
-                typeTotals[std::size_t(j)] += amountValue(expense.amountPaid());
+                typeTotals[std::size_t(j)] += textToNumber(expense.amountPaid());
         }
         ticker.tick(i / 100.0);
     }

@@ -24,20 +24,15 @@ namespace reports {
 // The width an item line is laid out to.
 inline constexpr int kReportLineWidth = 64;
 
-// The numeric value of an amount text, the same as GlobalModule::textToNumber
-// gives: money texts of digits, a point and two decimals ("1234.50") are read
-// directly (the report and the graph read one per record), every other text
-// by textToNumber.
-double amountValue(std::string_view text);
-
 // n spaces; the empty text when n is below 1.
 QString assembleSpace(int n);
 
-// An amount as the report shows it: a minus sign only for a negative value,
-// the whole part without leading zeros or thousands separators (nothing
-// before the point when it is 0), a point and two decimals: 12.5 gives
-// "12.50", 0 gives ".00", -0.5 gives "-.50". Rounded to the cent first; an
-// amount that rounds to 0 shows no sign.
+// An amount as the report shows it (the report form of the one money
+// formatter): a minus sign only for a negative value, the whole part without
+// leading zeros or thousands separators (nothing before the point when it is
+// 0), a point and two decimals: 12.5 gives "12.50", 0 gives ".00", -0.5 gives
+// "-.50"; an amount that rounds to 0 shows no sign, and one that is not a
+// finite number shows GlobalModule::kAmountTooLargeText.
 QString reportAmountText(double amount);
 
 // The number of characters (code points) of a text.

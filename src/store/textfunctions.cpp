@@ -26,24 +26,33 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The length of the number at the start of text (after skipped blanks), or 0.
-// start receives the offset of the sign or first digit.
-std::size_t scanNumber(std::string_view text, std::size_t& start)
+// start receives the offset of the sign or first digit; commas is set when
+// the whole part holds thousands commas, which the number is read without.
+std::size_t scanNumber(std::string_view text, std::size_t& start, bool& commas)
 {
+    const std::size_t n = text.size();
     std::size_t p = 0;
-    while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
+    while (p < n && (text[p] == ' ' || text[p] == '\t'))
         ++p;
     start = p;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-'))
+    if (p < n && (text[p] == '+' || text[p] == '-'))
         ++p;
     std::size_t digits = 0;
-    while (p < text.size() && isDigit(text[p])) {
+    commas = false;
+    while (p < n) {
+        if (isDigit(text[p])) {
+            ++digits;
+        } else if (text[p] == ',' && digits > 0 && p + 1 < n && isDigit(text[p + 1])) {
+            commas = true; // a digit stands before it (the previous character) and after it
+        } else {
+            break;
+        }
         ++p;
-        ++digits;
     }
-    if (p < text.size() && text[p] == '.') {
+    if (p < n && text[p] == '.') {
         std::size_t q = p + 1;
         std::size_t fraction = 0;
-        while (q < text.size() && isDigit(text[q])) {
+        while (q < n && isDigit(text[q])) {
             ++q;
             ++fraction;
         }
@@ -54,12 +63,12 @@ std::size_t scanNumber(std::string_view text, std::size_t& start)
     }
     if (digits == 0)
         return 0;
-    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
+    if (p < n && (text[p] == 'e' || text[p] == 'E')) {
         std::size_t q = p + 1;
-        if (q < text.size() && (text[q] == '+' || text[q] == '-'))
+        if (q < n && (text[q] == '+' || text[q] == '-'))
             ++q;
         std::size_t expDigits = 0;
-        while (q < text.size() && isDigit(text[q])) {
+        while (q < n && isDigit(text[q])) {
             ++q;
             ++expDigits;
         }
@@ -71,39 +80,13 @@ std::size_t scanNumber(std::string_view text, std::size_t& start)
 
 } // namespace
 
-double textToNumber(std::string_view text)
+namespace detail {
+
+double textToNumberInGeneral(std::string_view text)
 {
-    // Plain whole numbers (date parts, counts, quantities) are the common
-    // case: read them directly. Up to 15 digits are exact in a double.
-    // Plain decimals (amounts such as "12.50") are the next: with at most 15
-    // digits the digits form an exact whole number m, and m / 10^d is the
-    // correctly rounded quotient of two exact doubles, the same double that
-    // reading the decimal text gives.
-    if (!text.empty() && text.size() <= 16) {
-        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::int64_t whole = 0;
-        std::size_t k = 0;
-        std::size_t digits = 0;
-        std::size_t point = text.size();
-        for (; k < text.size(); ++k) {
-            const char c = text[k];
-            if (isDigit(c)) {
-                whole = whole * 10 + (c - '0');
-                ++digits;
-            } else if (c == '.' && point == text.size()) {
-                point = k;
-            } else {
-                break;
-            }
-        }
-        if (k == text.size() && digits > 0 && digits <= 15) {
-            const std::size_t decimals = point == text.size() ? 0 : text.size() - point - 1;
-            return decimals == 0 ? double(whole) : double(whole) / kPowersOfTen[decimals];
-        }
-    }
     std::size_t start = 0;
-    const std::size_t length = scanNumber(text, start);
+    bool commas = false;
+    const std::size_t length = scanNumber(text, start, commas);
     if (length == 0)
         return 0;
     std::string_view number = text.substr(start, length);
@@ -111,6 +94,14 @@ double textToNumber(std::string_view text)
     if (number.front() == '+' || number.front() == '-') {
         negative = number.front() == '-';
         number.remove_prefix(1);
+    }
+    std::string withoutCommas;
+    if (commas) {
+        withoutCommas.reserve(number.size());
+        for (char c : number)
+            if (c != ',')
+                withoutCommas.push_back(c);
+        number = withoutCommas;
     }
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
@@ -124,6 +115,8 @@ double textToNumber(std::string_view text)
         return 0;
     return negative ? -value : value;
 }
+
+} // namespace detail
 
 double textToNumber(const QString& text)
 {
@@ -402,56 +395,72 @@ std::string removeGarbageCharacters(std::string_view s)
 
 namespace {
 
-std::string formatMoney(double amount, bool removeCommas)
+std::string formatAmount(double amount, MoneyForm form)
 {
-    {
-        if (!std::isfinite(amount))
-            amount = 0;
-        // "%.2f" rounds the exact binary value to two decimals.
-        char buffer[400];
-        const int written = std::snprintf(buffer, sizeof buffer, "%.2f", amount);
-        if (written <= 0 || std::size_t(written) >= sizeof buffer)
-            throw std::runtime_error("amount out of range");
-        std::string_view plain(buffer, std::size_t(written));
-        bool negative = false;
-        if (!plain.empty() && plain.front() == '-') {
-            negative = true;
-            plain.remove_prefix(1);
-        }
-        const std::size_t dot = plain.find('.');
-        const std::string_view whole = plain.substr(0, dot);
-        const std::string_view cents = plain.substr(dot);
-        // A negative amount that rounds to zero shows no minus sign.
-        if (negative && whole.find_first_not_of('0') == std::string_view::npos
-            && cents.find_first_not_of(".0") == std::string_view::npos)
-            negative = false;
-        std::string out;
-        out.reserve(plain.size() + plain.size() / 3 + 2);
-        if (negative)
-            out.push_back('-');
-        for (std::size_t k = 0; k < whole.size(); ++k) {
-            if (!removeCommas && k > 0 && (whole.size() - k) % 3 == 0)
-                out.push_back(',');
-            out.push_back(whole[k]);
-        }
-        out.append(cents);
-        return out;
+    if (!std::isfinite(amount))
+        return std::string(kAmountTooLargeText);
+    // "%.2f" rounds the exact binary value to two decimals.
+    char buffer[400];
+    const int written = std::snprintf(buffer, sizeof buffer, "%.2f", amount);
+    if (written <= 0 || std::size_t(written) >= sizeof buffer)
+        throw std::runtime_error("amount out of range");
+    std::string_view plain(buffer, std::size_t(written));
+    bool negative = false;
+    if (!plain.empty() && plain.front() == '-') {
+        negative = true;
+        plain.remove_prefix(1);
     }
+    const std::size_t dot = plain.find('.');
+    std::string_view whole = plain.substr(0, dot);
+    const std::string_view cents = plain.substr(dot);
+    // A negative amount that rounds to zero shows no minus sign.
+    if (negative && whole.find_first_not_of('0') == std::string_view::npos
+        && cents.find_first_not_of(".0") == std::string_view::npos)
+        negative = false;
+    // The report shows no whole digit for a whole part of 0.
+    if (form == MoneyForm::Report && whole == "0")
+        whole = {};
+    std::string out;
+    out.reserve(plain.size() + plain.size() / 3 + 2);
+    if (negative)
+        out.push_back('-');
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+        if (form == MoneyForm::Grouped && k > 0 && (whole.size() - k) % 3 == 0)
+            out.push_back(',');
+        out.push_back(whole[k]);
+    }
+    out.append(cents);
+    return out;
+}
+
+MoneyForm formOf(bool removeCommas)
+{
+    return removeCommas ? MoneyForm::Plain : MoneyForm::Grouped;
 }
 
 const QString kDollarAmountFailure = QStringLiteral("Exception at GlobalModule.convertToDollarAmount");
 
 } // namespace
 
-std::string convertToDollarAmount(double amount, bool removeCommas)
+std::string formatMoney(double amount, MoneyForm form)
 {
     platform::AutomaticBusyCursorOff automaticOff;
     try {
-        return formatMoney(amount, removeCommas);
+        return formatAmount(amount, form);
     } catch (...) {
         GlobalModule::tellUser(kDollarAmountFailure);
-        return "0.00";
+        return form == MoneyForm::Report ? ".00" : "0.00";
     }
+}
+
+std::string dollarText(double amount)
+{
+    return std::isfinite(amount) ? '$' + formatMoney(amount, MoneyForm::Grouped) : std::string(kAmountTooLargeText);
+}
+
+std::string convertToDollarAmount(double amount, bool removeCommas)
+{
+    return formatMoney(amount, formOf(removeCommas));
 }
 
 // After a failure the text comes back unchanged: the caller writes the result
@@ -460,7 +469,7 @@ std::string convertToDollarAmount(std::string_view s, bool removeCommas)
 {
     platform::AutomaticBusyCursorOff automaticOff;
     try {
-        return formatMoney(textToNumber(s), removeCommas);
+        return formatAmount(textToNumber(s), formOf(removeCommas));
     } catch (...) {
         GlobalModule::tellUser(kDollarAmountFailure);
         return std::string(s);
@@ -471,7 +480,7 @@ QString convertToDollarAmount(const QString& s, bool removeCommas)
 {
     platform::AutomaticBusyCursorOff automaticOff;
     try {
-        return QString::fromStdString(formatMoney(textToNumber(s), removeCommas));
+        return QString::fromStdString(formatAmount(textToNumber(s), formOf(removeCommas)));
     } catch (...) {
         GlobalModule::tellUser(kDollarAmountFailure);
         return s;

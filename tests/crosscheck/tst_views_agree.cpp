@@ -15,6 +15,8 @@
 #include "platform/scripteddialogs.h"
 #include "products_expenses/expensetypeeditingwindow.h"
 #include "reports/graph.h"
+#include "reports/painter.h"
+#include "reports/reportlines.h"
 #include "search_export/findwindows.h"
 #include "store/qtext.h"
 
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -110,8 +113,7 @@ std::string varied(Random& r, const std::string& name, int percentCase, int perc
 }
 
 // An amount text: 0 to 3 decimals (3 in at least percentThree of them), now
-// and then a thousands comma (the amount then reads as the number before the
-// comma, in every view) or a minus sign.
+// and then a thousands comma (skipped in every view) or a minus sign.
 std::string amountText(Random& r, int percentThree = 0)
 {
     const int whole = r.chance(20) ? r.between(1000, 99999) : r.between(0, 999);
@@ -232,14 +234,21 @@ struct ExactSum {
 
     void add(std::string_view amount)
     {
-        // The number the text begins with: a sign, digits, a point, digits.
+        // The number the text begins with: a sign, digits (with thousands
+        // commas between them), a point, digits.
+        auto digit = [&amount](std::size_t k) {
+            return k < amount.size() && std::isdigit(static_cast<unsigned char>(amount[k]));
+        };
         std::size_t i = 0;
         const bool negative = i < amount.size() && amount[i] == '-';
         if (negative)
             ++i;
         long long value = 0;
-        while (i < amount.size() && std::isdigit(static_cast<unsigned char>(amount[i])))
+        while (digit(i)) {
             value = value * 10 + (amount[i++] - '0');
+            if (i < amount.size() && amount[i] == ',' && digit(i + 1))
+                ++i;
+        }
         int decimals = 0;
         if (i < amount.size() && amount[i] == '.') {
             ++i;
@@ -1165,6 +1174,118 @@ void Session::saveAndCompare()
         fault(d);
 }
 
+
+// ---------------------------------------------------------------------------
+// One amount text through every view
+
+// Money text of two decimals with commas between the thousands.
+QString grouped(QString plain)
+{
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    if (negative)
+        plain.remove(0, 1);
+    for (qsizetype k = plain.indexOf(QLatin1Char('.')) - 3; k > 0; k -= 3)
+        plain.insert(k, QLatin1Char(','));
+    return negative ? QLatin1Char('-') + plain : plain;
+}
+
+// The report's form of money text: no whole digit for a whole part of 0.
+QString reportForm(const QString& plain)
+{
+    if (plain.startsWith(QLatin1String("0.")))
+        return plain.mid(1);
+    if (plain.startsWith(QLatin1String("-0.")))
+        return QLatin1Char('-') + plain.mid(2);
+    return plain;
+}
+
+// The line of a multi-line text that begins with label (blanks before it
+// ignored); empty when there is none.
+QString lineOf(const QString& text, const QString& label)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    for (const QString& line : text.split(lineEnd))
+        if (line.trimmed().startsWith(label))
+            return line.trimmed();
+    return {};
+}
+
+// A field emptied and typed into as the user does, then left for next.
+void typeAndLeave(platform::EditField* field, const QString& text, QWidget* next)
+{
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    next->setFocus(Qt::MouseFocusReason);
+}
+
+void clickListRow(platform::ListBox* list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+ExpensePtr makeExpense(const std::string& month, const std::string& day, const std::string& type,
+                       const std::string& amount)
+{
+    auto e = std::make_shared<Expense>();
+    e->setExpenseItemPurchased("Item " + month + day);
+    e->setExpenseYear("2026");
+    e->setExpenseMonth(month);
+    e->setExpenseDay(day);
+    e->setExpenseType(type);
+    e->setAmountPaid(amount);
+    return e;
+}
+
+OrderPtr makeOrder(const std::string& month, const std::string& day, const std::string& product,
+                   const std::string& amount)
+{
+    auto o = std::make_shared<Order>();
+    o->setOrderNumber(month + day);
+    o->setYearOrdered("2026");
+    o->setMonthOrdered(month);
+    o->setDayOrdered(day);
+    o->setQuantity("1");
+    o->setNameOfProjectOrdered(product);
+    o->setAmountPaid(amount);
+    return o;
+}
+
+ProductPtr makeProduct(const std::string& name, const std::string& price)
+{
+    auto p = std::make_shared<Product>();
+    p->setItemNumber(name);
+    p->setProductName(name);
+    p->setPrice(price);
+    p->setShipping("0.00");
+    p->setDiscontinued("False");
+    return p;
+}
+
+// A company of the product "Widget" (price 1.00) and the expense types
+// "Rent" and "Supplies", for records to be added.
+CompanyFile::Company widgetRentAndSupplies()
+{
+    CompanyFile::Company c;
+    c.products.append(makeProduct("Widget", "1.00"));
+    c.expenseTypes.append("Rent");
+    c.expenseTypes.append("Supplies");
+    return c;
+}
+
+// The Report tab's text for the year 2026, set while another tab is in front.
+QString reportOf2026(MainWindow* w)
+{
+    guitest::tabPanel(w)->setValue(kExpensesTab);
+    control<platform::EditField>(w, "ReportStartingYearEditField")->setText(QStringLiteral("2026"));
+    control<platform::EditField>(w, "ReportEndingYearEditField")->setText(QStringLiteral("2026"));
+    guitest::tabPanel(w)->setValue(kReportTab);
+    return control<QPlainTextEdit>(w, "ReportText")->toPlainText();
+}
+
 } // namespace
 
 class TestViewsAgree : public QObject {
@@ -1176,6 +1297,9 @@ private Q_SLOTS:
 
     void viewsAgree_data();
     void viewsAgree();
+    void oneReadingOfAnAmount_data();
+    void oneReadingOfAnAmount();
+    void totalsTooLargeToShow();
 
 private:
     QTemporaryDir dir_;
@@ -1214,6 +1338,204 @@ void TestViewsAgree::viewsAgree()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 disagreements, the first: %2, %3")
                                               .arg(faults.size())
                                               .arg(where, faults.value(0))));
+}
+
+// One amount text, read by every view: the income and expense totals, the
+// report and the graph as the text was loaded; clicking into the amount
+// field and out again, which changes no total; and the text typed afresh
+// into each editor's field that reads an amount (order amount, quantity
+// re-pricing, product price and shipping, expense amount) and the field
+// left. Every view reads the same number.
+void TestViewsAgree::oneReadingOfAnAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");   // as every view reads the text
+    QTest::addColumn<QString>("money");   // its money text, two decimals and no commas
+    QTest::newRow("thousands comma") << "1,000.00" << 1000.0 << "1000.00";
+    QTest::newRow("comma between any two digits") << "12,5" << 125.0 << "125.00";
+    QTest::newRow("blank first") << " 7" << 7.0 << "7.00";
+    QTest::newRow("plus sign") << "+3" << 3.0 << "3.00";
+    QTest::newRow("exponent") << "1e3" << 1000.0 << "1000.00";
+    QTest::newRow("empty") << "" << 0.0 << "0.00";
+    QTest::newRow("no number") << "abc" << 0.0 << "0.00";
+    QTest::newRow("minus zero") << "-0" << 0.0 << "0.00";
+    QTest::newRow("17 digits") << "99999999999999.995" << 99999999999999.995 << "100000000000000.00";
+}
+
+void TestViewsAgree::oneReadingOfAnAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    QFETCH(QString, money);
+    const std::string bytes = toBytes(text);
+    // January holds the text in an order (of "Widget", price 1.00) and an
+    // expense (of "Rent"); February an order of "Priced", whose price is the
+    // text, and an expense of 1.00, so that the report is never empty.
+    CompanyFile::Company c = widgetRentAndSupplies();
+    c.products.append(makeProduct("Priced", bytes));
+    c.orders.append(makeOrder("01", "05", "Widget", bytes));
+    c.orders.append(makeOrder("02", "05", "Priced", "0.00"));
+    c.expenses.append(makeExpense("01", "05", "Rent", bytes));
+    c.expenses.append(makeExpense("02", "05", "Supplies", "1.00"));
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = guitest::openCompany(dir_, c);
+    QVERIFY(w);
+    auto field = [w](const char* name) { return control<platform::EditField>(w, name); };
+    auto label = [w](const char* name) { return control<QLabel>(w, name)->text(); };
+    const QString incomeLine = QStringLiteral("Total Income for January 2026: $") + grouped(money);
+    const QString expenseLine = QStringLiteral("Total Expenses for Month: $") + grouped(money);
+
+    // The graph's January, as loaded.
+    const reports::MonthlySums sums = reports::graphSeries(GlobalModule::orders, GlobalModule::expenses, 2026);
+    QVERIFY2(sums.income[0] == number, qPrintable(QString::number(sums.income[0], 'g', 17)));
+    QVERIFY2(sums.expenses[0] == number, qPrintable(QString::number(sums.expenses[0], 'g', 17)));
+
+    // The report, as loaded.
+    const QString report = reportOf2026(w);
+    QCOMPARE(lineOf(report, QStringLiteral("Widget")).section(QLatin1Char(' '), -1), reportForm(money));
+    QCOMPARE(lineOf(report, QStringLiteral("Total Income for 2026:")).section(QLatin1Char(' '), -1),
+             reportForm(money));
+    QCOMPARE(lineOf(report, QStringLiteral("Rent")).section(QLatin1Char(' '), -1), reportForm(money));
+
+    // The income totals, as loaded, then with the amount field clicked into
+    // and left: the field becomes money text and the totals stay.
+    guitest::tabPanel(w)->setValue(kOrdersTab);
+    clickListRow(guitest::ordersList(w), 0);
+    QCOMPARE(lineOf(label("TotalIncomeText"), QStringLiteral("Total Income for January")), incomeLine);
+    field("AmountPaidEditField")->setFocus(Qt::MouseFocusReason);
+    field("NotesEditField")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(field("AmountPaidEditField")->text(), money);
+    QCOMPARE(lineOf(label("TotalIncomeText"), QStringLiteral("Total Income for January")), incomeLine);
+
+    // The same for the expense totals (an empty amount field stays empty).
+    guitest::tabPanel(w)->setValue(kExpensesTab);
+    clickListRow(control<platform::ListBox>(w, "ExpensesListBox"), 0);
+    QCOMPARE(lineOf(label("TotalExpensesText"), QStringLiteral("Total Expenses for Month")), expenseLine);
+    field("ExpenseAmtPaidEditField")->setFocus(Qt::MouseFocusReason);
+    field("ExpenseItemPurchasedEditField")->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(field("ExpenseAmtPaidEditField")->text(), text.isEmpty() ? QString() : money);
+    QCOMPARE(lineOf(label("TotalExpensesText"), QStringLiteral("Total Expenses for Month")), expenseLine);
+
+    // Typed into the expense amount field and left.
+    typeAndLeave(field("ExpenseAmtPaidEditField"), text, field("ExpenseItemPurchasedEditField"));
+    QCOMPARE(field("ExpenseAmtPaidEditField")->text(), text.isEmpty() ? QString() : money);
+    QCOMPARE(toQString(GlobalModule::expenses.at(1)->amountPaid()), text.isEmpty() ? QString() : money);
+    QCOMPARE(lineOf(label("TotalExpensesText"), QStringLiteral("Total Expenses for Month")), expenseLine);
+
+    // Typed into the order amount field and left.
+    guitest::tabPanel(w)->setValue(kOrdersTab);
+    clickListRow(guitest::ordersList(w), 0);
+    typeAndLeave(field("AmountPaidEditField"), text, field("NotesEditField"));
+    QCOMPARE(field("AmountPaidEditField")->text(), money);
+    QCOMPARE(toQString(GlobalModule::orders.at(1)->amountPaid()), money);
+    QCOMPARE(lineOf(label("TotalIncomeText"), QStringLiteral("Total Income for January")), incomeLine);
+
+    // Quantity re-pricing: the price "Priced" holds, times a quantity of 1;
+    // then the text as the quantity of the Widget order (price 1.00), where
+    // it fits the quantity field.
+    clickListRow(guitest::ordersList(w), 1);
+    typeAndLeave(field("QuantityEditField"), QStringLiteral("1"), field("NotesEditField"));
+    QCOMPARE(field("AmountPaidEditField")->text(), money);
+    QCOMPARE(toQString(GlobalModule::orders.at(2)->amountPaid()), money);
+    if (const int limit = field("QuantityEditField")->lengthLimit(); limit == 0 || text.size() <= limit) {
+        clickListRow(guitest::ordersList(w), 0);
+        typeAndLeave(field("QuantityEditField"), text, field("NotesEditField"));
+        QCOMPARE(field("AmountPaidEditField")->text(), money);
+    }
+
+    // Typed into the product price and shipping fields and left.
+    guitest::tabPanel(w)->setValue(kProductsTab);
+    clickListRow(control<platform::ListBox>(w, "ProductsListBox"), 0);
+    typeAndLeave(field("ProductPriceEditField"), text, field("ProductDescriptionEditField"));
+    QCOMPARE(field("ProductPriceEditField")->text(), money);
+    QCOMPARE(toQString(GlobalModule::products.at(1)->price()), money);
+    typeAndLeave(field("ProductShippingEditField"), text, field("ProductDescriptionEditField"));
+    QCOMPARE(field("ProductShippingEditField")->text(), money);
+    QCOMPARE(toQString(GlobalModule::products.at(1)->shipping()), money);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+// Amounts whose sums run past the largest double (1e308 + 1e308): every
+// view shows the same words for such a total, never $0.00, inf or nan, and
+// the graph says so above its plot.
+void TestViewsAgree::totalsTooLargeToShow()
+{
+    const QString tooLarge = QStringLiteral("too large to show");
+    CompanyFile::Company c = widgetRentAndSupplies();
+    c.orders.append(makeOrder("03", "01", "Widget", "1e308"));
+    c.orders.append(makeOrder("03", "02", "Widget", "1e308"));
+    c.orders.append(makeOrder("04", "01", "Widget", "2.50"));
+    c.expenses.append(makeExpense("03", "01", "Rent", "1e308"));
+    c.expenses.append(makeExpense("03", "02", "Rent", "1e308"));
+    c.expenses.append(makeExpense("03", "03", "Rent", "-1e308"));
+    c.expenses.append(makeExpense("04", "01", "Supplies", "5.00"));
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = guitest::openCompany(dir_, c);
+    QVERIFY(w);
+    auto field = [w](const char* name) { return control<platform::EditField>(w, name); };
+    auto noNumberWords = [](const QString& text) {
+        return !text.contains(QLatin1String("inf")) && !text.contains(QLatin1String("nan"));
+    };
+
+    // The Orders tab, with a March and then the April order selected.
+    clickListRow(guitest::ordersList(w), 0);
+    QString income = control<QLabel>(w, "TotalIncomeText")->text();
+    QCOMPARE(lineOf(income, QStringLiteral("Total Income:")), QStringLiteral("Total Income: ") + tooLarge);
+    QCOMPARE(lineOf(income, QStringLiteral("Total Income for 2026:")),
+             QStringLiteral("Total Income for 2026: ") + tooLarge);
+    QCOMPARE(lineOf(income, QStringLiteral("Total Income for March")),
+             QStringLiteral("Total Income for March 2026: ") + tooLarge);
+    clickListRow(guitest::ordersList(w), 2);
+    income = control<QLabel>(w, "TotalIncomeText")->text();
+    QCOMPARE(lineOf(income, QStringLiteral("Total Income for April")), QStringLiteral("Total Income for April 2026: $2.50"));
+    QVERIFY2(noNumberWords(income) && !income.contains(QLatin1String("$0.00")), qPrintable(income));
+
+    // The Expenses tab, with a March Rent and then the April expense selected.
+    guitest::tabPanel(w)->setValue(kExpensesTab);
+    auto* expenses = control<platform::ListBox>(w, "ExpensesListBox");
+    clickListRow(expenses, 0);
+    QString spent = control<QLabel>(w, "TotalExpensesText")->text();
+    for (const char* what : {"Total Expenses", "Total Expenses for Year", "Total Expenses for Month",
+                             "Total Expenses of Current Type", "Total Expenses of Current Type for Year",
+                             "Total Expenses of Current Type for Month"})
+        QCOMPARE(lineOf(spent, QLatin1String(what) + QLatin1Char(':')), QLatin1String(what) + QStringLiteral(": ") + tooLarge);
+    clickListRow(expenses, 3);
+    spent = control<QLabel>(w, "TotalExpensesText")->text();
+    QCOMPARE(lineOf(spent, QStringLiteral("Total Expenses:")), QStringLiteral("Total Expenses: ") + tooLarge);
+    QCOMPARE(lineOf(spent, QStringLiteral("Total Expenses for Month:")), QStringLiteral("Total Expenses for Month: $5.00"));
+    QVERIFY2(noNumberWords(spent) && !spent.contains(QLatin1String("$0.00")), qPrintable(spent));
+
+    // The report: the lines of such totals end in the same words, in the
+    // amounts' column; the profit of two of them too.
+    const QString report = reportOf2026(w);
+    for (const char* what : {"Widget", "Total Income for 2026:", "Rent", "Total Expenses for 2026:",
+                             "Total Profit for 2026:"}) {
+        const QString line = lineOf(report, QLatin1String(what));
+        QVERIFY2(line.endsWith(QLatin1Char(' ') + tooLarge) && line.size() == reports::kReportLineWidth,
+                 qPrintable(line));
+    }
+    QVERIFY(lineOf(report, QStringLiteral("Supplies")).endsWith(QLatin1String(" 5.00")));
+    QVERIFY2(noNumberWords(report), qPrintable(report));
+
+    // The graph: March's sums are past the largest double; the chart says so
+    // above its plot, in the same words, and draws inside its frame.
+    guitest::tabPanel(w)->setValue(kExpensesTab);
+    field("GraphYearEditField")->setText(QStringLiteral("2026"));
+    guitest::tabPanel(w)->setValue(kGraphTab);
+    const reports::MonthlySums sums = reports::graphSeries(GlobalModule::orders, GlobalModule::expenses,
+                                                           reports::graphYear(field("GraphYearEditField")->text()));
+    QVERIFY(!std::isfinite(sums.income[2]) && !std::isfinite(sums.expenses[2]));
+    QCOMPARE(sums.expenses[3], 5.0);
+    const QSize canvas = control<QWidget>(w, "GraphCanvas")->size();
+    reports::RecordingPainter painter;
+    reports::drawGraph(painter, canvas.width(), canvas.height(), sums, reports::GraphKind::Bars);
+    bool noted = false;
+    for (const reports::RecordingPainter::Op& op : painter.ops(reports::RecordingPainter::Kind::Text)) {
+        noted = noted || op.text == QStringLiteral("Mar: ") + tooLarge;
+        QVERIFY2(noNumberWords(op.text) && op.x >= 0, qPrintable(op.text));
+    }
+    QVERIFY(noted);
+    QCOMPARE(dialogs.messages(), QStringList());
 }
 
 QTEST_MAIN(TestViewsAgree)

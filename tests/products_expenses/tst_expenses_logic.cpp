@@ -107,8 +107,8 @@ private Q_SLOTS:
     void totalsOfNoSelection();
     void onePassGivesTotalsAndBoldRows_data();
     void onePassGivesTotalsAndBoldRows();
-    void amountValueReadsAsTextToNumber_data();
-    void amountValueReadsAsTextToNumber();
+    void amountsAreReadBitForBit_data();
+    void amountsAreReadBitForBit();
     void largeListIsSummedInListOrder();
 };
 
@@ -313,22 +313,62 @@ void TestExpensesLogic::onePassGivesTotalsAndBoldRows()
     QCOMPARE(expenses::expenseTotalsText(both), expenses::expenseTotalsText(list, selected, toBytes(currentType)));
 }
 
-void TestExpensesLogic::amountValueReadsAsTextToNumber_data()
+void TestExpensesLogic::amountsAreReadBitForBit_data()
 {
     QTest::addColumn<QByteArray>("text");
-    for (const char* t : {"0", "7", "12.5", "12.50", "0.1", "0.3", "123456789.12", "999999999999999",
-                          "9999999999999999", "99999999999999.99", "1.", ".5", "", "-2.5", "+3", " 4", "4 ",
-                          "1,234.00", "12.5.3", "1e3", "0.125", "00012.30", "abc", "3.14159265358979",
-                          "0.000000000000001", "5.55", "1234567.891"})
-        QTest::newRow(t) << QByteArray(t);
+    QTest::addColumn<double>("value");    // the number the text begins with, as the compiler reads it
+    QTest::addColumn<QString>("money");   // the total as the Expenses tab shows it
+    QTest::newRow("0") << QByteArray("0") << 0.0 << "0.00";
+    QTest::newRow("7") << QByteArray("7") << 7.0 << "7.00";
+    QTest::newRow("12.5") << QByteArray("12.5") << 12.5 << "12.50";
+    QTest::newRow("0.1") << QByteArray("0.1") << 0.1 << "0.10";
+    QTest::newRow("0.3") << QByteArray("0.3") << 0.3 << "0.30";
+    QTest::newRow("123456789.12") << QByteArray("123456789.12") << 123456789.12 << "123,456,789.12";
+    QTest::newRow("15 digits") << QByteArray("999999999999999") << 999999999999999.0 << "999,999,999,999,999.00";
+    QTest::newRow("16 digits") << QByteArray("9999999999999999") << 9999999999999999.0
+                               << "10,000,000,000,000,000.00";
+    QTest::newRow("99999999999999.99") << QByteArray("99999999999999.99") << 99999999999999.99
+                                       << "99,999,999,999,999.98";
+    QTest::newRow("99999999999999.995") << QByteArray("99999999999999.995") << 99999999999999.995
+                                        << "100,000,000,000,000.00";
+    QTest::newRow("point last") << QByteArray("1.") << 1.0 << "1.00";
+    QTest::newRow("point first") << QByteArray(".5") << 0.5 << "0.50";
+    QTest::newRow("empty") << QByteArray() << 0.0 << "0.00";
+    QTest::newRow("negative") << QByteArray("-2.5") << -2.5 << "-2.50";
+    QTest::newRow("plus") << QByteArray("+3") << 3.0 << "3.00";
+    QTest::newRow("blank first") << QByteArray(" 4") << 4.0 << "4.00";
+    QTest::newRow("blank last") << QByteArray("4 ") << 4.0 << "4.00";
+    QTest::newRow("thousands comma") << QByteArray("1,234.00") << 1234.0 << "1,234.00";
+    QTest::newRow("two points") << QByteArray("12.5.3") << 12.5 << "12.50";
+    QTest::newRow("exponent") << QByteArray("1e3") << 1000.0 << "1,000.00";
+    QTest::newRow("an exact half cent") << QByteArray("0.125") << 0.125 << "0.12";
+    QTest::newRow("leading zeros") << QByteArray("00012.30") << 12.3 << "12.30";
+    QTest::newRow("letters") << QByteArray("abc") << 0.0 << "0.00";
+    QTest::newRow("15 digits of pi") << QByteArray("3.14159265358979") << 3.14159265358979 << "3.14";
+    QTest::newRow("15 decimals") << QByteArray("0.000000000000001") << 0.000000000000001 << "0.00";
+    QTest::newRow("5.55") << QByteArray("5.55") << 5.55 << "5.55";
+    QTest::newRow("1234567.891") << QByteArray("1234567.891") << 1234567.891 << "1,234,567.89";
+    // Three decimals just below a half cent: read as anything but the
+    // nearest double (the digits times 0.001, say) they round up a cent.
+    QTest::newRow("1.005") << QByteArray("1.005") << 1.005 << "1.00";
+    QTest::newRow("2.675") << QByteArray("2.675") << 2.675 << "2.67";
+    QTest::newRow("1.115") << QByteArray("1.115") << 1.115 << "1.11";
 }
 
-void TestExpensesLogic::amountValueReadsAsTextToNumber()
+void TestExpensesLogic::amountsAreReadBitForBit()
 {
     QFETCH(QByteArray, text);
-    const std::string s = text.toStdString();
-    // The same double, bit for bit.
-    QCOMPARE(expenses::amountValue(s), GlobalModule::textToNumber(s));
+    QFETCH(double, value);
+    QFETCH(QString, money);
+    const std::string amount = text.toStdString();
+    const auto list = expensesOf({{"1", amount.c_str(), "2008", "01", "A"}});
+    const expenses::ExpenseTotals t = expenses::sumExpenses(list, 1, "A");
+    // ==, not QCOMPARE: QCOMPARE forgives the last bits of a double.
+    for (double sum : {t.all, t.year, t.month, t.allOfType, t.yearOfType, t.monthOfType})
+        QVERIFY2(sum == value, qPrintable(QStringLiteral("read as %1").arg(sum, 0, 'g', 17)));
+    QVERIFY(GlobalModule::textToNumber(amount) == value);
+    QVERIFY2(expenses::expenseTotalsText(t).startsWith(QStringLiteral("Total Expenses: $") + money + QChar(13)),
+             qPrintable(expenses::expenseTotalsText(t)));
 }
 
 void TestExpensesLogic::largeListIsSummedInListOrder()

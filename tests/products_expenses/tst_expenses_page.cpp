@@ -341,12 +341,15 @@ void TestExpensesPage::amountAndTotals()
     QCOMPARE(list->cell(2, 1), QStringLiteral("12.5"));
     QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $162.50\n")));
     QVERIFY(totalsText(w).contains(QStringLiteral("Total Expenses of Current Type for Month: $12.50")));
-    // Thousands commas are stored as typed until the field is left.
+    // Thousands commas are stored as typed until the field is left, and
+    // read as thousands commas all along.
     retype(amount, QStringLiteral("1,234.5"));
     QCOMPARE(expense(3).amountPaid(), std::string("1,234.5"));
+    QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $1,384.50\n")));
     leave(field(w, "ExpenseNotesEditField"));
-    QCOMPARE(amount->text(), QStringLiteral("1.00"));
-    QCOMPARE(expense(3).amountPaid(), std::string("1.00"));
+    QCOMPARE(amount->text(), QStringLiteral("1234.50"));
+    QCOMPARE(expense(3).amountPaid(), std::string("1234.50"));
+    QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $1,384.50\n")));
     retype(amount, QStringLiteral("12.5"));
     leave(field(w, "ExpenseNotesEditField"));
     QCOMPARE(amount->text(), QStringLiteral("12.50"));

@@ -135,7 +135,8 @@ void TestProductsLogic::moneyOnLeaving_data()
     QTest::newRow("empty discount stays empty") << "" << true << "";
     QTest::newRow("discount 3") << "3" << true << "3.00";
     QTest::newRow("thousands without commas") << "1234567.891" << false << "1234567.89";
-    QTest::newRow("typed commas read up to the first") << "1,234" << false << "1.00";
+    QTest::newRow("typed thousands commas") << "1,234" << false << "1234.00";
+    QTest::newRow("a comma not between digits ends the number") << "1,,234" << false << "1.00";
     QTest::newRow("no number") << "abc" << true << "0.00";
     QTest::newRow("negative") << "-2.5" << false << "-2.50";
     QTest::newRow("blank is not empty") << " " << true << "0.00";

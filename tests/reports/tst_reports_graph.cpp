@@ -9,6 +9,12 @@
 
 #include <QTest>
 
+#include <QRect>
+#include <QRegularExpression>
+#include <QSize>
+
+#include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace reports;
@@ -50,7 +56,7 @@ class TestGraph : public QObject {
 private Q_SLOTS:
     void series_data();
     void series();
-    void hugeSumsStayFinite();
+    void sumsRunPastTheLargestDouble();
     void axisTop_data();
     void axisTop();
     void layout_data();
@@ -59,6 +65,8 @@ private Q_SLOTS:
     void lines();
     void noSeriesAndLegend();
     void valuesBeyond32BitsDrawInsidePlot();
+    void nothingDrawsOutsideTheFrame_data();
+    void nothingDrawsOutsideTheFrame();
 };
 
 void TestGraph::series_data()
@@ -102,29 +110,28 @@ void TestGraph::series()
     }
 }
 
-void TestGraph::hugeSumsStayFinite()
+void TestGraph::sumsRunPastTheLargestDouble()
 {
+    // The monthly sums are added in list order, as every total is: a month
+    // of 1e308, 1e308 and -1e308 has run past the largest double, one of
+    // 1e308, -1e308 and 1e308 has not.
     OneBasedList<OrderPtr> orders;
     OneBasedList<ExpensePtr> expenses;
-    for (int i = 0; i < 3; ++i) {
-        orders.append(order("2012", "02", "P", "1e308"));
-        expenses.append(expense("2012", "02", "Rent", "-1e308"));
+    for (const char* amount : {"1e308", "1e308", "-1e308"}) {
+        expenses.append(expense("2012", "02", "Rent", amount));
+        orders.append(order("2012", "03", "P", "-1e308"));
     }
+    for (const char* amount : {"1e308", "-1e308", "1e308"})
+        orders.append(order("2012", "02", "P", amount));
     const MonthlySums s = graphSeries(orders, expenses, 2012);
-    QCOMPARE(s.income[1], kLargestGraphValue);
-    QCOMPARE(s.expenses[1], -kLargestGraphValue);
-
-    RecordingPainter p;
-    drawGraph(p, 719, 540, s, GraphKind::Bars);
-    const GraphGeometry g = graphGeometry(719, 540, reports::axisTop(largestMonthlyValue(s)));
-    for (const Op& op : p.ops(Kind::FillRect)) {
-        QVERIFY(op.y >= -10000000 && op.y <= 10000000);
-        QVERIFY(op.height >= -10000000 && op.height <= 10000000);
-    }
-    // The income bar of February fits the plot.
-    const Op bar = p.ops(Kind::FillRect).at(2);
-    QVERIFY(bar.y >= 32);
-    QVERIFY(bar.y + bar.height >= g.bottom - 1 && bar.y + bar.height <= g.bottom);
+    QVERIFY(s.expenses[1] == std::numeric_limits<double>::infinity());
+    QVERIFY(s.income[1] == 1e308);
+    QVERIFY(s.income[2] == -std::numeric_limits<double>::infinity());
+    // The scale comes from the finite months alone.
+    QCOMPARE(largestMonthlyValue(s), 1e308);
+    MonthlySums small = s;
+    small.income[1] = 42;
+    QCOMPARE(largestMonthlyValue(small), 42.0);
 }
 
 void TestGraph::axisTop_data()
@@ -145,7 +152,10 @@ void TestGraph::axisTop_data()
     QTest::newRow("exactly 100,000,000") << 1e8 << qint64(200000000);
     QTest::newRow("1,000,000,000") << 1e9 << qint64(2000000000);
     QTest::newRow("beyond 32 bits") << 5.5e9 << qint64(6000000000);
-    QTest::newRow("held at the largest graph value") << 1e300 << qint64(1000000001000000000);
+    // Held where the axis top's label, 15 digits, still fits left of the plot.
+    QTest::newRow("held at the largest graph value") << 1e300 << qint64(100001000000000);
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << qint64(100001000000000);
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << qint64(10);
 }
 
 void TestGraph::axisTop()
@@ -153,7 +163,8 @@ void TestGraph::axisTop()
     QFETCH(double, largest);
     QFETCH(qint64, top);
     QCOMPARE(reports::axisTop(largest), top);
-    QVERIFY(double(reports::axisTop(largest)) >= std::min(largest, kLargestGraphValue));
+    if (!std::isnan(largest))
+        QVERIFY(double(reports::axisTop(largest)) >= std::min(largest, kLargestGraphValue));
 }
 
 void TestGraph::layout_data()
@@ -332,6 +343,90 @@ void TestGraph::valuesBeyond32BitsDrawInsidePlot()
         const std::optional<Op> topLabel = textOp(p, QStringLiteral("$5000000000"));
         QVERIFY(topLabel);
         QCOMPARE(topLabel->x, g.left - 9 - 7 * 10);
+    }
+}
+
+void TestGraph::nothingDrawsOutsideTheFrame_data()
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<double>("income");     // of March; January holds 1,000 and 500
+    QTest::addColumn<double>("expenses");   // of March
+    QTest::addColumn<QString>("note");      // the words above the plot, if any
+
+    for (const QSize canvas : {QSize(719, 540), QSize(1200, 800)}) {
+        const QString size = QStringLiteral(" %1x%2").arg(canvas.width()).arg(canvas.height());
+        QTest::newRow(qPrintable("ordinary" + size)) << canvas << 300.0 << 200.0 << QString();
+        QTest::newRow(qPrintable("far beyond the axis" + size)) << canvas << 1e300 << 1e15 << QString();
+        QTest::newRow(qPrintable("far below the axis" + size)) << canvas << -1e300 << -5000.0 << QString();
+        QTest::newRow(qPrintable("just below the axis" + size)) << canvas << -1.0 << -600.0 << QString();
+        QTest::newRow(qPrintable("expenses past the largest double" + size))
+            << canvas << 300.0 << inf << "Mar: too large to show";
+        QTest::newRow(qPrintable("income past the largest negative double" + size))
+            << canvas << -inf << 200.0 << "Mar: too large to show";
+        QTest::newRow(qPrintable("both not a number" + size)) << canvas << nan << nan << "Mar: too large to show";
+    }
+}
+
+void TestGraph::nothingDrawsOutsideTheFrame()
+{
+    QFETCH(QSize, canvas);
+    QFETCH(double, income);
+    QFETCH(double, expenses);
+    QFETCH(QString, note);
+    const int width = canvas.width(), height = canvas.height();
+    MonthlySums s;
+    s.income[0] = 1000;
+    s.expenses[0] = 500;
+    s.income[2] = income;
+    s.expenses[2] = expenses;
+    const bool notFinite = !std::isfinite(income) || !std::isfinite(expenses);
+    for (GraphKind kind : {GraphKind::Bars, GraphKind::Lines}) {
+        RecordingPainter p;
+        drawGraph(p, width, height, s, kind);
+        auto where = [](const Op& op) {
+            return QStringLiteral("%1 at %2,%3 size %4,%5 \"%6\"")
+                .arg(int(op.kind)).arg(op.x).arg(op.y).arg(op.width).arg(op.height).arg(op.text);
+        };
+        for (const Op& op : p.ops()) {
+            QRect box;
+            switch (op.kind) {
+            case Kind::Line: box = QRect(QPoint(op.x, op.y), QPoint(op.width, op.height)).normalized(); break;
+            // Courier 12: 7 pixels a character, as the chart counts them,
+            // and 12 above the baseline.
+            case Kind::Text: box = QRect(op.x, op.y - 12, 7 * int(op.text.size()), 12); break;
+            default: box = QRect(op.x, op.y, op.width, op.height).normalized(); break;
+            }
+            QVERIFY2(box.left() >= 0 && box.top() >= 0 && box.x() + box.width() <= width
+                         && box.y() + box.height() <= height,
+                     qPrintable(where(op)));
+            QVERIFY2(!op.text.contains(QLatin1String("inf")) && !op.text.contains(QLatin1String("nan")),
+                     qPrintable(where(op)));
+        }
+        // The scale: whole numbers in plain digits, the top one with "$".
+        static const QRegularExpression scaleLabel(QStringLiteral("^\\$?[0-9]+$"));
+        for (const Op& op : p.ops(Kind::Text).mid(12, 4))
+            QVERIFY2(scaleLabel.match(op.text).hasMatch(), qPrintable(where(op)));
+        const std::optional<Op> shown = textOp(p, note);
+        QCOMPARE(bool(shown), !note.isEmpty());
+        if (shown) {
+            QCOMPARE(shown->colour, kBlack);
+            QVERIFY(shown->y < 32);   // above the plot
+        }
+        // A month that is no number adds nothing to the scale: January is
+        // drawn as in a year of January and March's finite series alone.
+        if (notFinite) {
+            MonthlySums finite = s;
+            for (double* v : {&finite.income[2], &finite.expenses[2]})
+                if (!std::isfinite(*v))
+                    *v = 0;
+            RecordingPainter q;
+            drawGraph(q, width, height, finite, kind);
+            const Kind series = kind == GraphKind::Bars ? Kind::FillRect : Kind::FillOval;
+            QCOMPARE(p.ops(series).at(0), q.ops(series).at(0));
+            QCOMPARE(p.ops(Kind::Text).mid(12, 4), q.ops(Kind::Text).mid(12, 4));   // the scale
+        }
     }
 }
 

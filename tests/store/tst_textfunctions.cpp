@@ -26,6 +26,7 @@ private Q_SLOTS:
     void removeGarbageNeverRunsTheEventLoop();
     void dollarAmount_data();
     void dollarAmount();
+    void dollarAmountOfANumber_data();
     void dollarAmountOfANumber();
     void textToNumber_data();
     void textToNumber();
@@ -168,7 +169,9 @@ void TestTextFunctions::dollarAmount_data()
     QTest::newRow("-123456789.4") << "-123456789.4" << "-123,456,789.40" << "-123456789.40";
     QTest::newRow("negative rounding to zero") << "-0.001" << "0.00" << "0.00";
     QTest::newRow("number then text") << "12.5 dollars" << "12.50" << "12.50";
-    QTest::newRow("commas stop the number") << "1,234.56" << "1.00" << "1.00";
+    QTest::newRow("thousands commas are read") << "1,234.56" << "1,234.56" << "1234.56";
+    QTest::newRow("money text with commas reads back") << "-1,234,567.89" << "-1,234,567.89" << "-1234567.89";
+    QTest::newRow("a comma not between digits ends it") << "1,,234.56" << "1.00" << "1.00";
 }
 
 void TestTextFunctions::dollarAmount()
@@ -182,11 +185,56 @@ void TestTextFunctions::dollarAmount()
     QCOMPARE(QString::fromStdString(convertToDollarAmount(std::string_view(bytes), true)), withoutCommas);
 }
 
+void TestTextFunctions::dollarAmountOfANumber_data()
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<QString>("grouped");   // the totals on screen
+    QTest::addColumn<QString>("plain");     // stored amounts
+    QTest::addColumn<QString>("report");    // the report's column
+    QTest::addColumn<QString>("total");     // a total with its dollar sign
+    QTest::newRow("12.5") << 12.5 << "12.50" << "12.50" << "12.50" << "$12.50";
+    QTest::newRow("negative thousands") << -98765.432 << "-98,765.43" << "-98765.43" << "-98765.43" << "$-98,765.43";
+    QTest::newRow("zero") << 0.0 << "0.00" << "0.00" << ".00" << "$0.00";
+    QTest::newRow("negative zero") << -0.0 << "0.00" << "0.00" << ".00" << "$0.00";
+    QTest::newRow("negative half") << -0.5 << "-0.50" << "-0.50" << "-.50" << "$-0.50";
+    QTest::newRow("rounds to zero: no sign") << -0.004 << "0.00" << "0.00" << ".00" << "$0.00";
+    QTest::newRow("largest double, every digit")
+        << std::numeric_limits<double>::max() << "" << "" << "" << "";
+    // A total that ran past the largest double shows the same words in
+    // every form, with no dollar sign: never 0.00, inf or nan.
+    QTest::newRow("infinity") << inf << "too large to show" << "too large to show" << "too large to show"
+                              << "too large to show";
+    QTest::newRow("minus infinity") << -inf << "too large to show" << "too large to show" << "too large to show"
+                                    << "too large to show";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "too large to show"
+                                  << "too large to show" << "too large to show" << "too large to show";
+}
+
 void TestTextFunctions::dollarAmountOfANumber()
 {
-    QCOMPARE(convertToDollarAmount(12.5, true), std::string("12.50"));
-    QCOMPARE(convertToDollarAmount(-98765.432, false), std::string("-98,765.43"));
-    QCOMPARE(convertToDollarAmount(std::numeric_limits<double>::infinity(), false), std::string("0.00"));
+    QFETCH(double, amount);
+    QFETCH(QString, grouped);
+    QFETCH(QString, plain);
+    QFETCH(QString, report);
+    QFETCH(QString, total);
+    if (grouped.isEmpty()) {
+        // 309 whole digits: grouped by three, read back to the same double.
+        const std::string p = formatMoney(amount, MoneyForm::Plain);
+        QCOMPARE(p.size(), std::size_t(309 + 3));
+        QCOMPARE(formatMoney(amount, MoneyForm::Grouped).size(), std::size_t(309 + 102 + 3));
+        QCOMPARE(formatMoney(amount, MoneyForm::Report), p);
+        QCOMPARE(dollarText(amount), "$" + formatMoney(amount, MoneyForm::Grouped));
+        QCOMPARE(GlobalModule::textToNumber(p), amount);
+        QCOMPARE(GlobalModule::textToNumber(formatMoney(amount, MoneyForm::Grouped)), amount);
+        return;
+    }
+    QCOMPARE(QString::fromStdString(formatMoney(amount, MoneyForm::Grouped)), grouped);
+    QCOMPARE(QString::fromStdString(formatMoney(amount, MoneyForm::Plain)), plain);
+    QCOMPARE(QString::fromStdString(formatMoney(amount, MoneyForm::Report)), report);
+    QCOMPARE(QString::fromStdString(dollarText(amount)), total);
+    QCOMPARE(QString::fromStdString(convertToDollarAmount(amount, false)), grouped);
+    QCOMPARE(QString::fromStdString(convertToDollarAmount(amount, true)), plain);
 }
 
 void TestTextFunctions::textToNumber_data()
@@ -205,7 +253,23 @@ void TestTextFunctions::textToNumber_data()
     QTest::newRow("exponent") << "1e3" << 1000.0;
     QTest::newRow("negative exponent") << "25E-1" << 2.5;
     QTest::newRow("exponent without digits") << "2e" << 2.0;
-    QTest::newRow("comma stops") << "1,234" << 1.0;
+    // A comma between two digits of the whole part is a thousands separator
+    // and is skipped; any other comma ends the number where it stands.
+    QTest::newRow("thousands comma") << "1,234" << 1234.0;
+    QTest::newRow("money text with commas") << "1,000.00" << 1000.0;
+    QTest::newRow("commas in any place between digits") << "12,5" << 125.0;
+    QTest::newRow("negative, two commas") << "-1,234,567.5" << -1234567.5;
+    QTest::newRow("after blanks and a plus sign") << "  +1,000" << 1000.0;
+    QTest::newRow("thousands then exponent") << "1,000e3" << 1000000.0;
+    QTest::newRow("two commas end it") << "1,,000" << 1.0;
+    QTest::newRow("comma first: no number") << ",5" << 0.0;
+    QTest::newRow("comma after the sign: no number") << "-,5" << 0.0;
+    QTest::newRow("comma last") << "5," << 5.0;
+    QTest::newRow("comma before the point") << "1,.5" << 1.0;
+    QTest::newRow("comma in the fraction ends it") << "1.5,5" << 1.5;
+    QTest::newRow("comma in the exponent ends it") << "1e1,0" << 10.0;
+    QTest::newRow("a long text with commas, whole")
+        << QStringLiteral("1,234").repeated(4) + QStringLiteral(".5") << 1234123412341234.5;
     QTest::newRow("count line") << "12 Orders:" << 12.0;
     QTest::newRow("unit after number") << "12.50 USD" << 12.5;
     QTest::newRow("lone minus") << "-" << 0.0;
