@@ -267,9 +267,11 @@ void OrdersPage::AmountPaidEditField_TextChange()
     if (!editorMayStore())
         return;
     recordlist::cleanAndWriteBack(AmountPaidEditField, recordlist::CaretAfter::FieldText);
-    // Stored as typed: the totals read it as leaving the field will, through
-    // the one text-to-number conversion (thousands commas included).
-    selectedOrder().setAmountPaid(toBytes(AmountPaidEditField->text()));
+    // Stored as typed less its commas, with as many decimals as typed; the
+    // field keeps the commas until it is left.
+    QString amount = AmountPaidEditField->text();
+    amount.remove(QLatin1Char(','));
+    selectedOrder().setAmountPaid(toBytes(amount));
     updateTotalIncomeText();
     markDocumentChanged();
 }

@@ -403,10 +403,10 @@ void TestOrderEditor::amountPaid()
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->setFocus(Qt::MouseFocusReason);
     guitest::control<platform::EditField>(w, "AmountPaidEditField")->selectAll();
     QTest::keyClicks(guitest::control<platform::EditField>(w, "AmountPaidEditField"), QStringLiteral("1,234.5"));
-    // Stored as typed at every keystroke, thousands commas included, which
-    // the totals read as thousands commas; the totals follow each keystroke.
+    // Stored without commas at every keystroke; the field keeps them; the
+    // totals follow each keystroke.
     QCOMPARE(guitest::control<platform::EditField>(w, "AmountPaidEditField")->text(), QStringLiteral("1,234.5"));
-    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("1,234.5"));
+    QCOMPARE(text(order(2).amountPaid()), QStringLiteral("1234.5"));
     QCOMPARE(guitest::control<QLabel>(w, "TotalIncomeText")->text(),
              QStringLiteral("Total Income: $1,244.50\n  Total Income for 2026: $1,244.50\n"
                             "  Total Income for January 2026: $1,244.50"));
