@@ -11,6 +11,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStylePainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QToolButton>
@@ -312,6 +313,12 @@ void EditFieldDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
         QStyledItemDelegate::setEditorData(editor, index);
 }
 
+void EditFieldDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = shownText(option->text);
+}
+
 // ---- PopupMenu ----
 
 PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
@@ -352,6 +359,21 @@ void PopupMenu::removeAllRows()
     ++silent_;
     clear();
     --silent_;
+}
+
+void PopupMenu::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shownText(option.currentText);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 // ---- UpDownArrows ----

@@ -116,6 +116,9 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+protected:
+    // A cell shows the start of a long text only.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 class PopupMenu final : public QComboBox {
@@ -138,6 +141,9 @@ public:
     QString text() const { return currentIndex() >= 0 ? currentText() : QString(); }
 Q_SIGNALS:
     void change();
+protected:
+    // As QComboBox paints, showing the start of a long row's text only.
+    void paintEvent(QPaintEvent* event) override;
 private:
     int silent_ = 0;
 };
