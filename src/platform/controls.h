@@ -56,9 +56,9 @@ public:
     // and every paint); the field draws the part around the caret itself
     // (LongTextDisplay). A field shows no more than a few hundred characters.
     static constexpr int kLaidOutWholeUpTo = 16 * 1024;
-    // The text, kept whole. Hides QLineEdit::setText, which it calls: a long
-    // text is taken from Qt's line edit's layout before it arrives. (Set
-    // through QLineEdit::setText, a long text is laid out once.)
+    // Sets the text, kept whole. Hides QLineEdit::setText, which it calls,
+    // so that Qt's line edit stops laying out its text before a long one
+    // arrives. (Set through QLineEdit::setText, a long text is laid out once.)
     void setText(const QString& text);
     // True while the field draws its text itself.
     bool drawsLongText() const { return drawsLongText_; }

@@ -232,6 +232,8 @@ void TestEditField::longTextEditsAsQtDoes_data()
     QTest::newRow("cut and paste") << middle << QStringList{"Shift+Ctrl+Right", "Ctrl+X", "End", "Ctrl+V"};
     QTest::newRow("copy and paste") << middle << QStringList{"Shift+Ctrl+Left", "Ctrl+C", "Home", "Ctrl+V"};
     QTest::newRow("select all and type") << middle << QStringList{"Ctrl+A", "Ctrl+C", "short", "Ctrl+Z"};
+    // Bound where the desktop's keys are X11's (xcb), nothing elsewhere.
+    QTest::newRow("to the end of the line") << middle << QStringList{"Ctrl+K", "Ctrl+V", "Ctrl+Z"};
     QTest::newRow("inside the long word") << end - 10 << QStringList{"Ctrl+Left", "Ctrl+Left", "Shift+Ctrl+Right"};
 }
 
