@@ -128,7 +128,11 @@ void writeOrder(Lines& out, Random& r, const Shape& shape, int i)
         out.empty(4);
     }
     out.line(std::to_string(1 + r.below(5)));                              // quantity
-    out.line(r.below(20) == 0 ? "Customer called about delivery" : "");    // notes
+    const bool notes = r.below(20) == 0;
+    if (shape.hugeNotesBytes > 0 && i == shape.orders)
+        out.line(hugeNotesText(shape.hugeNotesBytes));
+    else
+        out.line(notes ? "Customer called about delivery" : "");           // notes
     out.line(money(500 + r.below(20000)));                                 // amount paid
     out.empty(CompanyFile::kOrderLines - 22);
 }
@@ -173,11 +177,31 @@ void writeExpense(Lines& out, Random& r, const Shape& shape, const std::vector<s
 
 } // namespace
 
+std::string hugeNotesText(int bytes)
+{
+    // Words of a letter's length, one of them with two-byte characters, so
+    // that the text is laid out as a user's text would be.
+    static const char* const kWords[] = {"Customer ", "called ", "about ", "delivery, ", "left ", "parcel ",
+                                         "with ", "neighbour ", "Müller ", "at ", "number ", "12; "};
+    std::string text;
+    text.reserve(std::size_t(std::max(0, bytes)));
+    for (std::size_t k = 0; text.size() < std::size_t(std::max(0, bytes)); ++k)
+        text += kWords[k % std::size(kWords)];
+    // Cut at a character boundary, then filled up with ASCII.
+    text.resize(std::size_t(std::max(0, bytes)));
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+        text.pop_back();
+    text.resize(std::size_t(std::max(0, bytes)), 'n');
+    return text;
+}
+
 QByteArray generateFile(const Shape& shape)
 {
     Random r;
     Lines out(std::size_t(std::max(0, shape.orders)) * 260 + std::size_t(std::max(0, shape.expenses)) * 90
-              + std::size_t(std::max(0, shape.products)) * 120);
+              + std::size_t(std::max(0, shape.products)) * 120 + std::size_t(std::max(0, shape.hugeNotesBytes)));
     out.line(std::to_string(shape.orders) + " Orders:");
     for (int i = 1; i <= shape.orders; ++i) {
         if (shape.emptyRecords)
@@ -223,7 +247,7 @@ bool parseCount(const char* text, int& out)
 
 } // namespace
 
-bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot, bool allowTypes)
+bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot, bool allowTypes, bool allowHugeField)
 {
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
@@ -239,10 +263,12 @@ bool parseOptions(int argc, char* argv[], Options& o, bool allowScreenshot, bool
                     : a == "--products" ? &o.products
                     : a == "--expenses" ? &o.expenses
                     : a == "--repeat" ? &o.repeat
-                    : allowTypes && a == "--types" ? &o.types : nullptr;
+                    : allowTypes && a == "--types" ? &o.types
+                    : allowHugeField && a == "--huge-field" ? &o.hugeField : nullptr;
         if (!target || k + 1 >= argc || !parseCount(argv[k + 1], *target) || (target == &o.types && o.types < 1)) {
-            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N] [--empty-records]%s%s\n",
-                         argv[0], allowTypes ? " [--types N]" : "", allowScreenshot ? " [--screenshot PATH]" : "");
+            std::fprintf(stderr, "usage: %s [--orders N] [--products N] [--expenses N] [--repeat N] [--empty-records]%s%s%s\n",
+                         argv[0], allowTypes ? " [--types N]" : "", allowHugeField ? " [--huge-field BYTES]" : "",
+                         allowScreenshot ? " [--screenshot PATH]" : "");
             return false;
         }
         ++k;

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace GeneratedCompany {
 
 struct Shape {
@@ -26,6 +28,9 @@ struct Shape {
     // this number or followed by "Expense Type 24" and on; every expense is
     // of one of them.
     int expenseTypes = 23;
+    // More than 0: the last order's notes are one line of this many bytes
+    // (words, some of them not ASCII), as a user's pasted document would be.
+    int hugeNotesBytes = 0;
 };
 
 // The company as a company data file, byte for byte as the application
@@ -42,11 +47,18 @@ struct Options {
     bool emptyRecords = false; // --empty-records
     QString screenshot;   // --screenshot PATH
     int types = 23;       // --types N
+    int hugeField = 0;    // --huge-field BYTES
 };
 
 // Reads --orders N, --products N, --expenses N, --repeat N, --empty-records,
-// with allowScreenshot --screenshot PATH and with allowTypes --types N (N at
-// least 1). Prints the usage and returns false on anything else.
-bool parseOptions(int argc, char* argv[], Options& out, bool allowScreenshot, bool allowTypes = false);
+// with allowScreenshot --screenshot PATH, with allowTypes --types N (N at
+// least 1) and with allowHugeField --huge-field BYTES. Prints the usage and
+// returns false on anything else.
+bool parseOptions(int argc, char* argv[], Options& out, bool allowScreenshot, bool allowTypes = false,
+                  bool allowHugeField = false);
+
+// The text of a huge notes field: bytes bytes of words, valid UTF-8, none of
+// them a character that the editors' cleaning removes.
+std::string hugeNotesText(int bytes);
 
 } // namespace GeneratedCompany

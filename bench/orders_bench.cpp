@@ -19,6 +19,14 @@
 //   RESULT keystroke_vs_read <ratio>
 //   RESULT replace_vs_read <ratio>
 //   RESULT delete_vs_read <ratio>
+//
+// With --huge-field BYTES it times instead the same company twice, once as
+// generated and once with the last order's notes a single line of BYTES
+// bytes: the open sequence (which ends with that order shown) and selecting
+// that order again after its neighbour, each as the best of --repeat runs,
+// and prints the huge company's times as ratios to the plain one's:
+//   RESULT huge_field_open_vs_plain <ratio>
+//   RESULT huge_field_select_vs_plain <ratio>
 
 #include "benchfloor.h"
 #include "benchwindow.h"
@@ -72,12 +80,102 @@ void closeMainWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Opens path in a fresh main window and returns it once the last order is
+// shown, with the time from showing the window (the open timer's wait left
+// out) in openMs; nullptr when the open ended otherwise.
+MainWindow* openCompany(const QString& path, int orders, const platform::ScriptedDialogs& dialogs, double& openMs)
+{
+    closeMainWindow();
+    GlobalModule::orders.clear();
+    GlobalModule::products.clear();
+    GlobalModule::expenses.clear();
+    GlobalModule::expenseTypes.clear();
+    GlobalModule::databaseFile = path;
+    QElapsedTimer t;
+    t.start();
+    MainWindow* w = BenchWindow::openAndWait();
+    const double waited = control<QTimer>(w, "OpenTimer")->interval();
+    w->repaint();
+    openMs = std::max(0.0, ms(t) - waited);
+    const int count = GlobalModule::orders.count();
+    if (count != orders || control<platform::ListBox>(w, "OrdersListBox")->listIndex() != count - 1
+        || control<platform::EditField>(w, "OrderNumberEditField")->text() != QString::number(count)
+        || !dialogs.messages().isEmpty()) {
+        std::fprintf(stderr, "the open sequence did not end with the last order shown\n");
+        for (const QString& m : dialogs.messages())
+            std::fprintf(stderr, "  message: %s\n", qPrintable(m));
+        return nullptr;
+    }
+    return w;
+}
+
+// The huge field's benchmark (--huge-field BYTES): the plain company and the
+// one with a huge notes field, opened and the last order selected again.
+int hugeFieldRuns(const GeneratedCompany::Options& o, const QTemporaryDir& dir)
+{
+    struct Company {
+        QString path;
+        BenchFloor::Timing open, select;
+    } plain, huge;
+    plain.path = dir.filePath(QStringLiteral("orders-bench-plain.kvd"));
+    huge.path = dir.filePath(QStringLiteral("orders-bench-huge-field.kvd"));
+    const GeneratedCompany::Shape shape{.orders = o.orders, .products = o.products, .expenses = o.expenses,
+                                        .ordersInDateOrder = true};
+    GeneratedCompany::Shape hugeShape = shape;
+    hugeShape.hugeNotesBytes = o.hugeField;
+    BenchFloor::GeneratedFile plainFile, hugeFile;
+    if (!BenchFloor::writeGeneratedFile(shape, plain.path, plainFile)
+        || !BenchFloor::writeGeneratedFile(hugeShape, huge.path, hugeFile))
+        return 1;
+    std::printf("company: %d orders, %d products, %d expenses; %.1f MB, with the huge notes field %.1f MB\n",
+                o.orders, o.products, o.expenses, double(plainFile.bytes) / 1e6, double(hugeFile.bytes) / 1e6);
+
+    platform::ScriptedDialogs dialogs;
+    QElapsedTimer t;
+    const std::string expectedNotes = GeneratedCompany::hugeNotesText(o.hugeField);
+    for (int run = 0; run < o.repeat; ++run) {
+        // The two companies take turns, so that a busy moment of the machine
+        // falls on both alike.
+        for (Company* c : {&plain, &huge}) {
+            double openMs = 0;
+            MainWindow* w = openCompany(c->path, o.orders, dialogs, openMs);
+            if (!w)
+                return 1;
+            c->open.add(openMs);
+            auto* list = control<platform::ListBox>(w, "OrdersListBox");
+            const int last = list->rowCount() - 1;
+            list->setListIndex(last - 1);
+            w->repaint();
+            t.start();
+            list->setListIndex(last);
+            w->repaint();
+            c->select.add(ms(t));
+            const QString notes = control<platform::EditField>(w, "NotesEditField")->text();
+            if (c == &huge && notes.toStdString() != expectedNotes) {
+                std::fprintf(stderr, "the huge notes field is not shown whole (%lld characters)\n",
+                             static_cast<long long>(notes.size()));
+                return 1;
+            }
+        }
+    }
+    closeMainWindow();
+    std::printf("best of %d runs (first run, cold, in brackets):\n", o.repeat);
+    std::printf("open, plain:                 %9.2f ms  (%.2f)\n", plain.open.best, plain.open.first);
+    std::printf("open, huge notes field:      %9.2f ms  (%.2f)\n", huge.open.best, huge.open.first);
+    std::printf("select last order, plain:    %9.2f ms  (%.2f)\n", plain.select.best, plain.select.first);
+    std::printf("select last order, huge:     %9.2f ms  (%.2f)\n", huge.select.best, huge.select.first);
+    std::printf("peak memory: %.0f MB\n", BenchFloor::peakRssBytes() / 1048576.0);
+    std::printf("RESULT huge_field_open_vs_plain %.3f\n", huge.open.best / plain.open.best);
+    std::printf("RESULT huge_field_select_vs_plain %.3f\n", huge.select.best / plain.select.best);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     GeneratedCompany::Options o;
-    if (!GeneratedCompany::parseOptions(argc, argv, o, true))
+    if (!GeneratedCompany::parseOptions(argc, argv, o, true, false, true))
         return 2;
     o.orders = std::max(o.orders, 10);
     o.repeat = std::max(1, o.repeat);
@@ -85,6 +183,12 @@ int main(int argc, char* argv[])
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
+    if (o.hugeField > 0) {
+        BenchWindow::useOffscreenUnlessSet();
+        QApplication app(argc, argv);
+        BenchWindow::setUp();
+        return hugeFieldRuns(o, dir);
+    }
     const QString path = dir.filePath(QStringLiteral("orders-bench.kvd"));
     BenchFloor::GeneratedFile file;
     if (!BenchFloor::writeGeneratedFile(
@@ -105,27 +209,13 @@ int main(int argc, char* argv[])
         // The floor after the first run, which must be cold.
         if (run == 1)
             floor = BenchFloor::measureFloor(path, file.lines, o.repeat);
-        closeMainWindow();
-        GlobalModule::orders.clear();
-        GlobalModule::products.clear();
-        GlobalModule::expenses.clear();
-        GlobalModule::expenseTypes.clear();
-        GlobalModule::databaseFile = path;
-
         // Open: from showing the window to the last order selected and shown.
-        t.start();
-        MainWindow* w = BenchWindow::openAndWait();
-        const double waited = control<QTimer>(w, "OpenTimer")->interval();
-        w->repaint();
-        open.add(std::max(0.0, ms(t) - waited));
-        const int count = GlobalModule::orders.count();
-        if (count != o.orders || control<platform::ListBox>(w, "OrdersListBox")->listIndex() != count - 1
-            || control<platform::EditField>(w, "OrderNumberEditField")->text() != QString::number(count) || !dialogs.messages().isEmpty()) {
-            std::fprintf(stderr, "the open sequence did not end with the last order shown\n");
-            for (const QString& m : dialogs.messages())
-                std::fprintf(stderr, "  message: %s\n", qPrintable(m));
+        double openMs = 0;
+        MainWindow* w = openCompany(path, o.orders, dialogs, openMs);
+        if (!w)
             return 1;
-        }
+        open.add(openMs);
+        const int count = GlobalModule::orders.count();
         auto* ordersList = control<platform::ListBox>(w, "OrdersListBox");
         auto* amountPaid = control<platform::EditField>(w, "AmountPaidEditField");
         auto* yearOrdered = control<platform::EditField>(w, "YearOrderedEditField");

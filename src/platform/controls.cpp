@@ -1,9 +1,17 @@
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/listbox.h"
+#include "platform/longtextdisplay.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <QStylePainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QToolButton>
@@ -20,9 +28,31 @@ EditField::EditField(QWidget* parent) : QLineEdit(parent)
     // QLineEdit cuts every text, the program's included, at 32,767
     // characters by default; a field without a limit takes any length.
     setMaxLength(std::numeric_limits<int>::max());
+    // Connected first, so that a text that grew or shrank past the limit of
+    // Qt's layout is drawn the right way before anyone else hears of it.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        mayRedo_ = false;
+        fitDisplayTo(t.size());
+    });
+    // Qt's line edit asks for repaints of its own (empty) layout only.
+    const auto repaintLongText = [this] {
+        if (drawsLongText_)
+            update();
+    };
+    connect(this, &QLineEdit::cursorPositionChanged, this, repaintLongText);
+    connect(this, &QLineEdit::selectionChanged, this, repaintLongText);
 }
 
-namespace {
+EditField::~EditField()
+{
+    // Qt's line edit overwrites a text it did not show before it lets go of
+    // it (a copy, when the text is shared): there is no secret here to hide.
+    if (drawsLongText_) {
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(QString());
+    }
+}
+
 // Holds what the user adds to the limit: an edit is accepted when the text
 // ends within the limit or shorter than it was, so a text already over the
 // limit only ever gets shorter. QLineEdit runs the validator for the
@@ -31,10 +61,12 @@ namespace {
 // validates, while every edit by the user (typing, pasting, dropping,
 // deleting) is in the history by then: that tells the two apart. While it
 // runs, the field already holds the edited text, so the length before the
-// edit is kept apart, updated on every accepted change.
+// edit is kept apart, updated on every accepted change. An edit refused
+// whole that was more than one typed key (a paste or a drop) is told to the
+// user once the edit has ended.
 class LengthLimitValidator final : public QValidator {
 public:
-    LengthLimitValidator(QLineEdit* field, int limit) : QValidator(field), field_(field), limit_(limit)
+    LengthLimitValidator(EditField* field, int limit) : QValidator(field), field_(field), limit_(limit)
     {
         before_ = int(field->text().size());
         connect(field, &QLineEdit::textChanged, this, [this](const QString& t) { before_ = int(t.size()); });
@@ -44,14 +76,18 @@ public:
         const bool byProgram = !field_->isUndoAvailable();
         if (byProgram || input.size() <= limit_ || input.size() < before_)
             return Acceptable;
+        if (!field_->typingOneKey_ && input.size() > before_) {
+            const QString message =
+                QStringLiteral("The text was not added: this field holds at most %1 characters.").arg(limit_);
+            QMetaObject::invokeMethod(field_, [message] { showMessage(message); }, Qt::QueuedConnection);
+        }
         return Invalid;
     }
 private:
-    QLineEdit* field_;
+    EditField* field_;
     int limit_;
     int before_ = 0;
 };
-} // namespace
 
 void EditField::setLengthLimit(int limit)
 {
@@ -68,6 +104,87 @@ int EditField::selStart() const
 int EditField::selLength() const
 {
     return hasSelectedText() ? int(selectedText().size()) : 0;
+}
+
+void EditField::setText(const QString& text)
+{
+    if (text.size() > kLaidOutWholeUpTo)
+        fitDisplayTo(text.size());
+    QLineEdit::setText(text);
+}
+
+void EditField::fitDisplayTo(qsizetype length)
+{
+    const bool drawnHere = length > kLaidOutWholeUpTo;
+    if (drawnHere == drawsLongText_)
+        return;
+    // (The display is kept when the text gets shorter: this may run inside
+    // one of its own handlers.)
+    if (drawnHere && !longText_)
+        longText_ = std::make_unique<LongTextDisplay>(*this);
+    drawsLongText_ = drawnHere;
+    // The echo mode brings input method hints for passwords along; the
+    // field's own stay.
+    const Qt::InputMethodHints hints = inputMethodHints();
+    setEchoMode(drawnHere ? QLineEdit::NoEcho : QLineEdit::Normal);
+    setInputMethodHints(hints);
+    update();
+}
+
+void EditField::withTextLaidOut(void (QLineEdit::*command)())
+{
+    // Laid out once for the command: Qt's line edit undoes only while it
+    // lays out its text (otherwise its undo empties the field).
+    fitDisplayTo(0);
+    (this->*command)();
+    fitDisplayTo(text().size());
+}
+
+void EditField::undoEdit()
+{
+    if (!drawsLongText_) {
+        undo();
+    } else if (canUndo()) {
+        withTextLaidOut(&QLineEdit::undo);
+        mayRedo_ = true;
+    }
+}
+
+void EditField::redoEdit()
+{
+    if (!drawsLongText_) {
+        redo();
+    } else if (canRedo()) {
+        withTextLaidOut(&QLineEdit::redo);
+        mayRedo_ = true;
+    }
+}
+
+bool EditField::canUndo() const
+{
+    // Qt's line edit tells what it can undo only while it lays out its text;
+    // a long text the user changed may have something to undo.
+    return !isReadOnly() && (isUndoAvailable() || (drawsLongText_ && isModified()));
+}
+
+bool EditField::canRedo() const
+{
+    // Likewise: what was undone may be redone until the next change.
+    return !isReadOnly() && (isRedoAvailable() || (drawsLongText_ && mayRedo_));
+}
+
+void EditField::copySelection()
+{
+    if (hasSelectedText())
+        QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void EditField::cutSelection()
+{
+    if (isReadOnly() || !hasSelectedText())
+        return;
+    copySelection();
+    del();
 }
 
 void EditField::focusInEvent(QFocusEvent* event)
@@ -88,6 +205,118 @@ void EditField::focusOutEvent(QFocusEvent* event)
         focused_ = false;
         Q_EMIT lostFocus();
     }
+}
+
+void EditField::paintEvent(QPaintEvent* event)
+{
+    if (drawsLongText_)
+        longText_->paint();
+    else
+        QLineEdit::paintEvent(event);
+}
+
+void EditField::keyPressEvent(QKeyEvent* event)
+{
+    if (drawsLongText_ && longText_->keyPress(event))
+        return;
+    // One key typed, which the length limit simply does not take, or a
+    // paste (Ctrl+V may come with the text "v"), which it refuses whole.
+    const QString typed = event->text();
+    const bool oneKey = typed.size() == 1 && typed.at(0).isPrint()
+                        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+                        && !event->matches(QKeySequence::Paste);
+    QScopedValueRollback<bool> typing(typingOneKey_, oneKey);
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditField::mousePressEvent(QMouseEvent* event)
+{
+    if (drawsLongText_)
+        longText_->mousePress(event);
+    else
+        QLineEdit::mousePressEvent(event);
+}
+
+void EditField::mouseMoveEvent(QMouseEvent* event)
+{
+    if (drawsLongText_)
+        longText_->mouseMove(event);
+    else
+        QLineEdit::mouseMoveEvent(event);
+}
+
+void EditField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (drawsLongText_)
+        longText_->mouseRelease(event);
+    else
+        QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (drawsLongText_)
+        longText_->mouseDoubleClick(event);
+    else
+        QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void EditField::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (drawsLongText_)
+        longText_->contextMenu(event);
+    else
+        QLineEdit::contextMenuEvent(event);
+}
+
+void EditField::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (drawsLongText_)
+        longText_->dragMove(event);
+    else
+        QLineEdit::dragEnterEvent(event);
+}
+
+void EditField::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (drawsLongText_)
+        longText_->dragMove(event);
+    else
+        QLineEdit::dragMoveEvent(event);
+}
+
+void EditField::dropEvent(QDropEvent* event)
+{
+    if (drawsLongText_)
+        longText_->drop(event);
+    else
+        QLineEdit::dropEvent(event);
+}
+
+// ---- EditFieldDelegate ----
+
+QWidget* EditFieldDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return nullptr;
+    auto* editor = new EditField(parent);
+    // As Qt's own cell editor: framed where the style draws a frame there.
+    editor->setFrame(editor->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editor));
+    return editor;
+}
+
+void EditFieldDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    if (auto* field = qobject_cast<EditField*>(editor))
+        field->setText(index.data(Qt::EditRole).toString());
+    else
+        QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void EditFieldDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = shownText(option->text);
 }
 
 // ---- PopupMenu ----
@@ -130,6 +359,21 @@ void PopupMenu::removeAllRows()
     ++silent_;
     clear();
     --silent_;
+}
+
+void PopupMenu::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = shownText(option.currentText);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+        option.currentText = placeholderText();
+    }
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 // ---- UpDownArrows ----

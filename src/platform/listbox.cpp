@@ -19,6 +19,14 @@ bool isTemporaryFocusLoss(Qt::FocusReason reason)
     return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
+QString shownText(QString text)
+{
+    constexpr qsizetype kShown = 4096;
+    if (text.size() > kShown)
+        text.truncate(text.at(kShown - 1).isHighSurrogate() ? kShown - 1 : kShown);
+    return text;
+}
+
 // ---- ListRowModel ----
 
 namespace {
@@ -283,7 +291,7 @@ QVariant ListRowModel::data(const QModelIndex& index, int role) const
     const Row& r = rows_[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-        return r.sourced ? sourcedCell(index.row(), index.column()) : r.cells.value(index.column());
+        return shownText(r.sourced ? sourcedCell(index.row(), index.column()) : r.cells.value(index.column()));
     case Qt::TextAlignmentRole:
         if (index.column() < alignments_.size() && alignments_.at(index.column()) != Qt::Alignment())
             return int(alignments_.at(index.column()).toInt());

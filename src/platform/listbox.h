@@ -32,6 +32,12 @@ namespace platform {
 // had the focus gets it back and is still the window's focused control.
 bool isTemporaryFocusLoss(Qt::FocusReason reason);
 
+// What a list cell or a popup shows of a text: the whole of it up to 4,096
+// characters, the start of a longer one. A cell or a popup shows far fewer
+// characters and elides the rest at its width; Qt lays out the whole text
+// it is given, at every paint, before it elides it.
+QString shownText(QString text);
+
 // The rows of a list box: texts per cell and a bold flag per cell.
 //
 // Every way of adding rows first makes room for them and only then tells

@@ -1,5 +1,6 @@
 #include "platform/menubar.h"
 
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 
 #include <QAbstractSpinBox>
@@ -320,9 +321,12 @@ void MenuBar::enableTextEditingItems()
     const TextTarget t = focusedTextField();
     bool undo = false, cut = false, copy = false, paste = false, clear = false;
     if (t.line) {
-        const bool plainEcho = t.line->echoMode() == QLineEdit::Normal;
+        // An edit field that draws a long text itself has Qt's line edit show
+        // none of it; its text is not hidden from copying.
+        const auto* field = qobject_cast<const EditField*>(t.line);
+        const bool plainEcho = t.line->echoMode() == QLineEdit::Normal || (field && field->drawsLongText());
         const bool editable = !t.line->isReadOnly();
-        undo = editable && t.line->isUndoAvailable();
+        undo = editable && (field ? field->canUndo() : t.line->isUndoAvailable());
         copy = plainEcho && t.line->hasSelectedText();
         cut = copy && editable;
         clear = editable && t.line->hasSelectedText();
@@ -358,7 +362,15 @@ void MenuBar::enableTextEditingItems()
 void MenuBar::runTextCommand(TextCommand command)
 {
     const TextTarget t = focusedTextField();
-    if (t.line) {
+    if (auto* field = qobject_cast<EditField*>(t.line)) {
+        switch (command) {
+        case TextCommand::Undo: field->undoEdit(); break;
+        case TextCommand::Cut: field->cutSelection(); break;
+        case TextCommand::Copy: field->copySelection(); break;
+        case TextCommand::Paste: field->paste(); break;
+        case TextCommand::Clear: field->del(); break;
+        }
+    } else if (t.line) {
         switch (command) {
         case TextCommand::Undo: t.line->undo(); break;
         case TextCommand::Cut: t.line->cut(); break;

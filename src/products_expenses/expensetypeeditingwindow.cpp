@@ -2,6 +2,7 @@
 
 #include "products_expenses/expensetypeedits.h"
 #include "products_expenses/expensetyperowmodel.h"
+#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "products_expenses/pacedpump.h"
@@ -25,6 +26,8 @@ ExpenseTypeListBox::ExpenseTypeListBox(QWidget* parent)
     : QListView(parent), model_(new expenses::ExpenseTypeRowModel(this))
 {
     setModel(model_);
+    // A name of any length is edited whole.
+    setItemDelegate(new platform::EditFieldDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);   // edits begin by program

@@ -1,5 +1,6 @@
 #include "reports/labeldialogs.h"
 
+#include "platform/controls.h"
 #include "reports/labels.h"
 #include "reports/pagesetup.h"
 #include "reports/printing.h"
@@ -255,7 +256,7 @@ void ReturnAddressWindow::ReturnAddressLineEditField_Open(int line)
 {
     // The hint is the field's placeholder, shown by the field while it is
     // empty: it is never the field's text, so it is never stored or printed.
-    QLineEdit* field = ReturnAddressLineEditFields[line];
+    platform::EditField* field = ReturnAddressLineEditFields[line];
     field->setPlaceholderText(QStringLiteral("Return Address Line %1").arg(line + 1));
     field->setToolTip(QStringLiteral("Address line %1").arg(line + 1));
     field->setText(toQString(*storedReturnLine(line)));
@@ -265,7 +266,7 @@ void ReturnAddressWindow::ReturnAddressLineEditField_TextChange(int line)
 {
     if (!gateOpen(OpenTimer))
         return;
-    QLineEdit* field = ReturnAddressLineEditFields[line];
+    platform::EditField* field = ReturnAddressLineEditFields[line];
     const QString cleaned = GlobalModule::removeGarbageCharacters(field->text());
     if (cleaned != field->text()) {
         // Put the cleaned text back with the caret after the same kept

@@ -16,6 +16,10 @@
 
 class QLabel;
 class QLineEdit;
+
+namespace platform {
+class EditField;
+} // namespace platform
 class QPushButton;
 class QTimer;
 
@@ -73,7 +77,7 @@ private:
 
     QPushButton* PrintButton = nullptr;
     QPushButton* CancelButton = nullptr;
-    QLineEdit* ReturnAddressLineEditFields[4] = {};
+    platform::EditField* ReturnAddressLineEditFields[4] = {};
     QLabel* StaticText1 = nullptr;
     QLabel* StaticText2 = nullptr;
     QLineEdit* LabelNumberEditField = nullptr;

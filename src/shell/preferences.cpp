@@ -268,6 +268,10 @@ void savePreferences()
             throw std::runtime_error("no preferences folder");
         QDir().mkpath(QFileInfo(path).absolutePath());
         const QByteArray bytes = preferenceLines();
+        // A file larger than the next start reads would lose every value in
+        // it, the earlier ones included: the earlier file stays instead.
+        if (bytes.size() > kMaxPreferencesBytes)
+            throw std::runtime_error("the preferences would be too large to read back");
         const WholeFile::Result written = WholeFile::write(
             path, [&bytes](QIODevice& out) { return out.write(bytes) == bytes.size(); });
         if (!written)

@@ -25,7 +25,9 @@ namespace GlobalModule {
 void loadPreferences();
 // Writes the 26 values as a whole file (the previous file stays until the
 // new one is complete and flushed), then marks the file with type KVpf and
-// creator KVcr. Never replaces a file that existed but could not be read.
+// creator KVcr. Never replaces a file that existed but could not be read,
+// and never writes one too large to be read (a return address line of
+// megabytes): the previous file stays.
 // Any failure shows "Exception at GlobalModule.savePreferences".
 void savePreferences();
 

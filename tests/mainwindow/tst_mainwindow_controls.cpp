@@ -246,6 +246,14 @@ void TestMainWindowControls::cellsAndBoldFlags()
     list.setCellBold(0, 1, false);
     QVERIFY(list.cellBold(0, 0) && !list.cellBold(0, 1));
     QVERIFY(!list.cellBold(1, 0));
+
+    // A cell keeps a long text whole; the view is given only its start to
+    // lay out, far more than a column shows before it elides.
+    const QString name = QString(100000, QLatin1Char('n'));
+    list.setCell(1, 1, name);
+    QCOMPARE(list.cell(1, 1), name);
+    const QString shown = list.rowModel()->data(list.rowModel()->index(1, 1), Qt::DisplayRole).toString();
+    QCOMPARE(shown, name.left(4096));
 }
 
 void TestMainWindowControls::columnWidths()

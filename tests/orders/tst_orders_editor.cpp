@@ -60,6 +60,7 @@ private Q_SLOTS:
     void amountPaid();
     void valuesReadFromTheFile_data();
     void valuesReadFromTheFile();
+    void tenMegabyteNotesComeBackByteForByte();
 
 private:
     QTemporaryDir dir_;
@@ -487,6 +488,46 @@ void TestOrderEditor::valuesReadFromTheFile()
     // A refused keystroke changes nothing, so the document stays unchanged.
     QCOMPARE(w->documentChanged(), stored != fromFile);
     QCOMPARE(dialogs.messages(), QStringList());
+}
+
+// A notes field of 10 MB, read from the file, is shown whole when its order
+// is selected; another field is edited and the company saved: the file
+// holds the notes byte for byte as read, bytes that are not UTF-8 and
+// characters that typing would clean away included.
+void TestOrderEditor::tenMegabyteNotesComeBackByteForByte()
+{
+    std::string notes = " \"Quoted\" start\t\xff\xfe ";
+    for (int k = 0; notes.size() < 10'000'000; ++k)
+        notes += "Called M\xc3\xbcller about parcel " + std::to_string(k) + "; ";
+    CompanyFile::Company c = company(3);
+    c.orders.at(2)->setNotes(notes);
+    MainWindow* w = openCompany(dir_, c);
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    guitest::ordersList(w)->setListIndex(0);
+    guitest::ordersList(w)->setListIndex(1);
+    auto* shown = guitest::control<platform::EditField>(w, "NotesEditField");
+    // Shown whole, without the leading blank, as any notes are.
+    QCOMPARE(shown->text(), toQString(notes).mid(1));
+    w->repaint();
+    QVERIFY(!w->documentChanged());
+
+    auto* comment = guitest::control<platform::EditField>(w, "CustomerCommentEditField");
+    comment->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(comment, QStringLiteral("Gift"));
+    QVERIFY(w->documentChanged());
+    platform::MenuBar::instance().dispatch(QStringLiteral("FileSave"));
+    QVERIFY(!w->documentChanged());
+    QCOMPARE(dialogs.messages(), QStringList());
+
+    QFile saved(GlobalModule::databaseFile);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    c.orders.at(2)->setCustomerComment("Gift");
+    QVERIFY(bytes == CompanyFile::writeCompany(c));
+    const std::optional<CompanyFile::Company> back = CompanyFile::readCompany(bytes);
+    QVERIFY(back);
+    QVERIFY(back->orders.at(2)->notes() == notes);
 }
 
 QTEST_MAIN(TestOrderEditor)

@@ -12,6 +12,8 @@
 #include "store/qtext.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -137,6 +139,8 @@ private Q_SLOTS:
     void minusRemovesAndSelects_data();
     void minusRemovesAndSelects();
     void renameInPlaceCarriesExpenses();
+    void longNamesStayWhole_data();
+    void longNamesStayWhole();
     void minusWhileANameIsEdited_data();
     void minusWhileANameIsEdited();
     void endedEditWithoutAName_data();
@@ -274,6 +278,56 @@ void TestExpenseTypeEditor::renameInPlaceCarriesExpenses()
     QCOMPARE(typesOfExpenses(), (QStringList{"Office Lease", "Travel", "Office Lease", "Advertising"}));
     // The type list itself waits for "Done".
     QCOMPARE(storedTypes(), (QStringList{"Advertising", "Rent", "Travel"}));
+}
+
+// A name far longer than Qt's default limit of 32,767 characters for a line
+// edit, pasted in the row's editor or stored and opened there, stays whole:
+// in the row, in the expenses it is carried to, and in the list at "Done".
+void TestExpenseTypeEditor::longNamesStayWhole_data()
+{
+    QTest::addColumn<QString>("stored");   // the name of row 1 when the sheet opens
+    QTest::addColumn<QString>("pasted");   // pasted over the whole name, when not empty
+    QTest::addColumn<QString>("typed");    // then typed at the end
+    QTest::addColumn<QString>("expected");
+    QString name;
+    for (int k = 0; name.size() < 100000; ++k)
+        name += QStringLiteral("Office supplies %1 ").arg(k);
+    name = name.left(100000).trimmed();
+    QTest::newRow("pasted") << "Rent" << name << "" << name;
+    QTest::newRow("pasted, then typed") << "Rent" << name << "s" << name + "s";
+    QTest::newRow("stored, opened and left") << name << "" << "" << name;
+    QTest::newRow("stored, one letter added") << name << "" << "s" << name + "s";
+}
+
+void TestExpenseTypeEditor::longNamesStayWhole()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    setTypes({"Advertising", stored, "Travel"});
+    setExpenseTypes({stored, "Travel", stored});
+    ExpenseTypeEditingWindow* w = show();
+    QVERIFY(w);
+    QTest::mouseClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, 1));
+    QTest::mouseDClick(w->ListBox1->viewport(), Qt::LeftButton, {}, rowCentre(w->ListBox1, 1));
+    QLineEdit* editor = openEditor(w->ListBox1);
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), stored);
+    if (!pasted.isEmpty()) {
+        editor->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, typed);
+    QCOMPARE(editor->text().size(), expected.size());
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!w->ListBox1->isEditing());
+    QCOMPARE(w->ListBox1->rowText(1), expected);
+    QCOMPARE(typesOfExpenses(), (QStringList{expected, "Travel", expected}));
+    QTest::mouseClick(w->DoneButton, Qt::LeftButton);
+    QCOMPARE(storedTypes(), (QStringList{"Advertising", expected, "Travel"}));
 }
 
 // "-" pressed while a name is being typed ends that edit on its own row

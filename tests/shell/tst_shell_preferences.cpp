@@ -96,6 +96,7 @@ private Q_SLOTS:
     void unreadableFileIsNotReplaced();
     void fileTooLargeToReadIsLeftAsItIs_data();
     void fileTooLargeToReadIsLeftAsItIs();
+    void valuesTooLargeToReadBackAreNotWritten();
     void notARegularFileIsRefusedUnopened_data();
     void notARegularFileIsRefusedUnopened();
     void lineEndsInValuesCannotShiftLines();
@@ -407,6 +408,35 @@ void TestPreferences::fileTooLargeToReadIsLeftAsItIs()
         QVERIFY(dialogs.messages.isEmpty());
         QCOMPARE(readAll(path()).count('\n'), 26);
     }
+}
+
+// A return address line of megabytes, kept whole in its window, would make
+// a file that the next start cannot read, and every value would be lost
+// with it: the quit says so and keeps the earlier file. Up to the size the
+// reader takes, the line is written and read back whole.
+void TestPreferences::valuesTooLargeToReadBackAreNotWritten()
+{
+    RecordingObserver dialogs;
+    GM::savePreferences();
+    const QByteArray earlier = readAll(path());
+    const qsizetype room = GM::kMaxPreferencesBytes - earlier.size() + qsizetype(GM::returnAddressLine2.size());
+    GM::returnAddressLine2 = std::string(std::size_t(room), 'a');
+    GM::savePreferences();
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(readAll(path()).size(), GM::kMaxPreferencesBytes);
+    GM::returnAddressLine2.clear();
+    GM::loadPreferences();
+    QCOMPARE(GM::returnAddressLine2.size(), std::size_t(room));
+
+    GM::returnAddressLine2 += 'a';
+    GM::savePreferences();
+    QCOMPARE(dialogs.messages, QStringList{"Exception at GlobalModule.savePreferences"});
+    QCOMPARE(readAll(path()).size(), GM::kMaxPreferencesBytes);
+    dialogs.messages.clear();
+    GM::loadPreferences();
+    QVERIFY(dialogs.messages.isEmpty());
+    QCOMPARE(GM::returnAddressLine2.size(), std::size_t(room));
+    QCOMPARE(GM::numberOfLabelsPerColumn, 12);
 }
 
 void TestPreferences::notARegularFileIsRefusedUnopened_data()
