@@ -125,30 +125,6 @@ struct Deletion {
 };
 bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Deletion& deletion);
 
-// Raises a loading flag for its lifetime: the flag is down again on every
-// way out of a change handler, failures included.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RaisedFlag() { flag_ = false; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-private:
-    bool& flag_;
-};
-
-// Counts a nested stretch in which the program itself makes a selection
-// (a popup's row) that its change handler must not take for the user's.
-class ProgramSelection {
-public:
-    explicit ProgramSelection(int& depth) : depth_(depth) { ++depth_; }
-    ~ProgramSelection() { --depth_; }
-    ProgramSelection(const ProgramSelection&) = delete;
-    ProgramSelection& operator=(const ProgramSelection&) = delete;
-private:
-    int& depth_;
-};
-
 // Shows a totals text in its label. Its lines end with carriage returns; the
 // label shows each of them as a line break (the last one adds no empty line).
 void showTotals(QLabel* label, QString text);

@@ -16,6 +16,7 @@
 #include "store/qtext.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <memory>
@@ -122,7 +123,7 @@ void OrdersPage::refreshProductOrderedPopupMenu()
     platform::AutomaticBusyCursorOff automaticCursorOff;
     // Raised while the program itself selects popup rows, so that the popup's
     // change handling acts only on the user's pick.
-    const recordlist::ProgramSelection programSelection(productPopupProgramSelection_);
+    const QScopedValueRollback programSelection(productPopupProgramSelection_, true);
     try {
         const int kept = ProductOrderedPopupMenu->listIndex();
         ProductOrderedPopupMenu->removeAllRows();
@@ -143,7 +144,7 @@ void OrdersPage::ProductOrderedPopupMenu_Change()
 {
     // Only the user's pick: the refill's selections and an order being
     // loaded store nothing.
-    if (productPopupProgramSelection_ > 0)
+    if (productPopupProgramSelection_)
         return;
     try {
         if (!editorMayStore())

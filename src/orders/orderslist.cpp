@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <array>
 #include <string>
@@ -123,7 +124,7 @@ void OrdersPage::OrdersListBox_Change()
         {
             // The flag never stays up after a failure: it would silently drop
             // every later edit.
-            const recordlist::RaisedFlag loading(orderIsLoading_);
+            const QScopedValueRollback loading(orderIsLoading_, true);
             const int i = row + 1;
             if (i < 1) {
                 disableOrderEditFields();

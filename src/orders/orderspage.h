@@ -151,9 +151,9 @@ private:
     void setEditorEnabled(bool enabled);
 
     bool orderIsLoading_ = false;
-    // Above 0 while the program itself selects rows of the product popup
-    // (its refill), so that only the user's pick runs the popup's change.
-    int productPopupProgramSelection_ = 0;
+    // Up while the program itself selects rows of the product popup (its
+    // refill), so that only the user's pick runs the popup's change.
+    bool productPopupProgramSelection_ = false;
     // Counts the rewrites of the income totals, failed passes included (a
     // refill skips its own when the change handler has just made one).
     int totalsRefreshes_ = 0;

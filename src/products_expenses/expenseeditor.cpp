@@ -16,17 +16,19 @@
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
+#include <QScopedValueRollback>
+
 // ---- The expense type popup ----
 
 void ExpensesPage::clearExpenseTypePopup()
 {
-    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
+    const QScopedValueRollback programSelection(popupProgramSelection_, true);
     ExpenseTypePopupMenu->removeAllRows();
 }
 
 void ExpensesPage::addExpenseTypePopupRow(const QString& name)
 {
-    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
+    const QScopedValueRollback programSelection(popupProgramSelection_, true);
     ExpenseTypePopupMenu->addRow(name);
 }
 
@@ -46,7 +48,7 @@ void ExpensesPage::ExpenseTypePopupMenu_Change()
         // Only the user's pick changes the expense: loading an expense
         // shows its type without rewriting it, and refilling the popup
         // chooses nothing.
-        const bool usersPick = popupProgramSelection_ == 0 && !expenseIsLoading_;
+        const bool usersPick = !popupProgramSelection_ && !expenseIsLoading_;
         if (!usersPick)
             return;
         if (mainWindow().companyIsOpen() && ExpensesListBox->listIndex() != -1

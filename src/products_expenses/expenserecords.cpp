@@ -17,6 +17,7 @@
 #include "store/qtext.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <memory>
@@ -89,7 +90,7 @@ bool ExpensesPage::replaceExpense(int n)
             // progress window over a long list), and the moved expense is
             // selected right after the first row, so the bold rows and
             // totals are made for it alone.
-            const recordlist::RaisedFlag follows(selectionFollows_);
+            const QScopedValueRollback follows(selectionFollows_, true);
             refreshExpensesListBox();
         }
         selectAfterRefill(expenses::indexOfExpense(GlobalModule::expenses, moving.get()) - 1);
@@ -131,7 +132,7 @@ int ExpensesPage::expensesScrollPosition() const
 
 void ExpensesPage::refillExpenseTypePopup()
 {
-    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
+    const QScopedValueRollback programSelection(popupProgramSelection_, true);
     ExpenseTypePopupMenu->removeAllRows();
     QStringList names;
     names.reserve(GlobalModule::expenseTypes.count());
@@ -142,7 +143,7 @@ void ExpensesPage::refillExpenseTypePopup()
 
 void ExpensesPage::refillExpensesList()
 {
-    const recordlist::RaisedFlag follows(selectionFollows_);
+    const QScopedValueRollback follows(selectionFollows_, true);
     refreshExpensesListBox();
 }
 

@@ -18,6 +18,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <vector>
@@ -102,7 +103,7 @@ void ExpensesPage::ExpensesListBox_Change()
         if (row < 0)
             return;
         {
-            const recordlist::RaisedFlag loading(expenseIsLoading_);
+            const QScopedValueRollback loading(expenseIsLoading_, true);
             const Expense& e = expenseAt(row + 1);
             enableExpenseEditFields();
             using products_expenses::withoutLeadingWhiteSpace;
@@ -115,7 +116,7 @@ void ExpensesPage::ExpensesListBox_Change()
             {
                 // The popup shows the expense's type (the first type when its
                 // type is not in the list); the expense keeps its bytes.
-                const recordlist::ProgramSelection programSelection(popupProgramSelection_);
+                const QScopedValueRollback programSelection(popupProgramSelection_, true);
                 const int type = GlobalModule::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType());
                 ExpenseTypePopupMenu->setListIndex(type > 0 ? type - 1 : 0);
             }

@@ -128,9 +128,9 @@ private:
     void selectAfterRefill(int row);
 
     bool expenseIsLoading_ = false;
-    // Above 0 while the program itself chooses the popup's row (loading an
+    // Up while the program itself chooses the popup's row (loading an
     // expense, refilling the popup): only the user's pick stores a type.
-    int popupProgramSelection_ = 0;
+    bool popupProgramSelection_ = false;
     // Set while a re-placing refills the list: the selection of row 0 that
     // the refill makes is followed at once by the moved expense's, so the
     // bold rows and totals are made for that one only.

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <memory>
@@ -175,7 +176,7 @@ void ProductsPage::ProductsListBox_Change()
         if (row < 0)
             return;
         {
-            const recordlist::RaisedFlag loading(productIsLoading_);
+            const QScopedValueRollback loading(productIsLoading_, true);
             const Product& p = productAt(row + 1);
             enableProductEditFields();
             using products_expenses::withoutLeadingWhiteSpace;
