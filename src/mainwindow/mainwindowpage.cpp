@@ -36,6 +36,11 @@ void MainWindowPage::showAfterProgress()
         c->show();
 }
 
+bool MainWindowPage::isFront() const
+{
+    return window_.isFront(*this);
+}
+
 void MainWindowPage::followContentSize(const QSize& size)
 {
     anchors_.apply(size);

@@ -62,6 +62,8 @@ public:
     // way to it are hidden, and shown again at its end.
     void hideForProgress();
     void showAfterProgress();
+    // Whether the page's tab is the tab in front.
+    bool isFront() const;
     // Moves and sizes the controls for a new content size (their locks).
     void followContentSize(const QSize& size);
     // The window closes: the page lets go of what it shows.

@@ -192,7 +192,7 @@ void OrdersPage::refreshOrdersListBox()
         // window shows, and counts the remaining orders down from the count
         // it started with.
         const int count = GlobalModule::orders.count();
-        recordlist::RefillProgress progress{recordlist::showsRefillProgress(count, mainWindow().currentTab() == 0),
+        recordlist::RefillProgress progress{recordlist::showsRefillProgress(count, isFront()),
                                             QStringLiteral("Order orders Remaining to be displayed:"),
                                             QStringLiteral("Displaying Order orders")};
         progress.rowsPerClockReading = 1;

@@ -73,7 +73,7 @@ void ExpensesPage::refreshExpensesListBox()
         const int count = GlobalModule::expenses.count();
         recordlist::refillRows(
             ExpensesListBox, [] { return GlobalModule::expenses.count(); }, [](int i) { (void)expenseAt(i); },
-            {recordlist::showsRefillProgress(count, mainWindow().currentTab() == 1),
+            {recordlist::showsRefillProgress(count, isFront()),
              QStringLiteral("Expenses Remaining to be displayed:"), QStringLiteral("Displaying Expense orders")});
         const int refreshesBefore = totalsRefreshes_;
         if (GlobalModule::expenses.count() > 0) {

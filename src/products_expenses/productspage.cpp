@@ -148,7 +148,7 @@ void ProductsPage::refreshProductsListBox()
         const int count = GlobalModule::products.count();
         recordlist::refillRows(
             ProductsListBox, [] { return GlobalModule::products.count(); }, [](int i) { (void)productAt(i); },
-            {recordlist::showsRefillProgress(count, mainWindow().currentTab() == 2),
+            {recordlist::showsRefillProgress(count, isFront()),
              QStringLiteral("Products Remaining to be displayed:"), QStringLiteral("Displaying Product orders")});
         // The selection first, the button second: the refill's rule for the
         // button stands over the change handler's.
