@@ -22,7 +22,7 @@
 
 bool OrdersPage::editorMayStore() const
 {
-    return OrdersListBox->listIndex() > -1 && !orderIsLoading_;
+    return OrdersListBox->listIndex() > -1 && !orderIsLoading();
 }
 
 Order& OrdersPage::selectedOrder() const

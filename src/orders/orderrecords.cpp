@@ -3,7 +3,6 @@
 #include "orders/orderspage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recordlist.h"
 #include "orders/orderplacement.h"
 #include "orders/orderrows.h"
 #include "orders/orderseditor_common.h"
@@ -30,34 +29,33 @@ void OrdersPage::NewOrderButton_Action()
     createNewOrder();
 }
 
-void OrdersPage::createNewOrder()
+std::shared_ptr<Order> OrdersPage::newRecord()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        std::optional<std::string> firstProductRow;
-        if (ProductOrderedPopupMenu->rowCount() > 0)
-            firstProductRow = toBytes(ProductOrderedPopupMenu->rowText(0));
-        auto order = std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), firstProductRow);
-        GlobalModule::orders.append(order);
-        const int count = GlobalModule::orders.count();
+    // Numbered after the orders there are, and for the product of the
+    // popup's first row.
+    std::optional<std::string> firstProductRow;
+    if (ProductOrderedPopupMenu->rowCount() > 0)
+        firstProductRow = toBytes(ProductOrderedPopupMenu->rowText(0));
+    return std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), firstProductRow);
+}
 
-        OrdersListBox->addRow(QStringList{orders::orderNumberCellText(*order), orders::unnamedOrderText()});
-        const int row = OrdersListBox->rowCount() - 1;
-        OrdersListBox->setListIndex(row);   // loads the new order into the editor
-        OrdersListBox->scrollTo(OrdersListBox->model()->index(row, 0), QAbstractItemView::PositionAtTop);
-        mainWindow().enableSaveMenuItem();
-        OrderNumberEditField->setFocus(Qt::OtherFocusReason);
+QStringList OrdersPage::newRowTexts(const Order& order) const
+{
+    return {orders::orderNumberCellText(order), orders::unnamedOrderText()};
+}
+
+void OrdersPage::recordCreated(int count)
+{
+    mainWindow().enableSaveMenuItem();
+    OrderNumberEditField->setFocus(Qt::OtherFocusReason);
+    OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
+    if (count > 1 && OrdersListBox->listIndex() > -1)
+        DeleteOrderButton->setEnabled(true);
+    sortOrders(count);
+    // Moving the order reloads the editor, which leaves the caret after
+    // the number: select it again so that typing replaces it.
+    if (mainWindow().focusWidget() == OrderNumberEditField)
         OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
-        if (count > 1 && OrdersListBox->listIndex() > -1)
-            DeleteOrderButton->setEnabled(true);
-        sortOrders(count);
-        // Moving the order reloads the editor, which leaves the caret after
-        // the number: select it again so that typing replaces it.
-        if (mainWindow().focusWidget() == OrderNumberEditField)
-            OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at CreateNewOrder"));
-    }
 }
 
 // ---- Deleting ----
@@ -65,23 +63,6 @@ void OrdersPage::createNewOrder()
 void OrdersPage::DeleteOrderButton_Action()
 {
     deleteOrder();
-}
-
-void OrdersPage::deleteOrder()
-{
-    // The automatic busy cursor stays off until the failure message too.
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        recordlist::deleteSelectedRows(
-            mainWindow(), OrdersListBox,
-            {[] { return GlobalModule::orders.count(); },
-             [](std::vector<int> doomed) { GlobalModule::orders.removeIndexes(std::move(doomed)); },
-             [this] { refreshOrdersListBox(); }});
-        if (GlobalModule::orders.count() < 2)
-            DeleteOrderButton->setEnabled(false);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at DeleteOrder"));
-    }
 }
 
 // ---- Re-placing by date ----

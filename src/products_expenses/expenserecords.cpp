@@ -3,12 +3,9 @@
 
 #include "products_expenses/expensespage.h"
 
-#include <QStringList>
-
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
 #include "platform/controls.h"
-#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/expenseplacement.h"
@@ -35,39 +32,23 @@ void ExpensesPage::DeleteExpenseButton_Action()
     deleteExpense();
 }
 
-void ExpensesPage::createNewExpense()
+std::shared_ptr<Expense> ExpensesPage::newRecord()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        GlobalModule::expenses.append(std::make_shared<Expense>(Expense::datedToday()));
-        const int count = GlobalModule::expenses.count();
-        ExpensesListBox->addRow(QStringList{expenses::unnamedExpenseText(), QString()});
-        const int row = ExpensesListBox->rowCount() - 1;
-        ExpensesListBox->setListIndex(row);
-        recordlist::scrollRowToTop(ExpensesListBox, row);
-        sortExpenses(count);
-        mainWindow().enableSaveMenuItem();
-        ExpenseItemPurchasedEditField->setFocus();
-        if (GlobalModule::expenses.count() > 1 && ExpensesListBox->listIndex() != -1)
-            DeleteExpenseButton->setEnabled(true);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at CreateNewExpense"));
-    }
+    return std::make_shared<Expense>(Expense::datedToday());
 }
 
-void ExpensesPage::deleteExpense()
+QStringList ExpensesPage::newRowTexts(const Expense&) const
 {
-    try {
-        recordlist::deleteSelectedRows(
-            mainWindow(), ExpensesListBox,
-            {[] { return GlobalModule::expenses.count(); },
-             [](std::vector<int> doomed) { GlobalModule::expenses.removeIndexes(std::move(doomed)); },
-             [this] { refreshExpensesListBox(); }});
-        if (GlobalModule::expenses.count() < 2)
-            DeleteExpenseButton->setEnabled(false);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at DeleteExpenseButton"));
-    }
+    return {expenses::unnamedExpenseText(), QString()};
+}
+
+void ExpensesPage::recordCreated(int count)
+{
+    sortExpenses(count);
+    mainWindow().enableSaveMenuItem();
+    ExpenseItemPurchasedEditField->setFocus();
+    if (GlobalModule::expenses.count() > 1 && ExpensesListBox->listIndex() != -1)
+        DeleteExpenseButton->setEnabled(true);
 }
 
 void ExpensesPage::sortExpenses(int n)

@@ -7,7 +7,6 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
 #include "platform/controls.h"
-#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
@@ -27,21 +26,22 @@
 
 namespace {
 
-const Product& productAt(int i)
-{
-    return recordlist::recordAt(GlobalModule::products, i);
-}
-
-// The text of one cell of a refilled row: row r shows product r + 1.
-QString refilledCellText(int row, int column)
-{
-    const Product& p = productAt(row + 1);
-    return column == 0 ? products::numberCellText(p) : products::nameCellText(p);
-}
+// A deletion leaves the Delete button to the refill and the change handler.
+const RecordPageRules kRules{
+    .refillCaption = QStringLiteral("Products Remaining to be displayed:"),
+    .refillTitle = QStringLiteral("Displaying Product orders"),
+    .emptyRefillSwitchesEditorOff = true,
+    .deletionSwitchesButtonOffBelowTwo = false,
+    .refillFailed = QStringLiteral("Exception at refreshProductsListBox."),
+    .loadFailed = QStringLiteral("Exception at ProductsListBox.change."),
+    .createFailed = QStringLiteral("Exception at CreateNewProduct"),
+    .deleteFailed = QStringLiteral("Exception at DeleteproductButton"),
+};
 
 } // namespace
 
-ProductsPage::ProductsPage(MainWindow& window, QWidget* content) : RecordPage(window, content)
+ProductsPage::ProductsPage(MainWindow& window, QWidget* content)
+    : ProductsRecordPage(window, content, GlobalModule::products, kRules)
 {
     setObjectName(QStringLiteral("ProductsPage"));
 }
@@ -115,15 +115,18 @@ void ProductsPage::bindEvents()
     KV_ON(DiscontinuedCheckBox, &QCheckBox::toggled, DiscontinuedCheckBox_Action);
 }
 
-// ---- The list ----
+// ---- The list's own events ----
 
 void ProductsPage::ProductsListBox_Open()
 {
     ProductsListBox->setHeading(0, QStringLiteral("Number"));
     ProductsListBox->setHeading(1, QStringLiteral("Product Name"));
-    // Refilled rows make their texts from the products when they are shown.
-    ProductsListBox->setCellSource(&refilledCellText);
-    recordlist::keyRowsByRecord(ProductsListBox, GlobalModule::products);
+    showRecordsInList();
+}
+
+QString ProductsPage::cellText(const Product& product, int column) const
+{
+    return column == 0 ? products::numberCellText(product) : products::nameCellText(product);
 }
 
 bool ProductsPage::ProductsListBox_SortColumn(int column)
@@ -141,87 +144,45 @@ void ProductsPage::ProductsListBox_LostFocus()
     listFocusChanged(false);
 }
 
-void ProductsPage::refreshProductsListBox()
-{
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        const int count = GlobalModule::products.count();
-        recordlist::refillRows(
-            ProductsListBox, [] { return GlobalModule::products.count(); }, [](int i) { (void)productAt(i); },
-            {recordlist::showsRefillProgress(count, isFront()),
-             QStringLiteral("Products Remaining to be displayed:"), QStringLiteral("Displaying Product orders")});
-        // The selection first, the button second: the refill's rule for the
-        // button stands over the change handler's.
-        if (GlobalModule::products.count() > 0) {
-            ProductsListBox->setListIndex(0);
-            DeleteProductButton->setEnabled(true);
-        } else {
-            // No row to select, so no change to run the handler: the
-            // editor is switched off here.
-            ProductsListBox->setListIndex(-1);
-            disableProductEditFields();
-            DeleteProductButton->setEnabled(false);
-        }
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at refreshProductsListBox."));
-    }
-}
-
 void ProductsPage::ProductsListBox_Change()
 {
-    try {
-        // The loaded row keeps its texts: while the name is typed, its cell
-        // shows the old name until the field is left.
-        const int row = recordlist::rowToLoad(ProductsListBox, [this] { disableProductEditFields(); });
-        if (row < 0)
-            return;
-        {
-            const QScopedValueRollback loading(productIsLoading_, true);
-            const Product& p = productAt(row + 1);
-            enableProductEditFields();
-            using products_expenses::withoutLeadingWhiteSpace;
-            ProductNameEditField->setText(withoutLeadingWhiteSpace(toQString(p.productName())));
-            ProductNumberEditField->setText(withoutLeadingWhiteSpace(toQString(p.ItemNumber())));
-            ProductPriceEditField->setText(withoutLeadingWhiteSpace(toQString(p.price())));
-            ProductDescriptionEditField->setText(withoutLeadingWhiteSpace(toQString(p.description())));
-            DiscountPriceEditField->setText(withoutLeadingWhiteSpace(toQString(p.discountPrice())));
-            ProductShippingEditField->setText(withoutLeadingWhiteSpace(toQString(p.shipping())));
-            DiscountShippingEditField->setText(withoutLeadingWhiteSpace(toQString(p.discountShipping())));
-            DiscontinuedCheckBox->setChecked(products::isDiscontinued(p));
-            // A product loaded while the name field has the focus: its own
-            // name is the one a rename at leaving the field starts from.
-            if (ProductNameEditField->hasFocus())
-                previousName_ = p.productName();
-        }
-        DeleteProductButton->setEnabled(ProductsListBox->selCount() != ProductsListBox->rowCount());
-        requestMenuUpdate();
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at ProductsListBox.change."));
-    }
+    // The loaded row keeps its texts: while the name is typed, its cell
+    // shows the old name until the field is left.
+    loadSelectedRecord();
 }
 
-// ---- The editor group ----
+// ---- Loading the selected product ----
 
-void ProductsPage::enableProductEditFields()
+void ProductsPage::loadRecord(int index)
 {
-    recordlist::setControlsEnabled(controlsWith(EditorGroup), true);
+    const Product& p = recordAt(index);
+    enableProductEditFields();
+    showStoredTexts(p, {
+                           {ProductNameEditField, Product::Field::productName},
+                           {ProductNumberEditField, Product::Field::ItemNumber},
+                           {ProductPriceEditField, Product::Field::price},
+                           {ProductDescriptionEditField, Product::Field::description},
+                           {DiscountPriceEditField, Product::Field::discountPrice},
+                           {ProductShippingEditField, Product::Field::shipping},
+                           {DiscountShippingEditField, Product::Field::discountShipping},
+                       });
+    DiscontinuedCheckBox->setChecked(products::isDiscontinued(p));
+    // A product loaded while the name field has the focus: its own name is
+    // the one a rename at leaving the field starts from.
+    if (ProductNameEditField->hasFocus())
+        previousName_ = p.productName();
 }
 
-void ProductsPage::disableProductEditFields()
+void ProductsPage::recordLoaded()
 {
-    recordlist::setControlsEnabled(controlsWith(EditorGroup), false);
+    DeleteProductButton->setEnabled(ProductsListBox->selCount() != ProductsListBox->rowCount());
 }
 
 // ---- The editor's fields ----
 
 bool ProductsPage::editorMayStore() const
 {
-    return ProductsListBox->listIndex() != -1 && !productIsLoading_;
-}
-
-Product& ProductsPage::selectedProduct() const
-{
-    return recordlist::recordAt(GlobalModule::products, ProductsListBox->listIndex() + 1);
+    return ProductsListBox->listIndex() != -1 && !productIsLoading();
 }
 
 void ProductsPage::markDocumentChanged()
@@ -236,7 +197,7 @@ void ProductsPage::fieldChanged(platform::EditField* field, Product::Field value
     // Runs this handler again, nested, with the cleaned text when anything
     // was removed.
     recordlist::cleanAndWriteBack(field, recordlist::CaretAfter::CleanedText);
-    selectedProduct().setField(value, toBytes(field->text()));
+    selectedRecord().setField(value, toBytes(field->text()));
     if (field == ProductNumberEditField)
         ProductsListBox->setCell(ProductsListBox->listIndex(), 0, field->text());
     markDocumentChanged();
@@ -338,7 +299,7 @@ void ProductsPage::ProductNameEditField_GotFocus()
 {
     editorFieldGotFocus(ProductNameEditField);
     if (ProductsListBox->listIndex() != -1)
-        previousName_ = selectedProduct().productName();
+        previousName_ = selectedRecord().productName();
 }
 
 void ProductsPage::ProductNameEditField_LostFocus()
@@ -354,7 +315,7 @@ void ProductsPage::renameProduct()
         const std::string oldName = previousName_;
         const int ordersRow = mainWindow().orders().listIndex();
         const QString newName = ProductNameEditField->text();
-        selectedProduct().setProductName(toBytes(newName));
+        selectedRecord().setProductName(toBytes(newName));
         ProductsListBox->setCell(ProductsListBox->listIndex(), 1, newName);
         mainWindow().orders().refreshProductOrderedPopupMenu();
         products::renameProductInOrders(GlobalModule::orders, oldName, toBytes(newName),
@@ -370,18 +331,18 @@ void ProductsPage::finishPendingEdits()
 {
     // A rename is pending while the name field has the focus and the
     // product's name differs from the name the rename would start from.
-    if (!ProductNameEditField->hasFocus() || !editorMayStore() || selectedProduct().productName() == previousName_)
+    if (!ProductNameEditField->hasFocus() || !editorMayStore() || selectedRecord().productName() == previousName_)
         return;
     renameProduct();
     // The field keeps the focus; a later rename starts from this name.
-    previousName_ = selectedProduct().productName();
+    previousName_ = selectedRecord().productName();
 }
 
 void ProductsPage::DiscontinuedCheckBox_Action()
 {
     if (!editorMayStore())
         return;
-    selectedProduct().setDiscontinued(products::discontinuedText(DiscontinuedCheckBox->isChecked()));
+    selectedRecord().setDiscontinued(products::discontinuedText(DiscontinuedCheckBox->isChecked()));
     markDocumentChanged();
 }
 
@@ -397,52 +358,44 @@ void ProductsPage::DeleteProductButton_Action()
     deleteProduct();
 }
 
-void ProductsPage::createNewProduct()
+std::shared_ptr<Product> ProductsPage::newRecord()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        // A previous new product that was never named is stored under the
-        // name its row shows; a name already stored (typed, but not yet
-        // shown in the row) is never overwritten.
-        const int rows = ProductsListBox->rowCount();
-        if (rows >= 1 && products::isUntitledProductText(ProductsListBox->cell(rows - 1, 1))) {
-            Product& last = *GlobalModule::products.at(rows);
-            if (last.productName().empty())
-                last.setProductName(toBytes(products::untitledProductText()));
-        }
-        auto product = std::make_shared<Product>(std::to_string(GlobalModule::products.count() + 1));
-        GlobalModule::products.append(product);
-        ProductsListBox->addRow(QStringList{products::numberCellText(*product), products::nameCellText(*product)});
-        const int row = ProductsListBox->rowCount() - 1;
-        ProductsListBox->setListIndex(row);
-        recordlist::scrollRowToTop(ProductsListBox, row);
-        ProductsListBox->setCell(ProductsListBox->listIndex(), 1, products::untitledProductText());
-        mainWindow().orders().refreshProductOrderedPopupMenu();
-        mainWindow().enableSaveMenuItem();
-        ProductNumberEditField->setFocus();
-        ProductNumberEditField->selectRange(0, int(ProductNumberEditField->text().size()));
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at CreateNewProduct"));
+    // A previous new product that was never named is stored under the name
+    // its row shows; a name already stored (typed, but not yet shown in the
+    // row) is never overwritten.
+    const int rows = ProductsListBox->rowCount();
+    if (rows >= 1 && products::isUntitledProductText(ProductsListBox->cell(rows - 1, 1))) {
+        Product& last = recordAt(rows);
+        if (last.productName().empty())
+            last.setProductName(toBytes(products::untitledProductText()));
     }
+    return std::make_shared<Product>(std::to_string(GlobalModule::products.count() + 1));
 }
 
-void ProductsPage::deleteProduct()
+QStringList ProductsPage::newRowTexts(const Product& product) const
 {
-    try {
-        recordlist::deleteSelectedRows(
-            mainWindow(), ProductsListBox,
-            {[] { return GlobalModule::products.count(); },
-             [](std::vector<int> doomed) {
-                 if (doomed.empty())
-                     return;
-                 GlobalModule::products.removeIndexes(std::move(doomed));
-                 GlobalModule::mostRecentProductNameSelected.clear();
-             },
-             [this] {
-                 mainWindow().orders().refreshProductOrderedPopupMenu();
-                 refreshProductsListBox();
-             }});
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at DeleteproductButton"));
-    }
+    return {products::numberCellText(product), products::nameCellText(product)};
+}
+
+void ProductsPage::recordCreated(int)
+{
+    ProductsListBox->setCell(ProductsListBox->listIndex(), 1, products::untitledProductText());
+    mainWindow().orders().refreshProductOrderedPopupMenu();
+    mainWindow().enableSaveMenuItem();
+    ProductNumberEditField->setFocus();
+    ProductNumberEditField->selectRange(0, int(ProductNumberEditField->text().size()));
+}
+
+void ProductsPage::removeRecords(std::vector<int> indexes)
+{
+    if (indexes.empty())
+        return;
+    ProductsRecordPage::removeRecords(std::move(indexes));
+    GlobalModule::mostRecentProductNameSelected.clear();
+}
+
+void ProductsPage::refillAfterDeletion()
+{
+    mainWindow().orders().refreshProductOrderedPopupMenu();
+    refreshProductsListBox();
 }
