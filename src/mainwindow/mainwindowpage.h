@@ -213,7 +213,7 @@ protected:
     // ---- Hooks ----
     // The page's record list (RecordPageOf): its count, a check that throws
     // for a record that cannot be shown, a new record appended (the texts of
-    // its row come back), and the records at the given indexes removed.
+    // its new row come back), and the records at the given indexes removed.
     virtual int recordCount() const = 0;
     virtual void checkRecord(int index) const = 0;
     virtual QStringList appendNewRecord() = 0;

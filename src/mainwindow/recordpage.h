@@ -5,9 +5,10 @@
 // of their list (GlobalModule::orders, ::expenses, ::products); row r of the
 // page's list shows element r + 1 of that list.
 //
-// The page gives a new record and its row's texts (creating), the text of a
-// cell (the rows make their texts from the records when they are shown),
-// and its fields, filled from a record with showStoredTexts.
+// The page gives the text of a cell (the rows make their texts from the
+// records when they are shown, and a new record's row is made of them), a
+// new record (creating), and its fields, filled from a record with
+// showStoredTexts.
 
 #include "mainwindow/mainwindowpage.h"
 #include "mainwindow/recordlist.h"
@@ -80,9 +81,8 @@ protected:
     // ---- Hooks of the page ----
     // The text of one cell of the row that shows record.
     virtual QString cellText(const Record& record, int column) const = 0;
-    // A new record for the end of the list, and the texts of its new row.
+    // A new record for the end of the list.
     virtual std::shared_ptr<Record> newRecord() = 0;
-    virtual QStringList newRowTexts(const Record& record) const = 0;
 
     void removeRecords(std::vector<int> indexes) override { records_.removeIndexes(std::move(indexes)); }
 
@@ -93,7 +93,11 @@ private:
     {
         std::shared_ptr<Record> record = newRecord();
         records_.append(record);
-        return newRowTexts(*record);
+        // The new row shows what the list shows of the new record.
+        QStringList cells;
+        for (int column = 0; column < this->list()->columnCount(); ++column)
+            cells << cellText(*record, column);
+        return cells;
     }
 
     Records& records_;

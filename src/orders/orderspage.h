@@ -5,6 +5,10 @@
 //
 // The page keeps its controls to itself; what the main window and the other
 // pages need of it is OrdersPageInterface (mainwindow/mainwindowpage.h).
+//
+// A record page (mainwindow/recordpage.h) over GlobalModule::orders; its
+// code: orderspage.cpp (its rules, layout table and event binding),
+// orderslist.cpp, ordereditor.cpp and orderrecords.cpp.
 
 #include "mainwindow/recordpage.h"
 #include "store/records.h"
@@ -120,13 +124,16 @@ protected:
 
 private:
     // ---- The record page's hooks ----
+    // The list (orderslist.cpp): a row's cells, an order loaded into the
+    // editor, and the income totals after loading and after a refill.
     QString cellText(const Order& order, int column) const override;
-    std::shared_ptr<Order> newRecord() override;
-    QStringList newRowTexts(const Order& order) const override;
     void loadRecord(int index) override;
     void recordLoaded() override;
-    void recordCreated(int count) override;
     void totalsAfterRefill() override;
+    // Creating (orderrecords.cpp): a new order for today, numbered after the
+    // orders there are; then focus, the Delete button and its date place.
+    std::shared_ptr<Order> newRecord() override;
+    void recordCreated(int count) override;
 
     // What one date field does beyond the protocol of the plain fields.
     struct DateRule {

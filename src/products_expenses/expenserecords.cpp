@@ -37,11 +37,6 @@ std::shared_ptr<Expense> ExpensesPage::newRecord()
     return std::make_shared<Expense>(Expense::datedToday());
 }
 
-QStringList ExpensesPage::newRowTexts(const Expense&) const
-{
-    return {expenses::unnamedExpenseText(), QString()};
-}
-
 void ExpensesPage::recordCreated(int count)
 {
     sortExpenses(count);

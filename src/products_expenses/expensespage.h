@@ -4,6 +4,10 @@
 // fields and the type popup), New and Delete, the re-placing of an expense
 // by its date, the six expense totals, and the button that opens the
 // expense type editor. Its handlers are named after their control and event.
+//
+// A record page (mainwindow/recordpage.h) over GlobalModule::expenses; its
+// code: expensespage.cpp (its rules, layout table and event binding),
+// expenseslist.cpp, expenseeditor.cpp and expenserecords.cpp.
 
 #include "mainwindow/recordpage.h"
 #include "products_expenses/expensetotals.h"
@@ -87,13 +91,17 @@ protected:
 
 private:
     // ---- The record page's hooks ----
+    // The list (expenseslist.cpp): a row's cells, an expense loaded into
+    // the editor, then its bold rows and totals (unless selectionFollows_),
+    // and the totals after a refill.
     QString cellText(const Expense& expense, int column) const override;
-    std::shared_ptr<Expense> newRecord() override;
-    QStringList newRowTexts(const Expense& expense) const override;
     void loadRecord(int index) override;
     void recordLoaded() override;
-    void recordCreated(int count) override;
     void totalsAfterRefill() override;
+    // Creating (expenserecords.cpp): a new expense dated today, then its
+    // date place, focus and the Delete button.
+    std::shared_ptr<Expense> newRecord() override;
+    void recordCreated(int count) override;
 
     // ---- What the expense type editor's "Done" asks of the tab ----
     int expensesListIndex() const override;

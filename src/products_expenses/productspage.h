@@ -6,6 +6,10 @@
 // leaving the name field carries the new name into the list row, the
 // product-ordered popup and every order that named the previous name.
 // Its handlers are named after their control and event.
+//
+// A record page (mainwindow/recordpage.h) over GlobalModule::products; its
+// code: productspage.cpp (its rules, layout table and event binding),
+// productslist.cpp, producteditor.cpp and productrecords.cpp.
 
 #include "mainwindow/recordpage.h"
 #include "store/records.h"
@@ -87,15 +91,19 @@ protected:
 
 private:
     // ---- The record page's hooks ----
+    // The list (productslist.cpp): a row's cells, a product loaded into the
+    // editor, then the Delete button (off when the only row is selected).
     QString cellText(const Product& product, int column) const override;
-    std::shared_ptr<Product> newRecord() override;
-    QStringList newRowTexts(const Product& product) const override;
     void loadRecord(int index) override;
     void recordLoaded() override;
+    // Creating and deleting (productrecords.cpp): a new product numbered
+    // after the products there are (an untitled one before it is named
+    // first); then its "Untitled Product" cell, the popup and focus.
+    std::shared_ptr<Product> newRecord() override;
     void recordCreated(int count) override;
-    // A deletion also forgets the product name last chosen for an order.
+    // A deletion also forgets the product name last chosen for an order,
+    // and refills the product-ordered popup before the list.
     void removeRecords(std::vector<int> indexes) override;
-    // The product-ordered popup is refilled before the list.
     void refillAfterDeletion() override;
 
     // Step 1 of every field handler: a row is selected and no product is
