@@ -1,5 +1,5 @@
-// Creating, deleting and re-placing orders: what a new order and its row
-// are, what follows its creation, and moving one order to its date place.
+// Creating, deleting and re-placing orders: what a new order is, what
+// follows its creation, and moving one order to its date place.
 
 #include "orders/orderspage.h"
 
@@ -27,8 +27,8 @@ void OrdersPage::NewOrderButton_Action()
 
 std::shared_ptr<Order> OrdersPage::newRecord()
 {
-    // Numbered after the orders there are, and for the product of the
-    // popup's first row.
+    // Dated today and numbered after the orders there are; it names the
+    // product last chosen, else the popup's first row.
     std::optional<std::string> firstProductRow;
     if (ProductOrderedPopupMenu->rowCount() > 0)
         firstProductRow = toBytes(ProductOrderedPopupMenu->rowText(0));

@@ -1,5 +1,5 @@
-// Creating and deleting products: what a new product and its row are, what
-// follows its creation, and what a deletion adds to the record page's.
+// Creating and deleting products: what a new product is, what follows its
+// creation, and what a deletion adds to the record page's.
 
 #include "products_expenses/productspage.h"
 
