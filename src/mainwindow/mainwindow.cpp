@@ -130,9 +130,14 @@ void MainWindow::requestMenuUpdate()
     platform::MenuBar::instance().updateEnabling();
 }
 
-int MainWindow::currentTab() const
+MainWindowTab MainWindow::currentTab() const
 {
-    return TabPanel1->value();
+    return MainWindowTab(TabPanel1->value());
+}
+
+bool MainWindow::isFront(const MainWindowPage& page) const
+{
+    return TabPanel1->page(TabPanel1->value()) == &page;
 }
 
 void MainWindow::setCurrentTab(int tab)

@@ -21,6 +21,7 @@
 #include "store/onebasedlist.h"
 
 #include "mainwindow/mainwindowpage.h"
+#include "mainwindow/mainwindowtab.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -78,9 +79,12 @@ public:
     void requestMenuUpdate();
     // Live resizing (the controls follow the frame while it is dragged).
     bool liveResize() const { return liveResize_; }
-    // The tab in front: 0 Orders, 1 Expenses, 2 Products, 3 Report, 4 Graph.
-    int currentTab() const;
-    // Brings a tab to the front (its change handler runs).
+    // The tab in front.
+    MainWindowTab currentTab() const;
+    // Whether page is the page of the tab in front.
+    bool isFront(const MainWindowPage& page) const;
+    // Brings a tab to the front (its change handler runs); a number that
+    // names no tab changes nothing.
     void setCurrentTab(int tab);
     // Shows the tab panel (and with it the tab in front).
     void showTabPanel();

@@ -1,14 +1,9 @@
-// What the main window's pages share: the table walk, locks, groups, and
-// the list-and-editor pattern of the record pages.
+// What the main window's pages share: the table walk, locks, groups and
+// the guarded binding of their events. The record pages' own base is in
+// recordpage.cpp.
 
 #include "mainwindow/mainwindowpage.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recordlist.h"
-
-#include "platform/controls.h"
-#include "platform/listbox.h"
-
-#include <QPushButton>
 
 MainWindowPage::MainWindowPage(MainWindow& window, QWidget* content) : QWidget(content), window_(window)
 {
@@ -36,6 +31,11 @@ void MainWindowPage::showAfterProgress()
         c->show();
 }
 
+bool MainWindowPage::isFront() const
+{
+    return window_.isFront(*this);
+}
+
 void MainWindowPage::followContentSize(const QSize& size)
 {
     anchors_.apply(size);
@@ -49,89 +49,4 @@ QList<QWidget*> MainWindowPage::controlsWith(unsigned flags) const
 void MainWindowPage::requestMenuUpdate()
 {
     window_.requestMenuUpdate();
-}
-
-// ---- Record pages ----
-
-int RecordPage::listIndex() const
-{
-    return list()->listIndex();
-}
-
-void RecordPage::setListIndex(int row)
-{
-    list()->setListIndex(row);
-}
-
-int RecordPage::rowCount() const
-{
-    return list()->rowCount();
-}
-
-int RecordPage::selCount() const
-{
-    return list()->selCount();
-}
-
-QList<int> RecordPage::selectedRows() const
-{
-    return list()->selectedRows();
-}
-
-void RecordPage::stepSelection(int delta)
-{
-    list()->setListIndex(list()->listIndex() + delta);
-}
-
-void RecordPage::selectAllRows()
-{
-    // Adding the rows one at a time would cost the selection model time in
-    // proportion to the rows already selected on every row: quadratic on a
-    // large company.
-    list()->selectAllRows();
-}
-
-recordlist::ListPlace RecordPage::listPlace() const
-{
-    return recordlist::placeOf(list());
-}
-
-void RecordPage::restoreListPlace(const recordlist::ListPlace& place)
-{
-    recordlist::restorePlace(list(), place);
-}
-
-bool RecordPage::isEditorField(const platform::EditField* field) const
-{
-    return field && field->parentWidget() == this;
-}
-
-void RecordPage::setDeleteButtonEnabled(bool enabled)
-{
-    deleteButton()->setEnabled(enabled);
-}
-
-void RecordPage::windowClosing()
-{
-    list()->deleteAllRows();
-}
-
-void RecordPage::listFocusChanged(bool hasFocus)
-{
-    listHasFocus_ = hasFocus;
-    requestMenuUpdate();
-}
-
-void RecordPage::editorFieldGotFocus(platform::EditField* field)
-{
-    mainWindow().setFocusedEditField(field);
-}
-
-void RecordPage::onSortColumn(platform::ListBox* list, const char* name, std::function<bool(int)> handler)
-{
-    list->setSortColumnHandler([this, name, handler](int column) {
-        bool noSort = true;
-        guarded(this, name, [&] { noSort = handler(column); });
-        return noSort;
-    });
 }

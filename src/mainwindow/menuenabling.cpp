@@ -38,16 +38,16 @@ QStringList mainWindowMenuItemsToEnable(const MainWindowMenuState& s)
     enable("FilePrintExpenseReport");
     enable("FilePreferences");
 
-    if ((s.ordersCount > 0 && s.tab == 0) || (s.productsCount > 0 && s.tab == 2)
-        || (s.expensesCount > 0 && s.tab == 1))
+    if ((s.ordersCount > 0 && s.tab == OrdersTab) || (s.productsCount > 0 && s.tab == ProductsTab)
+        || (s.expensesCount > 0 && s.tab == ExpensesTab))
         enable("EditFind");
 
     if (s.itemsFoundCount > 0) {
         const auto kindIs = [&s](const char* kind) {
             return s.typeOfItemFound.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
         };
-        if ((kindIs("order") && s.tab == 0) || (kindIs("product") && s.tab == 2)
-            || (kindIs("Expense") && s.tab == 1))
+        if ((kindIs("order") && s.tab == OrdersTab) || (kindIs("product") && s.tab == ProductsTab)
+            || (kindIs("Expense") && s.tab == ExpensesTab))
             enable("EditFindNext");
     }
 
@@ -69,7 +69,7 @@ QStringList mainWindowMenuItemsToEnable(const MainWindowMenuState& s)
         if (count > 0 && listIndex < rows - 1)
             on << QStringLiteral("%1Next%1").arg(k);
     };
-    if (s.tab == 0) {
+    if (s.tab == OrdersTab) {
         recordItems("Order", s.ordersCount, s.ordersListIndex, s.ordersRows);
         QString email = s.emailAddressText;
         int lead = 0;
@@ -78,9 +78,9 @@ QStringList mainWindowMenuItemsToEnable(const MainWindowMenuState& s)
         if (s.ordersCount > 0 && lead < email.size())
             enable("OrderEMailCustomer");
     }
-    if (s.tab == 2)
+    if (s.tab == ProductsTab)
         recordItems("Product", s.productsCount, s.productsListIndex, s.productsRows);
-    if (s.tab == 1)
+    if (s.tab == ExpensesTab)
         recordItems("Expense", s.expensesCount, s.expensesListIndex, s.expensesRows);
     return on;
 }
@@ -90,7 +90,7 @@ void MainWindow::enableMenuItems()
     platform::AutomaticBusyCursorOff cursorOff;
     try {
         MainWindowMenuState s;
-        s.tab = TabPanel1->value();
+        s.tab = currentTab();
         s.ordersCount = GlobalModule::orders.count();
         s.productsCount = GlobalModule::products.count();
         s.expensesCount = GlobalModule::expenses.count();

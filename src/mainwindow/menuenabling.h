@@ -2,11 +2,13 @@
 // Which menu items the main window turns on, as a pure function of the
 // window's state, so that the rules can be checked without a menu.
 
+#include "mainwindow/mainwindowtab.h"
+
 #include <QString>
 #include <QStringList>
 
 struct MainWindowMenuState {
-    int tab = 0;                      // 0 Orders, 1 Expenses, 2 Products, 3 Report, 4 Graph
+    int tab = OrdersTab;              // the tab in front (MainWindowTab)
     int ordersCount = 0;              // highest indexes of the record lists
     int productsCount = 0;
     int expensesCount = 0;

@@ -137,10 +137,10 @@ void MainWindow::setProgressValueNow(int value)
 void MainWindow::TabPanel1_Change()
 {
     requestMenuUpdate();
-    const int tab = TabPanel1->value();
-    if (tab == 3)
+    const MainWindowTab tab = currentTab();
+    if (tab == ReportTab)
         report().refreshExpenseReport();
-    if (tab == 4) {
+    if (tab == GraphTab) {
         graph().refreshGraph();
         liveResize_ = false;
     } else {
@@ -151,7 +151,7 @@ void MainWindow::TabPanel1_Change()
 void MainWindow::Event_Resized()
 {
     platform::AutomaticBusyCursorOff cursorOff;
-    if (TabPanel1->value() == 4)
+    if (currentTab() == GraphTab)
         graph().refreshGraph();
 }
 

@@ -80,11 +80,11 @@ ReallyDeleteItemDialog::Wording ReallyDeleteItemDialog::wordingFor(const Situati
         return {QStringLiteral("Revert to saved version of ") + s.databaseFileName + QStringLiteral("?"),
                 QStringLiteral("Reverting will lose your current changes."), true};
     switch (s.tab) {
-    case 0:
+    case OrdersTab:
         return deleteWording("order", "orders", s.ordersSelected);
-    case 2:
+    case ProductsTab:
         return deleteWording("product", "products", s.productsSelected);
-    case 1:
+    case ExpensesTab:
         return deleteWording("expense", "expenses", s.expensesSelected);
     default:
         return {kDefaultHeadline, kDefaultDetail, true};

@@ -13,6 +13,8 @@
 // The showing goes through platform::dialogs(), so tests script it; the
 // scripted dialogs press the window's own buttons.
 
+#include "mainwindow/mainwindowtab.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -39,7 +41,7 @@ public:
     struct Situation {
         bool askingUserToSearchForDatabase = false;
         bool attemptingToRevert = false;
-        int tab = 0;                  // value of the main window's tab panel
+        int tab = OrdersTab;          // the tab in front (MainWindowTab); -1 with no main window
         int ordersSelected = 0;       // selected rows of the three lists
         int productsSelected = 0;
         int expensesSelected = 0;

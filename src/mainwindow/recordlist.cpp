@@ -1,21 +1,15 @@
 #include "mainwindow/recordlist.h"
 
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/reallydeleteitemdialog.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
-#include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "platform/eventpump.h"
 #include "shell/loadingwindow.h"
 #include "store/globalmodule.h"
 
 #include <QLabel>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 namespace recordlist {
 
@@ -116,55 +110,6 @@ std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count)
     return indexes;
 }
 
-int rowToLoad(platform::ListBox* list, const std::function<void()>& disableEditor)
-{
-    if (list->listIndex() == -1)
-        list->setListIndex(list->rowCount() - 1);
-    if (list->selCount() != 1) {
-        disableEditor();
-        return -1;
-    }
-    const int row = list->listIndex();
-    list->keepRowTexts(row);
-    return row;
-}
-
-void setControlsEnabled(const QList<QWidget*>& controls, bool enabled)
-{
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
-}
-
-bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Deletion& deletion)
-{
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    const int remembered = list->listIndex();
-    const int top = scrollPosition(list);
-    if (deletion.count() == 0)
-        return false;
-    ReallyDeleteItemDialog::showModalWithin(&window);
-    const platform::BusyCursor busy;
-    if (!GlobalModule::reallyDeleteItem)
-        return false;
-    GlobalModule::reallyDeleteItem = false;
-    {
-        // One pass over the list, with nothing let in meanwhile.
-        platform::EventPump::Hold hold;
-        deletion.remove(selectedRecordIndexes(list, deletion.count()));
-    }
-    deletion.refill();
-    if (list->rowCount() > 0) {
-        // The refill scrolled to the top: the list goes back to where it
-        // was, and selecting scrolls only as far as the new selection needs.
-        scrollRowToTop(list, std::min(top, list->rowCount() - 1));
-        list->setListIndex(std::min(remembered, list->rowCount() - 1));
-    }
-    window.clearFindResults();
-    window.enableSaveMenuItem();
-    return true;
-}
-
 void showTotals(QLabel* label, QString text)
 {
     if (text.endsWith(QChar(13)))
@@ -184,6 +129,14 @@ void showTotalsFailure(QLabel* label, const QString& message)
         return;
     label->setText(totalsFailureText());
     platform::showMessage(message, totalsFailureText());
+}
+
+QString withoutLeadingWhiteSpace(const QString& text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    return first == 0 ? text : text.mid(first);
 }
 
 void cleanAndWriteBack(platform::EditField* field, CaretAfter caret)

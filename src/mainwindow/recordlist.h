@@ -1,28 +1,20 @@
 #pragma once
-// What the record pages (orders, products, expenses) share of their lists
-// and editors: the refill that adds one row per record (the rows take their
-// texts from the records when they are shown) with the progress window for
-// long lists, keeping a selection while the list has rows, scrolling,
-// removing the selected records after the confirmation question, and the
-// clean-and-write-back step of an edited field.
+// The list and editor steps that the record page base (RecordPage) and the
+// pages use, with no page in them: the refill that adds one row per record
+// (the rows take their texts from the records when they are shown) with the
+// progress window for long lists, where a list stands and putting it back,
+// scrolling, the selected records, the totals label, and how an editor
+// field shows a stored text and cleans a typed one.
 
 #include "platform/listbox.h"
 
-#include "store/onebasedlist.h"
-
-#include <QList>
 #include <QString>
 
 #include <functional>
-#include <memory>
-#include <stdexcept>
-#include <string>
 #include <utility>
 #include <vector>
 
-class MainWindow;
 class QLabel;
-class QWidget;
 
 namespace platform {
 class EditField;
@@ -79,76 +71,6 @@ int scrollPosition(const platform::ListBox* list);
 // records 1 .. count.
 std::vector<int> selectedRecordIndexes(const platform::ListBox* list, int count);
 
-// Tells the list which record each row shows (row r shows element r + 1),
-// so that a click acts on the record under the mouse also when the focus
-// change it brings first re-places a record and refills the rows.
-template <typename T>
-void keyRowsByRecord(platform::ListBox* list, const OneBasedList<std::shared_ptr<T>>& records)
-{
-    list->setRowKeySource([&records](int row) -> platform::ListBox::RowKey { return records.at(row + 1).get(); });
-}
-
-// Element i of a record list; throws std::out_of_range for an index outside
-// the list or an empty slot.
-template <typename T>
-T& recordAt(const OneBasedList<std::shared_ptr<T>>& records, int i)
-{
-    const std::shared_ptr<T>& r = records.at(i);
-    if (!r)
-        throw std::out_of_range("no record at index " + std::to_string(i));
-    return *r;
-}
-
-// The first steps of a list's change handler: an emptied selection becomes
-// the last row (the handler then runs once more, nested); with no row or
-// several rows selected the editor is switched off (keeping its texts) and
-// -1 comes back. Otherwise the selected row, which from now on keeps the
-// texts it shows (only the editor's own cell writes change them).
-int rowToLoad(platform::ListBox* list, const std::function<void()>& disableEditor);
-
-// Switches an editor's group of controls on or off together.
-void setControlsEnabled(const QList<QWidget*>& controls, bool enabled);
-
-// Deleting the records of the selected rows, as both tabs do it: with
-// records (count() > 0) the confirmation question is asked as a sheet of the
-// main window; from the answer to the end the busy cursor shows (whatever
-// the answer, failures included). Confirmed: remove() takes the record
-// indexes of the selected rows (ascending) and removes them in one pass,
-// nothing let in meanwhile; refill() rebuilds the list; the list is
-// scrolled back to where it was and the row nearest the one selected before
-// is selected (and scrolled into view); the find results are emptied and the
-// document is marked changed. True when the user confirmed.
-struct Deletion {
-    std::function<int()> count;
-    std::function<void(std::vector<int>)> remove;
-    std::function<void()> refill;
-};
-bool deleteSelectedRows(MainWindow& window, platform::ListBox* list, const Deletion& deletion);
-
-// Raises a loading flag for its lifetime: the flag is down again on every
-// way out of a change handler, failures included.
-class RaisedFlag {
-public:
-    explicit RaisedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~RaisedFlag() { flag_ = false; }
-    RaisedFlag(const RaisedFlag&) = delete;
-    RaisedFlag& operator=(const RaisedFlag&) = delete;
-private:
-    bool& flag_;
-};
-
-// Counts a nested stretch in which the program itself makes a selection
-// (a popup's row) that its change handler must not take for the user's.
-class ProgramSelection {
-public:
-    explicit ProgramSelection(int& depth) : depth_(depth) { ++depth_; }
-    ~ProgramSelection() { --depth_; }
-    ProgramSelection(const ProgramSelection&) = delete;
-    ProgramSelection& operator=(const ProgramSelection&) = delete;
-private:
-    int& depth_;
-};
-
 // Shows a totals text in its label. Its lines end with carriage returns; the
 // label shows each of them as a line break (the last one adds no empty line).
 void showTotals(QLabel* label, QString text);
@@ -162,6 +84,11 @@ QString totalsFailureText();
 // so, a pass that fails again (at every keystroke in the amount field, say)
 // shows no further box; the next failure after totals were shown again does.
 void showTotalsFailure(QLabel* label, const QString& message);
+
+// How an editor field shows a stored text: without its leading white space
+// (blanks, tabs and the other Unicode spaces); trailing white space stays.
+// The record keeps its blanks.
+QString withoutLeadingWhiteSpace(const QString& text);
 
 // Where the caret goes when a cleaned text is written back: after the
 // cleaned text, or after the text the field holds once its nested text

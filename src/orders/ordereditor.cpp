@@ -1,28 +1,45 @@
-// The order editor's text fields: every keystroke is cleaned, stored in the
-// order of the selected row and shown in the list cell that displays it, and
-// marks the document changed. The dates add caps, the date key, the shipped
-// mark, moving on to the next field and re-placing the order by date; the
-// quantity re-prices the order and the amount paid refreshes the totals.
+// The order editor: its text fields and the product-ordered popup. Every
+// keystroke is cleaned, stored in the order of the selected row and shown in
+// the list cell that displays it, and marks the document changed. The dates
+// add caps, the date key, the shipped mark, moving on to the next field and
+// re-placing the order by date; the quantity re-prices the order and the
+// amount paid refreshes the totals; the user's pick in the popup names the
+// order's product and prices it.
 
 #include "orders/orderspage.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
 #include "orders/orderrows.h"
-#include "orders/orderseditor_common.h"
 #include "platform/controls.h"
+#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "platform/listbox.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
+#include <QLocale>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace {
+
+// A number as plain decimal text that reads back as the same number, with
+// no exponent (the amount before it is made money text).
+QString plainNumberText(double value)
+{
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
 
 // ---- The protocol every field follows ----
 
 bool OrdersPage::editorMayStore() const
 {
-    return OrdersListBox->listIndex() > -1 && !orderIsLoading_;
+    return OrdersListBox->listIndex() > -1 && !orderIsLoading();
 }
 
 Order& OrdersPage::selectedOrder() const
@@ -252,7 +269,7 @@ void OrdersPage::QuantityEditField_TextChange()
                                   * GlobalModule::textToNumber(QuantityEditField->text());
             // Each write raises the amount field's own handler, which stores
             // the amount and refreshes the totals.
-            AmountPaidEditField->setText(orders::plainNumberText(amount));
+            AmountPaidEditField->setText(plainNumberText(amount));
             AmountPaidEditField->setText(
                 GlobalModule::convertToDollarAmount(AmountPaidEditField->text(), true));
             break;
@@ -291,4 +308,76 @@ void OrdersPage::CustomerCommentEditField_TextChange()
 void OrdersPage::NotesEditField_TextChange()
 {
     plainFieldChanged(NotesEditField, Order::Field::notes, Cell::None);
+}
+
+// ---- The product-ordered popup ----
+
+void OrdersPage::refreshProductOrderedPopupMenu()
+{
+    platform::AutomaticBusyCursorOff automaticCursorOff;
+    // Raised while the program itself selects popup rows, so that the popup's
+    // change handling acts only on the user's pick.
+    const QScopedValueRollback programSelection(productPopupProgramSelection_, true);
+    try {
+        const int kept = ProductOrderedPopupMenu->listIndex();
+        ProductOrderedPopupMenu->removeAllRows();
+        const int rows = std::min(1000, GlobalModule::products.count());
+        for (int i = 1; i <= rows; ++i)
+            ProductOrderedPopupMenu->addRow(toQString(GlobalModule::products.at(i)->productName()));
+        // The selection follows the position, not the name.
+        ProductOrderedPopupMenu->setListIndex(std::min(kept, ProductOrderedPopupMenu->rowCount() - 1));
+        if (ProductOrderedPopupMenu->isEnabled() && ProductOrderedPopupMenu->rowCount() > 0
+            && ProductOrderedPopupMenu->listIndex() < 0)
+            ProductOrderedPopupMenu->setListIndex(0);
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at MainWindow.refreshProductOrderedPopUpMenu"));
+    }
+}
+
+void OrdersPage::ProductOrderedPopupMenu_Change()
+{
+    // Only the user's pick: the refill's selections and an order being
+    // loaded store nothing.
+    if (productPopupProgramSelection_)
+        return;
+    try {
+        if (!editorMayStore())
+            return;
+        const QString chosen = ProductOrderedPopupMenu->text();
+        const std::string chosenBytes = toBytes(chosen);
+        selectedOrder().setNameOfProjectOrdered(chosenBytes);
+        markDocumentChanged();
+        GlobalModule::mostRecentProductNameSelected = chosenBytes;
+
+        double price = 0, shipping = 0;
+        for (const ProductPtr& product : GlobalModule::products) {
+            if (GlobalModule::textEquals(product->productName(), chosenBytes)) {
+                price = GlobalModule::textToNumber(product->price());
+                shipping = GlobalModule::textToNumber(product->shipping());
+                break;
+            }
+            platform::EventPump::pumpIfDue();
+        }
+        const double quantity = GlobalModule::textToNumber(QuantityEditField->text());
+        const double amount = price * quantity + shipping * quantity;
+        AmountPaidEditField->setText(plainNumberText(amount));
+        AmountPaidEditField->setText(GlobalModule::convertToDollarAmount(AmountPaidEditField->text(), true));
+    } catch (...) {
+        platform::showMessage(QStringLiteral("Exception at ProductOrderedPopupMenu.change"));
+    }
+}
+
+int OrdersPage::productPopupRowCount() const
+{
+    return ProductOrderedPopupMenu->rowCount();
+}
+
+QString OrdersPage::productPopupRowText(int row) const
+{
+    return ProductOrderedPopupMenu->rowText(row);
+}
+
+QString OrdersPage::emailAddressText() const
+{
+    return emailAddressEditField->text();
 }

@@ -1,14 +1,11 @@
-// Creating, deleting and re-placing orders, and the product-ordered popup.
+// Creating, deleting and re-placing orders: what a new order is, what
+// follows its creation, and moving one order to its date place.
 
 #include "orders/orderspage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/recordlist.h"
 #include "orders/orderplacement.h"
-#include "orders/orderrows.h"
-#include "orders/orderseditor_common.h"
 #include "platform/controls.h"
-#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "platform/listbox.h"
@@ -17,10 +14,9 @@
 
 #include <QPushButton>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
 // ---- Creating ----
 
@@ -29,34 +25,28 @@ void OrdersPage::NewOrderButton_Action()
     createNewOrder();
 }
 
-void OrdersPage::createNewOrder()
+std::shared_ptr<Order> OrdersPage::newRecord()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        std::optional<std::string> firstProductRow;
-        if (ProductOrderedPopupMenu->rowCount() > 0)
-            firstProductRow = toBytes(ProductOrderedPopupMenu->rowText(0));
-        auto order = std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), firstProductRow);
-        GlobalModule::orders.append(order);
-        const int count = GlobalModule::orders.count();
+    // Dated today and numbered after the orders there are; it names the
+    // product last chosen, else the popup's first row.
+    std::optional<std::string> firstProductRow;
+    if (ProductOrderedPopupMenu->rowCount() > 0)
+        firstProductRow = toBytes(ProductOrderedPopupMenu->rowText(0));
+    return std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), firstProductRow);
+}
 
-        OrdersListBox->addRow(QStringList{orders::orderNumberCellText(*order), orders::unnamedOrderText()});
-        const int row = OrdersListBox->rowCount() - 1;
-        OrdersListBox->setListIndex(row);   // loads the new order into the editor
-        OrdersListBox->scrollTo(OrdersListBox->model()->index(row, 0), QAbstractItemView::PositionAtTop);
-        mainWindow().enableSaveMenuItem();
-        OrderNumberEditField->setFocus(Qt::OtherFocusReason);
+void OrdersPage::recordCreated(int count)
+{
+    mainWindow().enableSaveMenuItem();
+    OrderNumberEditField->setFocus(Qt::OtherFocusReason);
+    OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
+    if (count > 1 && OrdersListBox->listIndex() > -1)
+        DeleteOrderButton->setEnabled(true);
+    sortOrders(count);
+    // Moving the order reloads the editor, which leaves the caret after
+    // the number: select it again so that typing replaces it.
+    if (mainWindow().focusWidget() == OrderNumberEditField)
         OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
-        if (count > 1 && OrdersListBox->listIndex() > -1)
-            DeleteOrderButton->setEnabled(true);
-        sortOrders(count);
-        // Moving the order reloads the editor, which leaves the caret after
-        // the number: select it again so that typing replaces it.
-        if (mainWindow().focusWidget() == OrderNumberEditField)
-            OrderNumberEditField->selectRange(0, int(OrderNumberEditField->text().size()));
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at CreateNewOrder"));
-    }
 }
 
 // ---- Deleting ----
@@ -64,23 +54,6 @@ void OrdersPage::createNewOrder()
 void OrdersPage::DeleteOrderButton_Action()
 {
     deleteOrder();
-}
-
-void OrdersPage::deleteOrder()
-{
-    // The automatic busy cursor stays off until the failure message too.
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        recordlist::deleteSelectedRows(
-            mainWindow(), OrdersListBox,
-            {[] { return GlobalModule::orders.count(); },
-             [](std::vector<int> doomed) { GlobalModule::orders.removeIndexes(std::move(doomed)); },
-             [this] { refreshOrdersListBox(); }});
-        if (GlobalModule::orders.count() < 2)
-            DeleteOrderButton->setEnabled(false);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at DeleteOrder"));
-    }
 }
 
 // ---- Re-placing by date ----
@@ -113,76 +86,4 @@ void OrdersPage::sortOrders(int n)
     } catch (...) {
         platform::showMessage(QStringLiteral("Exception at MainWindow.sortOrders"));
     }
-}
-
-// ---- The product-ordered popup ----
-
-void OrdersPage::refreshProductOrderedPopupMenu()
-{
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    // Raised while the program itself selects popup rows, so that the popup's
-    // change handling acts only on the user's pick.
-    const recordlist::ProgramSelection programSelection(productPopupProgramSelection_);
-    try {
-        const int kept = ProductOrderedPopupMenu->listIndex();
-        ProductOrderedPopupMenu->removeAllRows();
-        const int rows = std::min(1000, GlobalModule::products.count());
-        for (int i = 1; i <= rows; ++i)
-            ProductOrderedPopupMenu->addRow(toQString(GlobalModule::products.at(i)->productName()));
-        // The selection follows the position, not the name.
-        ProductOrderedPopupMenu->setListIndex(std::min(kept, ProductOrderedPopupMenu->rowCount() - 1));
-        if (ProductOrderedPopupMenu->isEnabled() && ProductOrderedPopupMenu->rowCount() > 0
-            && ProductOrderedPopupMenu->listIndex() < 0)
-            ProductOrderedPopupMenu->setListIndex(0);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at MainWindow.refreshProductOrderedPopUpMenu"));
-    }
-}
-
-void OrdersPage::ProductOrderedPopupMenu_Change()
-{
-    // Only the user's pick: the refill's selections and an order being
-    // loaded store nothing.
-    if (productPopupProgramSelection_ > 0)
-        return;
-    try {
-        if (!editorMayStore())
-            return;
-        const QString chosen = ProductOrderedPopupMenu->text();
-        const std::string chosenBytes = toBytes(chosen);
-        selectedOrder().setNameOfProjectOrdered(chosenBytes);
-        markDocumentChanged();
-        GlobalModule::mostRecentProductNameSelected = chosenBytes;
-
-        double price = 0, shipping = 0;
-        for (const ProductPtr& product : GlobalModule::products) {
-            if (GlobalModule::textEquals(product->productName(), chosenBytes)) {
-                price = GlobalModule::textToNumber(product->price());
-                shipping = GlobalModule::textToNumber(product->shipping());
-                break;
-            }
-            platform::EventPump::pumpIfDue();
-        }
-        const double quantity = GlobalModule::textToNumber(QuantityEditField->text());
-        const double amount = price * quantity + shipping * quantity;
-        AmountPaidEditField->setText(orders::plainNumberText(amount));
-        AmountPaidEditField->setText(GlobalModule::convertToDollarAmount(AmountPaidEditField->text(), true));
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at ProductOrderedPopupMenu.change"));
-    }
-}
-
-int OrdersPage::productPopupRowCount() const
-{
-    return ProductOrderedPopupMenu->rowCount();
-}
-
-QString OrdersPage::productPopupRowText(int row) const
-{
-    return ProductOrderedPopupMenu->rowText(row);
-}
-
-QString OrdersPage::emailAddressText() const
-{
-    return emailAddressEditField->text();
 }

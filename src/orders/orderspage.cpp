@@ -6,11 +6,33 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
+#include "store/globalmodule.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-OrdersPage::OrdersPage(MainWindow& window, QWidget* content) : OrdersPageInterface(window, content)
+namespace {
+
+// The orders list reads the clock on every row while the progress window
+// shows, and counts the remaining orders down from the count it started
+// with. A refill that leaves no order keeps the editor as it was.
+const RecordPageRules kRules{
+    .refillCaption = QStringLiteral("Order orders Remaining to be displayed:"),
+    .refillTitle = QStringLiteral("Displaying Order orders"),
+    .rowsPerClockReading = 1,
+    .remainingFromFirstCount = true,
+    .emptyRefillSwitchesEditorOff = false,
+    .deletionSwitchesButtonOffBelowTwo = true,
+    .refillFailed = QStringLiteral("Exception at refreshordersListBox."),
+    .loadFailed = QStringLiteral("Exception at ordersListBox.change."),
+    .createFailed = QStringLiteral("Exception at CreateNewOrder"),
+    .deleteFailed = QStringLiteral("Exception at DeleteOrder"),
+};
+
+} // namespace
+
+OrdersPage::OrdersPage(MainWindow& window, QWidget* content)
+    : OrdersRecordPage(window, content, GlobalModule::orders, kRules)
 {
     setObjectName(QStringLiteral("OrdersPage"));
 }

@@ -5,11 +5,15 @@
 //
 // The page keeps its controls to itself; what the main window and the other
 // pages need of it is OrdersPageInterface (mainwindow/mainwindowpage.h).
+//
+// A record page (mainwindow/recordpage.h) over GlobalModule::orders; its
+// code: orderspage.cpp (its rules, layout table and event binding),
+// orderslist.cpp, ordereditor.cpp and orderrecords.cpp.
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/recordpage.h"
 #include "store/records.h"
 
-#include <array>
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -21,16 +25,15 @@ class ListBox;
 class PopupMenu;
 } // namespace platform
 
-class OrdersPage final : public OrdersPageInterface {
+using OrdersRecordPage = RecordPageOf<OrdersPageInterface, Order>;
+
+class OrdersPage final : public OrdersRecordPage {
     Q_OBJECT
 public:
     OrdersPage(MainWindow& window, QWidget* content);
     ~OrdersPage() override;
 
     // ---- What the main window hands over ----
-    void createNewRecord() override { createNewOrder(); }
-    void deleteSelectedRecords() override { deleteOrder(); }
-    void refreshList() override { refreshOrdersListBox(); }
     void openControls() override { OrdersListBox_Open(); }
     void refreshProductOrderedPopupMenu() override;
     int productPopupRowCount() const override;
@@ -40,15 +43,15 @@ public:
     // ---- Flags ----
     // True while OrdersListBox_Change copies an order into the editor; the
     // editor's handlers and the popup store nothing meanwhile.
-    bool orderIsLoading() const { return orderIsLoading_; }
+    bool orderIsLoading() const { return recordIsLoading(); }
     bool ordersListBoxHasFocus() const { return listHasFocus(); }
 
     // ---- Methods ----
-    void refreshOrdersListBox();
-    void enableOrderEditFields();
-    void disableOrderEditFields();
-    void createNewOrder();
-    void deleteOrder();
+    void refreshOrdersListBox() { refreshList(); }
+    void enableOrderEditFields() { setEditorEnabled(true); }
+    void disableOrderEditFields() { setEditorEnabled(false); }
+    void createNewOrder() { createNewRecord(); }
+    void deleteOrder() { deleteSelectedRecords(); }
     void updateTotalIncomeText();
     QString convertMonthValueToText(const QString& month);
     // Re-places order n by its order date and selects it again.
@@ -120,13 +123,18 @@ protected:
     QPushButton* deleteButton() const override { return DeleteOrderButton; }
 
 private:
-    // The 21 editor fields in the order in which an order is loaded into
-    // them, with the order field each one shows.
-    struct FieldBinding {
-        platform::EditField* OrdersPage::*field;
-        Order::Field value;
-    };
-    static const std::array<FieldBinding, 21>& editorFields();
+    // ---- The record page's hooks ----
+    // The list (orderslist.cpp): a row's cells, an order loaded into the
+    // editor, and the income totals after loading and after a refill.
+    QString cellText(const Order& order, int column) const override;
+    void loadRecord(int index) override;
+    void recordLoaded() override;
+    void totalsAfterRefill() override;
+    // Creating (orderrecords.cpp): a new order for today, numbered after the
+    // orders there are; then focus, the Delete button and its date place.
+    std::shared_ptr<Order> newRecord() override;
+    void recordCreated(int count) override;
+
     // What one date field does beyond the protocol of the plain fields.
     struct DateRule {
         int cap = 0;                                  // 12 or 31; 0: no cap
@@ -148,15 +156,10 @@ private:
     void plainFieldChanged(platform::EditField* field, Order::Field value, Cell cell);
     void dateFieldChanged(platform::EditField* field, Order::Field value, const DateRule& rule);
     void orderDateFieldLeft();
-    void setEditorEnabled(bool enabled);
 
-    bool orderIsLoading_ = false;
-    // Above 0 while the program itself selects rows of the product popup
-    // (its refill), so that only the user's pick runs the popup's change.
-    int productPopupProgramSelection_ = 0;
-    // Counts the rewrites of the income totals, failed passes included (a
-    // refill skips its own when the change handler has just made one).
-    int totalsRefreshes_ = 0;
+    // Up while the program itself selects rows of the product popup (its
+    // refill), so that only the user's pick runs the popup's change.
+    bool productPopupProgramSelection_ = false;
 
     // ---- Controls ----
     platform::ListBox* OrdersListBox = nullptr;

@@ -4,14 +4,6 @@
 
 namespace products_expenses {
 
-QString withoutLeadingWhiteSpace(const QString& text)
-{
-    qsizetype first = 0;
-    while (first < text.size() && text.at(first).isSpace())
-        ++first;
-    return first == 0 ? text : text.mid(first);
-}
-
 QString moneyTextOnLeaving(const QString& text, bool emptyStaysEmpty)
 {
     if (emptyStaysEmpty && text.isEmpty())

@@ -1,16 +1,11 @@
 #pragma once
-// Texts the product and expense editors put into their fields: a record's
-// field as loaded, a money field when it is left, and the expense date
-// fields' caps and leading zeros. Pure functions of the texts.
+// Texts the product and expense editors put into their fields: a money
+// field when it is left, and the expense date fields' caps and leading
+// zeros. Pure functions of the texts.
 
 #include <QString>
 
 namespace products_expenses {
-
-// The text with its leading white space (blanks, tabs and the other
-// Unicode spaces) removed; trailing white space stays. A field shows a
-// stored text this way; the record keeps its blanks.
-QString withoutLeadingWhiteSpace(const QString& text);
 
 // What a price or shipping field holds once it is left: the money text of
 // its number without thousands commas ("7.5" -> "7.50", "" -> "0.00").

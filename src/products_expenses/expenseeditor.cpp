@@ -16,17 +16,19 @@
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
+#include <QScopedValueRollback>
+
 // ---- The expense type popup ----
 
 void ExpensesPage::clearExpenseTypePopup()
 {
-    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
+    const QScopedValueRollback programSelection(popupProgramSelection_, true);
     ExpenseTypePopupMenu->removeAllRows();
 }
 
 void ExpensesPage::addExpenseTypePopupRow(const QString& name)
 {
-    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
+    const QScopedValueRollback programSelection(popupProgramSelection_, true);
     ExpenseTypePopupMenu->addRow(name);
 }
 
@@ -46,12 +48,12 @@ void ExpensesPage::ExpenseTypePopupMenu_Change()
         // Only the user's pick changes the expense: loading an expense
         // shows its type without rewriting it, and refilling the popup
         // chooses nothing.
-        const bool usersPick = popupProgramSelection_ == 0 && !expenseIsLoading_;
+        const bool usersPick = !popupProgramSelection_ && !recordIsLoading();
         if (!usersPick)
             return;
         if (mainWindow().companyIsOpen() && ExpensesListBox->listIndex() != -1
             && ExpenseTypePopupMenu->listIndex() != -1) {
-            selectedExpense().setExpenseType(currentType());
+            selectedRecord().setExpenseType(currentType());
             markDocumentChanged();
             showBoldRowsAndTotals();
         } else {
@@ -66,12 +68,7 @@ void ExpensesPage::ExpenseTypePopupMenu_Change()
 
 bool ExpensesPage::editorMayStore() const
 {
-    return ExpensesListBox->listIndex() != -1 && !expenseIsLoading_;
-}
-
-Expense& ExpensesPage::selectedExpense() const
-{
-    return recordlist::recordAt(GlobalModule::expenses, ExpensesListBox->listIndex() + 1);
+    return ExpensesListBox->listIndex() != -1 && !recordIsLoading();
 }
 
 void ExpensesPage::markDocumentChanged()
@@ -92,7 +89,7 @@ bool ExpensesPage::storeField(platform::EditField* field, Expense::Field value, 
         if (capped != field->text())
             field->setText(capped);
     }
-    selectedExpense().setField(value, toBytes(field->text()));
+    selectedRecord().setField(value, toBytes(field->text()));
     return true;
 }
 
@@ -135,7 +132,7 @@ void ExpensesPage::datePartChanged(platform::EditField* field, Expense::Field va
 {
     if (!storeField(field, value, cap))
         return;
-    selectedExpense().updateExpenseDateInSeconds();
+    selectedRecord().updateExpenseDateInSeconds();
     advanceDate(field, next, selection);
     markDocumentChanged();
 }
@@ -154,7 +151,7 @@ void ExpensesPage::ExpenseYearEditField_TextChange()
 {
     if (!storeField(ExpenseYearEditField, Expense::Field::ExpenseYear))
         return;
-    selectedExpense().updateExpenseDateInSeconds();
+    selectedRecord().updateExpenseDateInSeconds();
     markDocumentChanged();
     // A whole year: the totals follow it and the expense goes to its date
     // place. Moving it shows it again with its totals; one that stays gets

@@ -3,12 +3,9 @@
 
 #include "products_expenses/expensespage.h"
 
-#include <QStringList>
-
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
 #include "platform/controls.h"
-#include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/expenseplacement.h"
@@ -17,6 +14,7 @@
 #include "store/qtext.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStringList>
 
 #include <memory>
@@ -34,39 +32,18 @@ void ExpensesPage::DeleteExpenseButton_Action()
     deleteExpense();
 }
 
-void ExpensesPage::createNewExpense()
+std::shared_ptr<Expense> ExpensesPage::newRecord()
 {
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        GlobalModule::expenses.append(std::make_shared<Expense>(Expense::datedToday()));
-        const int count = GlobalModule::expenses.count();
-        ExpensesListBox->addRow(QStringList{expenses::unnamedExpenseText(), QString()});
-        const int row = ExpensesListBox->rowCount() - 1;
-        ExpensesListBox->setListIndex(row);
-        recordlist::scrollRowToTop(ExpensesListBox, row);
-        sortExpenses(count);
-        mainWindow().enableSaveMenuItem();
-        ExpenseItemPurchasedEditField->setFocus();
-        if (GlobalModule::expenses.count() > 1 && ExpensesListBox->listIndex() != -1)
-            DeleteExpenseButton->setEnabled(true);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at CreateNewExpense"));
-    }
+    return std::make_shared<Expense>(Expense::datedToday());
 }
 
-void ExpensesPage::deleteExpense()
+void ExpensesPage::recordCreated(int count)
 {
-    try {
-        recordlist::deleteSelectedRows(
-            mainWindow(), ExpensesListBox,
-            {[] { return GlobalModule::expenses.count(); },
-             [](std::vector<int> doomed) { GlobalModule::expenses.removeIndexes(std::move(doomed)); },
-             [this] { refreshExpensesListBox(); }});
-        if (GlobalModule::expenses.count() < 2)
-            DeleteExpenseButton->setEnabled(false);
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at DeleteExpenseButton"));
-    }
+    sortExpenses(count);
+    mainWindow().enableSaveMenuItem();
+    ExpenseItemPurchasedEditField->setFocus();
+    if (GlobalModule::expenses.count() > 1 && ExpensesListBox->listIndex() != -1)
+        DeleteExpenseButton->setEnabled(true);
 }
 
 void ExpensesPage::sortExpenses(int n)
@@ -89,7 +66,7 @@ bool ExpensesPage::replaceExpense(int n)
             // progress window over a long list), and the moved expense is
             // selected right after the first row, so the bold rows and
             // totals are made for it alone.
-            const recordlist::RaisedFlag follows(selectionFollows_);
+            const QScopedValueRollback follows(selectionFollows_, true);
             refreshExpensesListBox();
         }
         selectAfterRefill(expenses::indexOfExpense(GlobalModule::expenses, moving.get()) - 1);
@@ -131,7 +108,7 @@ int ExpensesPage::expensesScrollPosition() const
 
 void ExpensesPage::refillExpenseTypePopup()
 {
-    const recordlist::ProgramSelection programSelection(popupProgramSelection_);
+    const QScopedValueRollback programSelection(popupProgramSelection_, true);
     ExpenseTypePopupMenu->removeAllRows();
     QStringList names;
     names.reserve(GlobalModule::expenseTypes.count());
@@ -142,7 +119,7 @@ void ExpensesPage::refillExpenseTypePopup()
 
 void ExpensesPage::refillExpensesList()
 {
-    const recordlist::RaisedFlag follows(selectionFollows_);
+    const QScopedValueRollback follows(selectionFollows_, true);
     refreshExpensesListBox();
 }
 

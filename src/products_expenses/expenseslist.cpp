@@ -1,6 +1,7 @@
-// The expenses list: its focus flag, heading clicks, the refill, the change
-// handler that loads the selected expense into the editor, the bold rows of
-// the selected expense's type, the editor's enabling and the expense totals.
+// The expenses list: its headings and cells, heading clicks, focus flag, the
+// change handler that loads the selected expense into the editor, the bold
+// rows of the selected expense's type and the expense totals, which follow
+// the list's selection.
 
 #include "products_expenses/expensespage.h"
 
@@ -8,7 +9,6 @@
 #include "mainwindow/recordlist.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
-#include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
 #include "products_expenses/expenserows.h"
@@ -18,36 +18,24 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-const Expense& expenseAt(int i)
-{
-    return recordlist::recordAt(GlobalModule::expenses, i);
-}
-
-// The text of one cell of a refilled row: row r shows expense r + 1.
-QString refilledCellText(int row, int column)
-{
-    const Expense& e = expenseAt(row + 1);
-    return column == 0 ? expenses::descriptionCellText(e) : expenses::amountCellText(e);
-}
-
-} // namespace
-
-// ---- The list ----
+// ---- The list's own events ----
 
 void ExpensesPage::ExpensesListBox_Open()
 {
     ExpensesListBox->setHeading(0, QStringLiteral("Description"));
     ExpensesListBox->setHeading(1, QStringLiteral("Amt. Paid"));
     ExpensesListBox->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    // Refilled rows make their texts from the expenses when they are shown.
-    ExpensesListBox->setCellSource(&refilledCellText);
-    recordlist::keyRowsByRecord(ExpensesListBox, GlobalModule::expenses);
+    showRecordsInList();
+}
+
+QString ExpensesPage::cellText(const Expense& expense, int column) const
+{
+    return column == 0 ? expenses::descriptionCellText(expense) : expenses::amountCellText(expense);
 }
 
 bool ExpensesPage::ExpensesListBox_SortColumn(int column)
@@ -65,70 +53,52 @@ void ExpensesPage::ExpensesListBox_LostFocus()
     listFocusChanged(false);
 }
 
-void ExpensesPage::refreshExpensesListBox()
-{
-    platform::AutomaticBusyCursorOff automaticCursorOff;
-    try {
-        const int count = GlobalModule::expenses.count();
-        recordlist::refillRows(
-            ExpensesListBox, [] { return GlobalModule::expenses.count(); }, [](int i) { (void)expenseAt(i); },
-            {recordlist::showsRefillProgress(count, mainWindow().currentTab() == 1),
-             QStringLiteral("Expenses Remaining to be displayed:"), QStringLiteral("Displaying Expense orders")});
-        const int refreshesBefore = totalsRefreshes_;
-        if (GlobalModule::expenses.count() > 0) {
-            ExpensesListBox->setListIndex(0);
-            DeleteExpenseButton->setEnabled(true);
-        } else {
-            // No row to select, so no change to run the handler: the
-            // editor is switched off here.
-            ExpensesListBox->setListIndex(-1);
-            disableExpenseEditFields();
-            DeleteExpenseButton->setEnabled(false);
-        }
-        // The change handler has usually just written the totals for the
-        // same rows and selection; one pass over the expenses is enough.
-        if (!selectionFollows_ && totalsRefreshes_ == refreshesBefore)
-            updateTotalExpensesText();
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at refreshExpensesListBox."));
-    }
-}
-
 void ExpensesPage::ExpensesListBox_Change()
 {
-    try {
-        // No row or several rows: bold rows and totals stay as they are.
-        const int row = recordlist::rowToLoad(ExpensesListBox, [this] { disableExpenseEditFields(); });
-        if (row < 0)
-            return;
-        {
-            const recordlist::RaisedFlag loading(expenseIsLoading_);
-            const Expense& e = expenseAt(row + 1);
-            enableExpenseEditFields();
-            using products_expenses::withoutLeadingWhiteSpace;
-            ExpenseItemPurchasedEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseItemPurchased())));
-            ExpenseNotesEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseNotes())));
-            ExpenseAmtPaidEditField->setText(withoutLeadingWhiteSpace(toQString(e.amountPaid())));
-            ExpenseDayEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseDay())));
-            ExpenseMonthEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseMonth())));
-            ExpenseYearEditField->setText(withoutLeadingWhiteSpace(toQString(e.ExpenseYear())));
-            {
-                // The popup shows the expense's type (the first type when its
-                // type is not in the list); the expense keeps its bytes.
-                const recordlist::ProgramSelection programSelection(popupProgramSelection_);
-                const int type = GlobalModule::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType());
-                ExpenseTypePopupMenu->setListIndex(type > 0 ? type - 1 : 0);
-            }
-            for (platform::EditField* field : {ExpenseMonthEditField, ExpenseDayEditField, ExpenseYearEditField})
-                field->setText(products_expenses::dateDisplayText(field->text()));
-        }
-        if (!selectionFollows_)
-            showBoldRowsAndTotals();
-        requestMenuUpdate();
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at expensesListBox.change."));
-    }
+    // No row or several rows: bold rows and totals stay as they are.
+    loadSelectedRecord();
 }
+
+// ---- Loading the selected expense ----
+
+void ExpensesPage::loadRecord(int index)
+{
+    const Expense& e = recordAt(index);
+    enableExpenseEditFields();
+    showStoredTexts(e, {
+                           {ExpenseItemPurchasedEditField, Expense::Field::ExpenseItemPurchased},
+                           {ExpenseNotesEditField, Expense::Field::ExpenseNotes},
+                           {ExpenseAmtPaidEditField, Expense::Field::amountPaid},
+                           {ExpenseDayEditField, Expense::Field::ExpenseDay},
+                           {ExpenseMonthEditField, Expense::Field::ExpenseMonth},
+                           {ExpenseYearEditField, Expense::Field::ExpenseYear},
+                       });
+    {
+        // The popup shows the expense's type (the first type when its type
+        // is not in the list); the expense keeps its bytes.
+        const QScopedValueRollback programSelection(popupProgramSelection_, true);
+        const int type = GlobalModule::indexOfExpenseType(GlobalModule::expenseTypes, e.expenseType());
+        ExpenseTypePopupMenu->setListIndex(type > 0 ? type - 1 : 0);
+    }
+    for (platform::EditField* field : {ExpenseMonthEditField, ExpenseDayEditField, ExpenseYearEditField})
+        field->setText(products_expenses::dateDisplayText(field->text()));
+}
+
+void ExpensesPage::recordLoaded()
+{
+    if (!selectionFollows_)
+        showBoldRowsAndTotals();
+}
+
+// ---- The refill's totals ----
+
+void ExpensesPage::totalsAfterRefill()
+{
+    if (!selectionFollows_)
+        updateTotalExpensesText();
+}
+
+// ---- Bold rows ----
 
 void ExpensesPage::showBoldRowsAndTotals()
 {
@@ -155,7 +125,7 @@ void ExpensesPage::showBoldRowsAndTotals()
     }
     applyBoldRows(bold);
     recordlist::showTotals(TotalExpensesText, expenses::expenseTotalsText(sums));
-    ++totalsRefreshes_;
+    countTotalsPass();
 }
 
 void ExpensesPage::applyBoldRows(const std::vector<bool>& bold)
@@ -170,18 +140,6 @@ void ExpensesPage::makeAppropriateExpensesBold()
     platform::AutomaticBusyCursorOff automaticCursorOff;
     // No row selected: every row plain.
     applyBoldRows(expenses::boldRows(GlobalModule::expenses, ExpensesListBox->listIndex() + 1));
-}
-
-// ---- The editor group ----
-
-void ExpensesPage::enableExpenseEditFields()
-{
-    recordlist::setControlsEnabled(controlsWith(EditorGroup), true);
-}
-
-void ExpensesPage::disableExpenseEditFields()
-{
-    recordlist::setControlsEnabled(controlsWith(EditorGroup), false);
 }
 
 // ---- Totals ----
@@ -201,7 +159,7 @@ void ExpensesPage::updateTotalExpensesText()
             recordlist::showTotals(
                 TotalExpensesText,
                 expenses::expenseTotalsText(GlobalModule::expenses, ExpensesListBox->listIndex() + 1, type));
-        ++totalsRefreshes_;
+        countTotalsPass();
     } catch (...) {
         totalsFailed();
     }
@@ -211,5 +169,5 @@ void ExpensesPage::totalsFailed()
 {
     recordlist::showTotalsFailure(TotalExpensesText, QStringLiteral("Exception at MainWindow.updateTotalExpensesText"));
     // A failed pass counts as one: a refill does not repeat it at once.
-    ++totalsRefreshes_;
+    countTotalsPass();
 }

@@ -6,11 +6,28 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
+#include "store/globalmodule.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-ExpensesPage::ExpensesPage(MainWindow& window, QWidget* content) : ExpensesPageInterface(window, content)
+namespace {
+
+const RecordPageRules kRules{
+    .refillCaption = QStringLiteral("Expenses Remaining to be displayed:"),
+    .refillTitle = QStringLiteral("Displaying Expense orders"),
+    .emptyRefillSwitchesEditorOff = true,
+    .deletionSwitchesButtonOffBelowTwo = true,
+    .refillFailed = QStringLiteral("Exception at refreshExpensesListBox."),
+    .loadFailed = QStringLiteral("Exception at expensesListBox.change."),
+    .createFailed = QStringLiteral("Exception at CreateNewExpense"),
+    .deleteFailed = QStringLiteral("Exception at DeleteExpenseButton"),
+};
+
+} // namespace
+
+ExpensesPage::ExpensesPage(MainWindow& window, QWidget* content)
+    : ExpensesRecordPage(window, content, GlobalModule::expenses, kRules)
 {
     setObjectName(QStringLiteral("ExpensesPage"));
 }

@@ -4,12 +4,17 @@
 // fields and the type popup), New and Delete, the re-placing of an expense
 // by its date, the six expense totals, and the button that opens the
 // expense type editor. Its handlers are named after their control and event.
+//
+// A record page (mainwindow/recordpage.h) over GlobalModule::expenses; its
+// code: expensespage.cpp (its rules, layout table and event binding),
+// expenseslist.cpp, expenseeditor.cpp and expenserecords.cpp.
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/recordpage.h"
 #include "products_expenses/expensetotals.h"
 #include "products_expenses/expensetypeeditingwindow.h"
 #include "store/records.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,30 +27,29 @@ class ListBox;
 class PopupMenu;
 } // namespace platform
 
-class ExpensesPage final : public ExpensesPageInterface, private ExpenseTypeEditingWindow::Host {
+using ExpensesRecordPage = RecordPageOf<ExpensesPageInterface, Expense>;
+
+class ExpensesPage final : public ExpensesRecordPage, private ExpenseTypeEditingWindow::Host {
     Q_OBJECT
 public:
     ExpensesPage(MainWindow& window, QWidget* content);
     ~ExpensesPage() override;
 
     // ---- What the main window hands over ----
-    void createNewRecord() override { createNewExpense(); }
-    void deleteSelectedRecords() override { deleteExpense(); }
-    void refreshList() override { refreshExpensesListBox(); }
     void openControls() override { ExpensesListBox_Open(); }
     void clearExpenseTypePopup() override;
     void addExpenseTypePopupRow(const QString& name) override;
-    bool expenseIsLoading() const override { return expenseIsLoading_; }
+    bool expenseIsLoading() const override { return recordIsLoading(); }
 
     // ---- Flags ----
     bool expensesListBoxHasFocus() const { return listHasFocus(); }
 
     // ---- Methods ----
-    void createNewExpense();
-    void deleteExpense();
-    void disableExpenseEditFields();
-    void enableExpenseEditFields();
-    void refreshExpensesListBox();
+    void createNewExpense() { createNewRecord(); }
+    void deleteExpense() { deleteSelectedRecords(); }
+    void disableExpenseEditFields() { setEditorEnabled(false); }
+    void enableExpenseEditFields() { setEditorEnabled(true); }
+    void refreshExpensesListBox() { refreshList(); }
     void updateTotalExpensesText();
     // Re-places expense n (1 .. count) by its date and selects it again.
     void sortExpenses(int n);
@@ -86,6 +90,19 @@ protected:
     QPushButton* deleteButton() const override { return DeleteExpenseButton; }
 
 private:
+    // ---- The record page's hooks ----
+    // The list (expenseslist.cpp): a row's cells, an expense loaded into
+    // the editor, then its bold rows and totals (unless selectionFollows_),
+    // and the totals after a refill.
+    QString cellText(const Expense& expense, int column) const override;
+    void loadRecord(int index) override;
+    void recordLoaded() override;
+    void totalsAfterRefill() override;
+    // Creating (expenserecords.cpp): a new expense dated today, then its
+    // date place, focus and the Delete button.
+    std::shared_ptr<Expense> newRecord() override;
+    void recordCreated(int count) override;
+
     // ---- What the expense type editor's "Done" asks of the tab ----
     int expensesListIndex() const override;
     int expensesScrollPosition() const override;
@@ -99,7 +116,6 @@ private:
     // Step 1 of every field handler: a row is selected and no expense is
     // being loaded into the editor.
     bool editorMayStore() const;
-    Expense& selectedExpense() const;
     // Which cap a field's text gets before it is stored: none, a month's
     // (1 .. 12) or a day's (1 .. 31).
     enum class DateCap { None, Month, Day };
@@ -127,17 +143,13 @@ private:
     // Selects a row right after a refill made with selectionFollows_ up.
     void selectAfterRefill(int row);
 
-    bool expenseIsLoading_ = false;
-    // Above 0 while the program itself chooses the popup's row (loading an
+    // Up while the program itself chooses the popup's row (loading an
     // expense, refilling the popup): only the user's pick stores a type.
-    int popupProgramSelection_ = 0;
+    bool popupProgramSelection_ = false;
     // Set while a re-placing refills the list: the selection of row 0 that
     // the refill makes is followed at once by the moved expense's, so the
     // bold rows and totals are made for that one only.
     bool selectionFollows_ = false;
-    // Counts the rewrites of the totals, failed passes included (a refill
-    // skips its own when the change handler has just made one).
-    int totalsRefreshes_ = 0;
 
     // ---- Controls ----
     platform::ListBox* ExpensesListBox = nullptr;

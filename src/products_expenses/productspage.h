@@ -6,11 +6,17 @@
 // leaving the name field carries the new name into the list row, the
 // product-ordered popup and every order that named the previous name.
 // Its handlers are named after their control and event.
+//
+// A record page (mainwindow/recordpage.h) over GlobalModule::products; its
+// code: productspage.cpp (its rules, layout table and event binding),
+// productslist.cpp, producteditor.cpp and productrecords.cpp.
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/recordpage.h"
 #include "store/records.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -20,16 +26,15 @@ class EditField;
 class ListBox;
 } // namespace platform
 
-class ProductsPage final : public RecordPage {
+using ProductsRecordPage = RecordPageOf<RecordPage, Product>;
+
+class ProductsPage final : public ProductsRecordPage {
     Q_OBJECT
 public:
     ProductsPage(MainWindow& window, QWidget* content);
     ~ProductsPage() override;
 
     // ---- What the main window hands over ----
-    void createNewRecord() override { createNewProduct(); }
-    void deleteSelectedRecords() override { deleteProduct(); }
-    void refreshList() override { refreshProductsListBox(); }
     void openControls() override { ProductsListBox_Open(); }
     // A new name typed into the name field that has not been left yet is
     // carried into the orders now, as leaving the field does, so that the
@@ -38,15 +43,15 @@ public:
     void finishPendingEdits() override;
 
     // ---- Flags ----
-    bool productIsLoading() const { return productIsLoading_; }
+    bool productIsLoading() const { return recordIsLoading(); }
     bool productsListBoxHasFocus() const { return listHasFocus(); }
 
     // ---- Methods ----
-    void refreshProductsListBox();
-    void createNewProduct();
-    void disableProductEditFields();
-    void enableProductEditFields();
-    void deleteProduct();
+    void refreshProductsListBox() { refreshList(); }
+    void createNewProduct() { createNewRecord(); }
+    void disableProductEditFields() { setEditorEnabled(false); }
+    void enableProductEditFields() { setEditorEnabled(true); }
+    void deleteProduct() { deleteSelectedRecords(); }
 
     // ---- Handlers ----
     bool ProductsListBox_SortColumn(int column);
@@ -85,11 +90,25 @@ protected:
     QPushButton* deleteButton() const override { return DeleteProductButton; }
 
 private:
+    // ---- The record page's hooks ----
+    // The list (productslist.cpp): a row's cells, a product loaded into the
+    // editor, then the Delete button (off when the only row is selected).
+    QString cellText(const Product& product, int column) const override;
+    void loadRecord(int index) override;
+    void recordLoaded() override;
+    // Creating and deleting (productrecords.cpp): a new product numbered
+    // after the products there are (an untitled one before it is named
+    // first); then its "Untitled Product" cell, the popup and focus.
+    std::shared_ptr<Product> newRecord() override;
+    void recordCreated(int count) override;
+    // A deletion also forgets the product name last chosen for an order,
+    // and refills the product-ordered popup before the list.
+    void removeRecords(std::vector<int> indexes) override;
+    void refillAfterDeletion() override;
+
     // Step 1 of every field handler: a row is selected and no product is
     // being loaded into the editor.
     bool editorMayStore() const;
-    // The product of the selected row (element list index + 1).
-    Product& selectedProduct() const;
     // The text-change protocol of the seven fields: clean, store, mark.
     void fieldChanged(platform::EditField* field, Product::Field value);
     // A money field left: its text becomes money text (nothing for an empty
@@ -99,7 +118,6 @@ private:
     void renameProduct();
     void markDocumentChanged();
 
-    bool productIsLoading_ = false;
     // The edited product's name before the user's first change in the name
     // field: taken when the field gets the focus, or when another product
     // is loaded while it has the focus.

@@ -28,15 +28,12 @@
 
 namespace {
 
-// A year field's text change rebuilds its tab's content while that tab is in
-// front, unless an expense is being loaded into the expense editor.
-bool yearFieldMayRebuild(const MainWindow& window, int tab)
+// A year field's text change rebuilds its page's content while that page's
+// tab is in front, unless an expense is being loaded into the expense editor.
+bool yearFieldMayRebuild(const MainWindowPage& page)
 {
-    return !window.expenses().expenseIsLoading() && window.currentTab() == tab;
+    return !page.mainWindow().expenses().expenseIsLoading() && page.isFront();
 }
-
-constexpr int kReportTab = 3;
-constexpr int kGraphTab = 4;
 
 // Steps a year field by one, as its arrows do, and reports whether it wrote:
 // a year longer than the field's limit is not written, the arrow stops there.
@@ -194,13 +191,13 @@ void ReportPage::printReturnAddresses()
 
 void ReportPage::ReportStartingYearEditField_TextChange()
 {
-    if (yearFieldMayRebuild(mainWindow(), kReportTab))
+    if (yearFieldMayRebuild(*this))
         refreshExpenseReport();
 }
 
 void ReportPage::ReportEndingYearEditField_TextChange()
 {
-    if (yearFieldMayRebuild(mainWindow(), kReportTab))
+    if (yearFieldMayRebuild(*this))
         refreshExpenseReport();
 }
 
@@ -311,7 +308,7 @@ void GraphPage::setYear(const QString& year)
 
 void GraphPage::GraphYearEditField_TextChange()
 {
-    if (yearFieldMayRebuild(mainWindow(), kGraphTab))
+    if (yearFieldMayRebuild(*this))
         refreshGraph();
 }
 

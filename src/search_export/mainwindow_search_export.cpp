@@ -23,17 +23,17 @@
 namespace {
 
 // The tab of each kind of hit.
-int tabOf(search::Kind kind)
+MainWindowTab tabOf(search::Kind kind)
 {
     switch (kind) {
     case search::Kind::Order:
-        return 0;
+        return OrdersTab;
     case search::Kind::Expense:
-        return 1;
+        return ExpensesTab;
     case search::Kind::Product:
-        return 2;
+        return ProductsTab;
     }
-    return 0;
+    return OrdersTab;
 }
 
 // The open main window as the find windows see it.
@@ -114,13 +114,13 @@ bool MainWindowFindExportCommands::EditFind_Action(MainWindow& mainWindow)
     search::setFindHost(&g_findHost);
     FindWindow* window = nullptr;
     switch (mainWindow.currentTab()) {
-    case 0:
+    case OrdersTab:
         window = FindOrderWindow::instance();
         break;
-    case 2:
+    case ProductsTab:
         window = FindProductWindow::instance();
         break;
-    case 1:
+    case ExpensesTab:
         window = FindExpenseWindow::instance();
         break;
     default:

@@ -2,6 +2,7 @@
 // bare list box: a record check that fails leaves the rows made before it
 // and passes the failure on, and the progress window's remaining count
 // follows the count it was told to follow while the list changes under it.
+// And how an editor field shows a stored text (leading white space).
 
 #include "mainwindow/recordlist.h"
 
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void failedCheckKeepsTheRowsBeforeIt();
     void remainingCountWhileTheListChanges_data();
     void remainingCountWhileTheListChanges();
+    void leadingWhiteSpace_data();
+    void leadingWhiteSpace();
 };
 
 void TestRecordList::cleanup()
@@ -164,6 +167,26 @@ void TestRecordList::remainingCountWhileTheListChanges()
         QCOMPARE(count, (fromFirstCount ? first : first + change) - value);
     }
     QVERIFY(afterTheChange > 10);
+}
+
+void TestRecordList::leadingWhiteSpace_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("two blanks") << "  Widget" << "Widget";
+    QTest::newRow("tab and blank") << "\t Widget" << "Widget";
+    QTest::newRow("trailing blanks stay") << " Widget  " << "Widget  ";
+    QTest::newRow("no-break space") << QStringLiteral("\u00a0Widget") << "Widget";
+    QTest::newRow("only blanks") << "   " << "";
+    QTest::newRow("nothing to remove") << "Wid get" << "Wid get";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestRecordList::leadingWhiteSpace()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(recordlist::withoutLeadingWhiteSpace(stored), shown);
 }
 
 QTEST_MAIN(TestRecordList)

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void refillShowsTheColumnRules();
     void refillProgressWindow_data();
     void refillProgressWindow();
+    void refillCountsDownFromTheFirstCount();
     void changeHandler_data();
     void changeHandler();
     void loadShowsStoredTextsTrimmedAndPadded();
@@ -150,6 +151,29 @@ void TestOrdersList::refillProgressWindow()
         for (int k = 1; k < counts.size(); ++k)
             QVERIFY(counts.at(k).toInt() < counts.at(k - 1).toInt());
     }
+}
+
+// The orders list counts the orders still to come down from the count it
+// started with, also when orders are added while it is refilled.
+void TestOrdersList::refillCountsDownFromTheFirstCount()
+{
+    const int first = 1500;
+    MainWindow* w = openCompany(dir_, company(first));
+    QVERIFY(w);
+    const QList<std::pair<int, int>> shown = guitest::remainingCountsWhileGrowing(
+        [w] { guitest::page<OrdersPage>(w)->refreshOrdersListBox(); }, 200, [] {
+            OrderSpec added;
+            added.number = "added";
+            for (int k = 0; k < 300; ++k)
+                GlobalModule::orders.append(makeOrder(added));
+        });
+    QCOMPARE(guitest::ordersList(w)->rowCount(), first + 300);
+    int counted = 0;
+    for (const auto& [remaining, value] : shown) {
+        QCOMPARE(remaining, first - value);
+        ++counted;
+    }
+    QVERIFY(counted >= 5);
 }
 
 void TestOrdersList::changeHandler_data()

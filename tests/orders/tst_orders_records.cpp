@@ -214,6 +214,7 @@ void TestOrderRecords::deleteSelected_data()
     QTest::newRow("one left disables the button") << 2 << QList<int>{0} << "OK" << one << "2" << 0 << false;
     QTest::newRow("Cancel removes nothing") << 3 << QList<int>{1} << "Cancel" << one << "1 2 3" << 1 << true;
     QTest::newRow("Cancel with one order disables") << 1 << QList<int>{0} << "Cancel" << one << "1" << 0 << false;
+    QTest::newRow("the only order") << 1 << QList<int>{0} << "OK" << one << "" << -1 << false;
 }
 
 void TestOrderRecords::deleteSelected()
@@ -249,6 +250,10 @@ void TestOrderRecords::deleteSelected()
     QCOMPARE(w->documentChanged(), confirmed);
     QCOMPARE(w->findResults().itemsFound.count(), confirmed ? 0 : 2);
     QCOMPARE(w->findResults().currentItemFound, confirmed ? 0 : 1);
+    // A row selected loads its order; a refill that leaves no order selects
+    // none and leaves the editor as it was (on after a single row).
+    QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->isEnabled(),
+             guitest::ordersList(w)->listIndex() >= 0 || rows.size() == 1);
     if (guitest::ordersList(w)->listIndex() >= 0)
         QCOMPARE(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), guitest::ordersList(w)->cell(guitest::ordersList(w)->listIndex(), 0));
     else

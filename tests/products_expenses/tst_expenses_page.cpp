@@ -67,6 +67,7 @@ private Q_SLOTS:
 
     void refill_data();
     void refill();
+    void refillCountsDownFromTheCountReadAnew();
     void changeHandlerAndBoldRows();
     void nothingChangedByBrowsing();
     void loadingFlagDownAfterAFailure();
@@ -147,6 +148,29 @@ void TestExpensesPage::refill()
         QVERIFY(totalsText(w).startsWith(QStringLiteral("Total Expenses: $") + all + QLatin1Char('\n')));
     }
     QVERIFY(!w->documentChanged());
+}
+
+// The expenses list counts the expenses still to come down from their
+// count read anew, also when expenses are added while it is refilled.
+void TestExpensesPage::refillCountsDownFromTheCountReadAnew()
+{
+    const int first = 1500;
+    CompanyFile::Company c = company();
+    addExpenses(c, first);
+    MainWindow* w = openCompany(dir_, c, kExpensesTab);
+    QVERIFY(w);
+    const QList<std::pair<int, int>> shown = guitest::remainingCountsWhileGrowing(
+        [w] { guitest::page<ExpensesPage>(w)->refreshExpensesListBox(); }, 200, [] {
+            for (int k = 0; k < 300; ++k)
+                GlobalModule::expenses.append(makeExpense({.item = "Added"}));
+        });
+    QCOMPARE(expensesList(w)->rowCount(), first + 300);
+    int counted = 0;
+    for (const auto& [remaining, value] : shown) {
+        QCOMPARE(remaining, first + 300 - value);
+        ++counted;
+    }
+    QVERIFY(counted >= 5);
 }
 
 void TestExpensesPage::changeHandlerAndBoldRows()

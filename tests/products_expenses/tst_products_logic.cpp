@@ -1,6 +1,6 @@
 // The products half of the workspace over plain records: the list's cell
-// texts, the Discontinued flag, the editor's field texts (leading white
-// space, money on leaving, date caps) and the rename carried into orders.
+// texts, the Discontinued flag, the editor's field texts (money on leaving,
+// date caps) and the rename carried into orders.
 
 #include "products_expenses/editortext.h"
 #include "products_expenses/productrename.h"
@@ -41,8 +41,6 @@ private Q_SLOTS:
     void cellTexts();
     void discontinued_data();
     void discontinued();
-    void leadingWhiteSpace_data();
-    void leadingWhiteSpace();
     void moneyOnLeaving_data();
     void moneyOnLeaving();
     void dateCapsAndDisplay_data();
@@ -103,26 +101,6 @@ void TestProductsLogic::discontinued()
     p.setDiscontinued(products::discontinuedText(ticked));
     QCOMPARE(p.discontinued(), ticked ? std::string("True") : std::string("False"));
     QCOMPARE(products::isDiscontinued(p), ticked);
-}
-
-void TestProductsLogic::leadingWhiteSpace_data()
-{
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("two blanks") << "  Widget" << "Widget";
-    QTest::newRow("tab and blank") << "\t Widget" << "Widget";
-    QTest::newRow("trailing blanks stay") << " Widget  " << "Widget  ";
-    QTest::newRow("no-break space") << QStringLiteral("\u00a0Widget") << "Widget";
-    QTest::newRow("only blanks") << "   " << "";
-    QTest::newRow("nothing to remove") << "Wid get" << "Wid get";
-    QTest::newRow("empty") << "" << "";
-}
-
-void TestProductsLogic::leadingWhiteSpace()
-{
-    QFETCH(QString, stored);
-    QFETCH(QString, shown);
-    QCOMPARE(withoutLeadingWhiteSpace(stored), shown);
 }
 
 void TestProductsLogic::moneyOnLeaving_data()

@@ -577,6 +577,8 @@ void TestProductsPage::deleteProducts_data()
     QTest::newRow("rows 1 and 3 of five") << QList<int>{1, 3} << "1|3|5" << 1;
     QTest::newRow("the last two") << QList<int>{3, 4} << "1|2|3" << 2;
     QTest::newRow("every row") << QList<int>{0, 1, 2, 3, 4} << "" << -1;
+    // One product left: the refill's rule leaves the button on.
+    QTest::newRow("four of five") << QList<int>{0, 1, 2, 3} << "5" << 0;
 }
 
 void TestProductsPage::deleteProducts()

@@ -3,7 +3,8 @@
 // and a fixed clock once per test executable, closing the open main window
 // without a question, the globals back at their start values, company data
 // files written by the store's writer, showing a main window until its open
-// sequence has run, and asking the menu bar whether an item is enabled.
+// sequence has run, asking the menu bar whether an item is enabled, and
+// watching the progress window of a refill while records are added.
 // Each area's own test header adds its helpers and takes these into its
 // namespace.
 
@@ -18,6 +19,7 @@
 #include "platform/controls.h"
 #include "platform/listbox.h"
 #include "platform/menubar.h"
+#include "shell/loadingwindow.h"
 #include "shell/menu.h"
 #include "store/companyfile.h"
 #include "store/globalmodule.h"
@@ -26,8 +28,14 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace guitest {
 
@@ -137,6 +145,36 @@ inline bool itemEnabled(const char* name)
     platform::MenuBar::instance().updateEnabling();
     QAction* a = platform::MenuBar::instance().item(QString::fromLatin1(name));
     return a && a->isEnabled();
+}
+
+// Runs a page's refill on a clock that moves 50 ms per reading. Once the
+// progress bar has reached addAt, grow() adds records to the list being
+// refilled. Comes back with each remaining count the progress window showed
+// at a move of its bar after that, with the bar's value beside it (the bar
+// stops at its maximum, the first count, while the count goes on).
+inline QList<std::pair<int, int>> remainingCountsWhileGrowing(const std::function<void()>& refill, int addAt,
+                                                              const std::function<void()>& grow)
+{
+    std::int64_t now = 0;
+    int grownAt = -1;   // the bar's value when the records were added
+    int lastValue = -1;
+    QList<std::pair<int, int>> shown;
+    platform::Clock::setMicrosecondsForTesting([&] {
+        if (LoadingWindow* lw = LoadingWindow::existing()) {
+            const int value = lw->LoadingProgressBar->value();
+            if (grownAt >= 0 && value > lastValue)
+                shown << std::pair{lw->CountText->text().toInt(), value};
+            if (grownAt < 0 && value >= addAt) {
+                grow();
+                grownAt = value;
+            }
+            lastValue = value;
+        }
+        return now += 50000;
+    });
+    refill();
+    platform::Clock::setMicrosecondsForTesting(nullptr);
+    return shown;
 }
 
 } // namespace guitest
