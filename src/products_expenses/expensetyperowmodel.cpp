@@ -81,7 +81,11 @@ bool ExpenseTypeRowModel::setData(const QModelIndex& index, const QVariant& valu
 
 Qt::ItemFlags ExpenseTypeRowModel::flags(const QModelIndex& index) const
 {
-    // Rows are dropped between other rows, never onto one.
+    // Rows are dropped between other rows, never onto one. A row is edited
+    // in place by the view's cell editor: the type list installs the
+    // platform's edit-field delegate (platform::EditFieldDelegate), whose
+    // field keeps a name of any length whole. A view that showed these rows
+    // with Qt's default cell editor would cut a name at 32,767 characters.
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
