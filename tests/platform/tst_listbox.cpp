@@ -6,10 +6,14 @@
 #include "platform/listbox.h"
 
 #include <QHBoxLayout>
-#include <QSignalSpy>
-#include <QTest>
-
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStringListModel>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+#include <QTest>
 
 #include <memory>
 #include <stdexcept>
@@ -78,6 +82,23 @@ public:
     std::function<void()> leave;
 };
 
+// Notes the text of every list cell and popup label it draws.
+class DrawnTexts : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            cell && element == CE_ItemViewItem)
+            texts << cell->text;
+        else if (const auto* popup = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+                 popup && element == CE_ComboBoxLabel)
+            texts << popup->currentText;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStringList texts;
+};
+
 } // namespace
 
 class TestListBox : public QObject {
@@ -88,6 +109,8 @@ private Q_SLOTS:
     void recordGoneBeforeThePressActs();
     void keysReadAsTheRowsStand();
     void selectRowsInOneChange();
+    void longTextsShownByTheirStart_data();
+    void longTextsShownByTheirStart();
 };
 
 void TestListBox::clickWhileLeavingAFieldMovesRows_data()
@@ -202,6 +225,61 @@ void TestListBox::selectRowsInOneChange()
     w.list->selectRows({42});
     QCOMPARE(changes.size(), 1);
     QCOMPARE(w.list->selCount(), 4);
+}
+
+// A list cell, a popup and a cell of an item view with the edit-field
+// delegate draw the start of a long text only (Qt lays out the whole text it
+// is given at every paint), while the text itself stays whole.
+void TestListBox::longTextsShownByTheirStart_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("shown");   // how many characters are drawn
+    const QString pair = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("short") << QStringLiteral("Postage") << 7;
+    QTest::newRow("exactly 4,096") << QString(4096, QLatin1Char('a')) << 4096;
+    QTest::newRow("100,000") << QString(100000, QLatin1Char('a')) << 4096;
+    QTest::newRow("a surrogate pair across the cut") << QString(4095, QLatin1Char('a')) + pair + QStringLiteral("tail")
+                                                     << 4095;
+    QTest::newRow("a surrogate pair before the cut") << QString(4094, QLatin1Char('a')) + pair + QStringLiteral("tail")
+                                                     << 4096;
+}
+
+void TestListBox::longTextsShownByTheirStart()
+{
+    QFETCH(QString, text);
+    QFETCH(int, shown);
+    const QString expected = text.left(shown);
+    QCOMPARE(platform::shownText(text), expected);
+
+    DrawnTexts style;
+    platform::ListBox list;
+    list.setStyle(&style);
+    list.setColumnCount(1);
+    list.addRow(text);
+    list.resize(300, 100);
+    list.grab();
+    QCOMPARE(list.cell(0, 0), text);
+    QCOMPARE(style.texts, QStringList{expected});
+
+    style.texts.clear();
+    platform::PopupMenu popup;
+    popup.setStyle(&style);
+    popup.addRow(text);
+    popup.setListIndex(0);
+    popup.resize(300, 30);
+    popup.grab();
+    QCOMPARE(popup.text(), text);
+    QCOMPARE(style.texts, QStringList{expected});
+
+    style.texts.clear();
+    QStringListModel rows(QStringList{text});
+    QTableView view;
+    view.setStyle(&style);
+    view.setModel(&rows);
+    view.setItemDelegate(new platform::EditFieldDelegate(&view));
+    view.resize(300, 100);
+    view.grab();
+    QCOMPARE(style.texts, QStringList{expected});
 }
 
 QTEST_MAIN(TestListBox)
