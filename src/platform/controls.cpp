@@ -11,7 +11,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStylePainter>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QToolButton>
@@ -361,19 +361,10 @@ void PopupMenu::removeAllRows()
     --silent_;
 }
 
-void PopupMenu::paintEvent(QPaintEvent*)
+void PopupMenu::initStyleOption(QStyleOptionComboBox* option) const
 {
-    QStylePainter painter(this);
-    painter.setPen(palette().color(QPalette::Text));
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.currentText = shownText(option.currentText);
-    painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    if (currentIndex() < 0 && !placeholderText().isEmpty()) {
-        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
-        option.currentText = placeholderText();
-    }
-    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    QComboBox::initStyleOption(option);
+    option->currentText = shownText(option->currentText);
 }
 
 // ---- UpDownArrows ----

@@ -142,8 +142,8 @@ public:
 Q_SIGNALS:
     void change();
 protected:
-    // As QComboBox paints, showing the start of a long row's text only.
-    void paintEvent(QPaintEvent* event) override;
+    // The selected row's text as drawn: the start of a long one only.
+    void initStyleOption(QStyleOptionComboBox* option) const override;
 private:
     int silent_ = 0;
 };
