@@ -471,21 +471,16 @@ int ListBox::listIndex() const
 
 void ListBox::setListIndex(int row)
 {
-    ++programmatic_;
-    changedDuringProgrammatic_ = false;
-    if (row >= 0 && row < rowCount()) {
-        const QModelIndex i = model_->index(row, 0);
-        selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
-        selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        scrollTo(i);
-    } else {
-        selectionModel()->clearSelection();
-    }
-    --programmatic_;
-    if (changedDuringProgrammatic_) {
-        changedDuringProgrammatic_ = false;
-        Q_EMIT change();
-    }
+    selectByProgram([&] {
+        if (row >= 0 && row < rowCount()) {
+            const QModelIndex i = model_->index(row, 0);
+            selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+            selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            scrollTo(i);
+        } else {
+            selectionModel()->clearSelection();
+        }
+    });
 }
 
 bool ListBox::selected(int row) const
@@ -499,16 +494,11 @@ void ListBox::setSelected(int row, bool on)
 {
     if (row < 0 || row >= rowCount())
         return;
-    ++programmatic_;
-    changedDuringProgrammatic_ = false;
-    const QModelIndex i = model_->index(row, 0);
-    selectionModel()->select(i, (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
-                                    | QItemSelectionModel::Rows);
-    --programmatic_;
-    if (changedDuringProgrammatic_) {
-        changedDuringProgrammatic_ = false;
-        Q_EMIT change();
-    }
+    selectByProgram([&] {
+        selectionModel()->select(model_->index(row, 0),
+                                 (on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect)
+                                     | QItemSelectionModel::Rows);
+    });
 }
 
 int ListBox::selCount() const
@@ -532,15 +522,8 @@ void ListBox::selectAllRows()
 {
     if (rowCount() == 0)
         return;
-    ++programmatic_;
-    changedDuringProgrammatic_ = false;
     const QItemSelection all(model_->index(0, 0), model_->index(rowCount() - 1, model_->columns() - 1));
-    selectionModel()->select(all, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    --programmatic_;
-    if (changedDuringProgrammatic_) {
-        changedDuringProgrammatic_ = false;
-        Q_EMIT change();
-    }
+    selectByProgram([&] { selectionModel()->select(all, QItemSelectionModel::Select | QItemSelectionModel::Rows); });
 }
 
 void ListBox::selectRows(std::vector<int> rows)
@@ -559,10 +542,17 @@ void ListBox::selectRows(std::vector<int> rows)
         selection.select(model_->index(rows[first], 0), model_->index(rows[k - 1], model_->columns() - 1));
         first = k;
     }
+    selectByProgram([&] {
+        selectionModel()->setCurrentIndex(model_->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+        selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    });
+}
+
+void ListBox::selectByProgram(const std::function<void()>& select)
+{
     ++programmatic_;
     changedDuringProgrammatic_ = false;
-    selectionModel()->setCurrentIndex(model_->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
-    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    select();
     --programmatic_;
     if (changedDuringProgrammatic_) {
         changedDuringProgrammatic_ = false;

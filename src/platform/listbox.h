@@ -202,6 +202,9 @@ protected:
 private:
     void applyRowHeight();
     void applyColumnWidths();
+    // Runs a selection by program: one change() at the end when it changed
+    // the selection, none while it runs.
+    void selectByProgram(const std::function<void()>& select);
     void onSelectionChanged();
     void onHeadingClicked(int column);
     // Hands a mouse event to the table view's handler, moved by the press's shift.
