@@ -10,6 +10,7 @@
 
 #include "support/guitestsupport.h"
 
+#include "mainwindow/mainwindowtab.h"
 #include "platform/scripteddialogs.h"
 #include "products_expenses/expensetypeeditingwindow.h"
 #include "reports/labeldialogs.h"
@@ -30,8 +31,6 @@
 using guitest::control;
 
 namespace {
-
-constexpr int kOrdersTab = 0, kExpensesTab = 1, kProductsTab = 2, kReportTab = 3, kGraphTab = 4;
 
 // 100,000 characters the editors' cleaning keeps as they are.
 QString pastedText()
@@ -165,11 +164,11 @@ void TestFieldsKeepText::cleanup()
 // main window; the window whose fields are pasted into.
 QWidget* TestFieldsKeepText::openWindow(const QString& which)
 {
-    static const QHash<QString, int> tabs = {{"Orders tab", kOrdersTab},   {"Expenses tab", kExpensesTab},
-                                             {"Products tab", kProductsTab}, {"Report tab", kReportTab},
-                                             {"Graph tab", kGraphTab},     {"Find Order", kOrdersTab},
-                                             {"Find Expense", kExpensesTab}, {"Find Product", kProductsTab}};
-    main_ = guitest::openCompany(dir_, smallCompany(), tabs.value(which, kOrdersTab));
+    static const QHash<QString, MainWindowTab> tabs = {
+        {"Orders tab", OrdersTab},     {"Expenses tab", ExpensesTab},   {"Products tab", ProductsTab},
+        {"Report tab", ReportTab},     {"Graph tab", GraphTab},         {"Find Order", OrdersTab},
+        {"Find Expense", ExpensesTab}, {"Find Product", ProductsTab}};
+    main_ = guitest::openCompany(dir_, smallCompany(), tabs.value(which, OrdersTab));
     if (!main_)
         return nullptr;
     // A record selected on the tab in front, so that its editor takes text.
@@ -268,7 +267,7 @@ void TestFieldsKeepText::everyFieldTakesAPasteWhole()
 void TestFieldsKeepText::typeEditorKeepsAPastedName()
 {
     platform::ScriptedDialogs dialogs;
-    main_ = guitest::openCompany(dir_, smallCompany(), kExpensesTab);
+    main_ = guitest::openCompany(dir_, smallCompany(), ExpensesTab);
     QVERIFY(main_);
     QTest::mouseClick(control<QPushButton>(main_, "PushButton3"), Qt::LeftButton);
     ExpenseTypeEditingWindow* sheet = ExpenseTypeEditingWindow::existing();

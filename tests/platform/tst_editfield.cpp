@@ -257,8 +257,9 @@ void TestEditField::longTextEditsAsQtDoes()
             e->show();
             e->activateWindow();
             e->setFocus();
+            // A name of one key ("Left", "Shift+Ctrl+Z"), else text to type.
             const QKeySequence sequence(key, QKeySequence::PortableText);
-            if (key.size() > 1 && sequence.count() == 1 && key != QLatin1String("abc") && key != QLatin1String("short"))
+            if (key.size() > 1 && sequence.count() == 1 && sequence[0].key() != Qt::Key_unknown)
                 QTest::keySequence(e, sequence);
             else
                 QTest::keyClicks(e, key);
