@@ -362,19 +362,14 @@ void MenuBar::enableTextEditingItems()
 void MenuBar::runTextCommand(TextCommand command)
 {
     const TextTarget t = focusedTextField();
-    if (auto* field = qobject_cast<EditField*>(t.line)) {
+    if (t.line) {
+        // An edit field undoes, cuts and copies a long text too, which Qt's
+        // line edit cannot while it does not show it.
+        auto* field = qobject_cast<EditField*>(t.line);
         switch (command) {
-        case TextCommand::Undo: field->undoEdit(); break;
-        case TextCommand::Cut: field->cutSelection(); break;
-        case TextCommand::Copy: field->copySelection(); break;
-        case TextCommand::Paste: field->paste(); break;
-        case TextCommand::Clear: field->del(); break;
-        }
-    } else if (t.line) {
-        switch (command) {
-        case TextCommand::Undo: t.line->undo(); break;
-        case TextCommand::Cut: t.line->cut(); break;
-        case TextCommand::Copy: t.line->copy(); break;
+        case TextCommand::Undo: field ? field->undoEdit() : t.line->undo(); break;
+        case TextCommand::Cut: field ? field->cutSelection() : t.line->cut(); break;
+        case TextCommand::Copy: field ? field->copySelection() : t.line->copy(); break;
         case TextCommand::Paste: t.line->paste(); break;
         case TextCommand::Clear: t.line->del(); break;
         }
