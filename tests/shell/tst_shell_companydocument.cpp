@@ -24,13 +24,10 @@
 
 #if defined(__linux__)
 #include <grp.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cerrno>
-#include <cstring>
 #endif
 
 namespace {
@@ -548,33 +545,19 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
 #if !defined(__linux__)
     QSKIP("mounting a small file system needs Linux");
 #else
-    if (geteuid() != 0)
-        QSKIP("mounting a small file system needs root");
     const QString mountPoint = path("full");
     QVERIFY(QDir().mkpath(mountPoint));
-    const QByteArray where = QFile::encodeName(mountPoint);
-    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KB tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    struct Unmount {
-        QByteArray where;
-        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
-    } unmount{where};
+    const TinyFileSystem tiny(mountPoint);
+    if (!tiny.mounted())
+        QSKIP("mounting a small file system needs root");
 
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     const QString file = mountPoint + "/Shop.kvd";
     const QByteArray previous = companyBytes(1, 1, 1);
     writeBytes(file, previous);
-    // Fill the file system, then give back 8 KB: part of the new file fits.
-    {
-        QFile filler(mountPoint + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        filler.close();
-        QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 8192)));
-    }
+    // Fill the file system but 8 KB: part of the new file fits.
+    QVERIFY(tiny.fillLeaving(8192));
     GlobalModule::databaseFile = file;
     fillCompany(orders, 2, 2);
     for (const OrderPtr& o : GlobalModule::orders)
