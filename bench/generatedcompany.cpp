@@ -183,17 +183,18 @@ std::string hugeNotesText(int bytes)
     // that the text is laid out as a user's text would be.
     static const char* const kWords[] = {"Customer ", "called ", "about ", "delivery, ", "left ", "parcel ",
                                          "with ", "neighbour ", "Müller ", "at ", "number ", "12; "};
+    const std::size_t size = std::size_t(std::max(0, bytes));
     std::string text;
-    text.reserve(std::size_t(std::max(0, bytes)));
-    for (std::size_t k = 0; text.size() < std::size_t(std::max(0, bytes)); ++k)
+    text.reserve(size);
+    for (std::size_t k = 0; text.size() < size; ++k)
         text += kWords[k % std::size(kWords)];
     // Cut at a character boundary, then filled up with ASCII.
-    text.resize(std::size_t(std::max(0, bytes)));
+    text.resize(size);
     while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
         text.pop_back();
     if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
         text.pop_back();
-    text.resize(std::size_t(std::max(0, bytes)), 'n');
+    text.resize(size, 'n');
     return text;
 }
 

@@ -16,12 +16,12 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTimer;
 
 namespace platform {
 class EditField;
 } // namespace platform
-class QPushButton;
-class QTimer;
 
 class PrintCustomerAddressLabelsWindow final : public QDialog {
     Q_OBJECT

@@ -30,18 +30,23 @@ public:
 MessagesToDialogs g_messagesToDialogs;
 
 // The name of an untitled company: "Untitled " and the untitled counter.
-QString untitledName(int number)
+QString untitledName()
 {
-    return QStringLiteral("Untitled ") + QString::number(number);
+    return QStringLiteral("Untitled ") + QString::number(GlobalModule::numberOfMainWindowsCreatedSoFar);
+}
+
+// The title of the company whose current file is path: the file's name, or
+// the untitled name while it has none.
+QString titleOf(const QString& path)
+{
+    return path.isEmpty() ? untitledName() : QFileInfo(path).fileName();
 }
 
 } // namespace
 
 QString DocumentEvents::title() const
 {
-    if (!GlobalModule::databaseFile.isEmpty())
-        return QFileInfo(GlobalModule::databaseFile).fileName();
-    return untitledName(GlobalModule::numberOfMainWindowsCreatedSoFar);
+    return titleOf(GlobalModule::databaseFile);
 }
 
 void DocumentEvents::createNewOrder()
@@ -75,15 +80,10 @@ void setCurrentFile(const QString& path, const FileIdentity& identity, DocumentE
 {
     databaseFile = path;
     databaseFileAsLastSeen = {path, identity};
-    QString title;
-    if (path.isEmpty()) {
+    if (path.isEmpty())
         ++numberOfMainWindowsCreatedSoFar;
-        title = untitledName(numberOfMainWindowsCreatedSoFar);
-    } else {
-        title = QFileInfo(path).fileName();
-    }
     if (mainWindowIsOpen)
-        window.currentFileChanged(title);
+        window.currentFileChanged(titleOf(path));
 }
 
 QString chooseCompanyDataFileToOpen()
@@ -171,8 +171,7 @@ bool saveAllOrdersToDisk(const QString& file, bool saveAs, DocumentEvents& windo
             platform::FileRequest request;
             request.nameFilters = FileTypes::companyDataFileFilters();
             request.defaultSuffix = QStringLiteral("kvd");
-            request.suggestedName = saveAs ? window.title()
-                                           : untitledName(numberOfMainWindowsCreatedSoFar) + QStringLiteral(".kvd");
+            request.suggestedName = saveAs ? window.title() : untitledName() + QStringLiteral(".kvd");
             target = platform::dialogs().saveFile(request);
             if (target.isEmpty())
                 return false;
@@ -331,8 +330,9 @@ struct AskingToLocate {
 // user declines or chooses nothing (the launch preference is then cleared).
 QString launchFile(const Reading& reading)
 {
+    // retrieveDataBaseFile names only a file that is there.
     const QString file = retrieveDataBaseFile();
-    if (fileExists(file))
+    if (!file.isEmpty())
         return file;
     {
         AskingToLocate asking;

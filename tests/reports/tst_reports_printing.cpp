@@ -25,8 +25,6 @@
 #include <QTest>
 
 #include <climits>
-#include <cerrno>
-#include <cstring>
 
 #if defined(__linux__)
 #include <unistd.h>
@@ -476,16 +474,8 @@ void TestPrinting::fullFileSystemKeepsThePreviousPdf()
     reports::printReportLines({"The earlier report"});
     const QByteArray earlier = readAll(path);
     QVERIFY(earlier.startsWith("%PDF"));
-    // Fill the file system, then give back 8 KB: part of the new PDF fits.
-    {
-        QFile filler(mountPoint + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        filler.close();
-        QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 8192)));
-    }
+    // Fill the file system but 8 KB: part of the new PDF fits.
+    QVERIFY(tiny.fillLeaving(8192));
 
     dialogs.confirmPrint(true);
     printJob(job);

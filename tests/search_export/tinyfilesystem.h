@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 class TinyFileSystem {
 public:
     explicit TinyFileSystem(const QString& path) : path_(path)
@@ -51,6 +53,15 @@ public:
             if (filler.write(block.constData(), n) != n || !filler.flush())
                 break;
         }
+    }
+
+    // Takes all the space but room bytes with the file "filler", so that a
+    // write of more than room bytes fails part way; true when it did.
+    bool fillLeaving(qint64 room) const
+    {
+        fill();
+        QFile filler(path_ + QStringLiteral("/filler"));
+        return filler.resize(std::max<qint64>(0, filler.size() - room));
     }
 
 private:

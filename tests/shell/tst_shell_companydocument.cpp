@@ -24,13 +24,10 @@
 
 #if defined(__linux__)
 #include <grp.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cerrno>
-#include <cstring>
 #endif
 
 namespace {
@@ -152,7 +149,6 @@ private Q_SLOTS:
     void saveFailureSaysWhy();
     void saveAsksBeforeWritingOverAChangeOnDisk_data();
     void saveAsksBeforeWritingOverAChangeOnDisk();
-    void secondDocumentOnTheSamePath();
 
     // Loading
     void defaultExpenseTypesFillListAndPopupAlike();
@@ -549,33 +545,19 @@ void TestCompanyDocument::fullFileSystemKeepsThePreviousFile()
 #if !defined(__linux__)
     QSKIP("mounting a small file system needs Linux");
 #else
-    if (geteuid() != 0)
-        QSKIP("mounting a small file system needs root");
     const QString mountPoint = path("full");
     QVERIFY(QDir().mkpath(mountPoint));
-    const QByteArray where = QFile::encodeName(mountPoint);
-    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a 64 KB tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)))));
-    struct Unmount {
-        QByteArray where;
-        ~Unmount() { ::umount2(where.constData(), MNT_DETACH); }
-    } unmount{where};
+    const TinyFileSystem tiny(mountPoint);
+    if (!tiny.mounted())
+        QSKIP("mounting a small file system needs root");
 
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
     const QString file = mountPoint + "/Shop.kvd";
     const QByteArray previous = companyBytes(1, 1, 1);
     writeBytes(file, previous);
-    // Fill the file system, then give back 8 KB: part of the new file fits.
-    {
-        QFile filler(mountPoint + "/filler");
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-        filler.close();
-        QVERIFY(filler.resize(qMax<qint64>(0, filler.size() - 8192)));
-    }
+    // Fill the file system but 8 KB: part of the new file fits.
+    QVERIFY(tiny.fillLeaving(8192));
     GlobalModule::databaseFile = file;
     fillCompany(orders, 2, 2);
     for (const OrderPtr& o : GlobalModule::orders)
@@ -679,6 +661,9 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk_data()
     QTest::newRow("vanished: written again, no question") << "removed" << "" << "" << true;
     QTest::newRow("Save As to another file: no question") << "rewritten" << "Copy.kvd" << "" << true;
     QTest::newRow("Save As onto its own file, Cancel") << "rewritten" << "Shop.kvd" << "Cancel" << false;
+    // Two Kestrava processes on one file: the second saves first.
+    QTest::newRow("saved by another Kestrava, Cancel") << "another Kestrava" << "" << "Cancel" << false;
+    QTest::newRow("saved by another Kestrava, Save Anyway") << "another Kestrava" << "" << "Save Anyway" << true;
 }
 
 void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
@@ -715,6 +700,29 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
                               QFileDevice::FileModificationTime));
     } else if (change == "removed") {
         QVERIFY(QFile::remove(file));
+    } else if (change == "another Kestrava") {
+#if !defined(__linux__)
+        QSKIP("the other Kestrava runs in a child process made with fork");
+#else
+        // Opened after this one, changed and saved through the same routines.
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            GlobalModule::resetToStartValues();
+            GlobalModule::mainWindowIsOpen = true;
+            GlobalModule::databaseFile = file;
+            bool ok = load(window) == GlobalModule::LoadResult::FileRead;
+            GlobalModule::expenses.append(expense("bought by the second window", "Travel"));
+            ok = ok && save(window, false);
+            ::_exit(ok && dialogs.questions().isEmpty() ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        theirs = readAll(file);
+        QVERIFY(theirs.contains("bought by the second window"));
+#endif
     }
     if (!answer.isEmpty())
         dialogs.answer(answer);
@@ -758,57 +766,6 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
         QCOMPARE(dialogs.questions().size(), 1);
         QCOMPARE(readAll(file), theirs);
     }
-}
-
-// Two Kestrava processes on one file: the second saves first, and the first
-// then asks before it writes over what the second saved.
-void TestCompanyDocument::secondDocumentOnTheSamePath()
-{
-#if !defined(__linux__)
-    QSKIP("the second document runs in a child process made with fork");
-#else
-    platform::ScriptedDialogs dialogs;
-    FakeMainWindow window;
-    const QString file = path("Shared.kvd");
-    writeBytes(file, companyBytes(2, 1, 1));
-    GlobalModule::databaseFile = file;
-    QCOMPARE(load(window), GlobalModule::LoadResult::FileRead);
-
-    // The second document: opened after the first, changed and saved.
-    const pid_t child = ::fork();
-    QVERIFY(child >= 0);
-    if (child == 0) {
-        GlobalModule::resetToStartValues();
-        GlobalModule::mainWindowIsOpen = true;
-        GlobalModule::databaseFile = file;
-        bool ok = load(window) == GlobalModule::LoadResult::FileRead;
-        GlobalModule::expenses.append(expense("bought by the second window", "Travel"));
-        ok = ok && save(window, false);
-        ::_exit(ok && dialogs.questions().isEmpty() ? 0 : 1);
-    }
-    int status = -1;
-    QCOMPARE(::waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    QCOMPARE(WEXITSTATUS(status), 0);
-    const QByteArray secondSaved = readAll(file);
-    QVERIFY(secondSaved.contains("bought by the second window"));
-
-    // The first document's save asks; Cancel keeps the second's save.
-    GlobalModule::orders.append(order("3"));
-    window.documentChanged = true;
-    dialogs.answer("Cancel");
-    QVERIFY(!save(window, false));
-    QCOMPARE(dialogs.questions(), QStringList{GlobalModule::fileChangedOnDiskQuestion("Shared.kvd")});
-    QCOMPARE(readAll(file), secondSaved);
-    QVERIFY(window.documentChanged);
-
-    // Save Anyway writes the first document's company.
-    dialogs.answer("Save Anyway");
-    QVERIFY(save(window, false));
-    QCOMPARE(readAll(file), currentCompanyBytes());
-    QVERIFY(!readAll(file).contains("bought by the second window"));
-    QCOMPARE(dialogs.unexpected, 0);
-#endif
 }
 
 // ---------------------------------------------------------------------------

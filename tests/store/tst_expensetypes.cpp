@@ -219,19 +219,19 @@ void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
     QFETCH(int, index);
     QFETCH(int, typeCount);
     OneBasedList<std::string> types;
-    for (const char* t : {"Advertising", "Travel", "travel ", "\xc3\xa9t\xc3\xa9", "CAF\xe9", ""})
-        types.append(t);
-    for (int k = 0; k < 5000; ++k)
-        types.append("Type " + std::to_string(k));
-    for (int k = 0; k < 100; ++k) {
-        char name[32];
-        std::snprintf(name, sizeof name, "Category %03d of the list", k);
-        types.append(name);
-    }
     if (typeCount > 0) {
-        types.clear();
         for (int k = 0; k < typeCount; ++k)
             types.append("Type " + std::to_string(k));
+    } else {
+        for (const char* t : {"Advertising", "Travel", "travel ", "\xc3\xa9t\xc3\xa9", "CAF\xe9", ""})
+            types.append(t);
+        for (int k = 0; k < 5000; ++k)
+            types.append("Type " + std::to_string(k));
+        for (int k = 0; k < 100; ++k) {
+            char name[32];
+            std::snprintf(name, sizeof name, "Category %03d of the list", k);
+            types.append(name);
+        }
     }
     const std::string s = stored.toStdString();
     const GlobalModule::ExpenseTypeIndex lookup(types);
