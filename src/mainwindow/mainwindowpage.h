@@ -207,6 +207,9 @@ protected:
     // True while loadSelectedRecord loads a record: the editor's handlers
     // store nothing meanwhile.
     bool recordIsLoading() const { return recordIsLoading_; }
+    // Step 1 of every editor field's handler: a row is selected and no
+    // record is being loaded into the editor.
+    bool editorMayStore() const;
     // Switches the editor's group of controls (EditorGroup) on or off.
     void setEditorEnabled(bool enabled);
 

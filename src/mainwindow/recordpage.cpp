@@ -92,6 +92,11 @@ void RecordPage::loadSelectedRecord()
     }
 }
 
+bool RecordPage::editorMayStore() const
+{
+    return list()->listIndex() != -1 && !recordIsLoading_;
+}
+
 void RecordPage::setEditorEnabled(bool enabled)
 {
     platform::AutomaticBusyCursorOff automaticCursorOff;

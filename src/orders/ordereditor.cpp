@@ -37,19 +37,6 @@ QString plainNumberText(double value)
 
 // ---- The protocol every field follows ----
 
-bool OrdersPage::editorMayStore() const
-{
-    return OrdersListBox->listIndex() > -1 && !orderIsLoading();
-}
-
-Order& OrdersPage::selectedOrder() const
-{
-    const OrderPtr& order = GlobalModule::orders.at(OrdersListBox->listIndex() + 1);
-    if (!order)
-        throw std::out_of_range("no order in the selected row");
-    return *order;
-}
-
 void OrdersPage::markDocumentChanged()
 {
     mainWindow().enableSaveMenuItem();
@@ -62,7 +49,7 @@ void OrdersPage::plainFieldChanged(platform::EditField* field, Order::Field valu
     if (!editorMayStore())
         return;
     recordlist::cleanAndWriteBack(field, recordlist::CaretAfter::FieldText);
-    selectedOrder().setField(value, toBytes(field->text()));
+    selectedRecord().setField(value, toBytes(field->text()));
     switch (cell) {
     case Cell::None:
         break;
@@ -85,12 +72,12 @@ void OrdersPage::dateFieldChanged(platform::EditField* field, Order::Field value
     recordlist::cleanAndWriteBack(field, recordlist::CaretAfter::FieldText);
     if (rule.cap > 0 && GlobalModule::textToNumber(field->text()) > rule.cap)
         field->setText(QString::number(rule.cap));
-    selectedOrder().setField(value, toBytes(field->text()));
+    selectedRecord().setField(value, toBytes(field->text()));
     if (rule.orderDate)
-        selectedOrder().updateOrderDateInSeconds();
+        selectedRecord().updateOrderDateInSeconds();
     if (rule.shipDate)
         OrdersListBox->setCell(OrdersListBox->listIndex(), 2,
-                               orders::shippedMarkAfterShipDateEdit(selectedOrder()));
+                               orders::shippedMarkAfterShipDateEdit(selectedRecord()));
     if (rule.next && field->text().size() == 2 && mainWindow().focusedEditField() == field) {
         platform::EditField* next = this->*rule.next;
         next->setFocus(Qt::OtherFocusReason);
@@ -196,7 +183,7 @@ void OrdersPage::emailAddressEditField_TextChange()
     try {
         if (editorMayStore()) {
             recordlist::cleanAndWriteBack(emailAddressEditField, recordlist::CaretAfter::FieldText);
-            selectedOrder().setEmailAddress(toBytes(emailAddressEditField->text()));
+            selectedRecord().setEmailAddress(toBytes(emailAddressEditField->text()));
             mainWindow().enableSaveMenuItem();
         } else {
             // E-Mail Customer follows the field, also while an order is loaded.
@@ -258,7 +245,7 @@ void OrdersPage::QuantityEditField_TextChange()
     if (!editorMayStore())
         return;
     recordlist::cleanAndWriteBack(QuantityEditField, recordlist::CaretAfter::FieldText);
-    selectedOrder().setQuantity(toBytes(QuantityEditField->text()));
+    selectedRecord().setQuantity(toBytes(QuantityEditField->text()));
 
     // Re-price: the price of the first product named like the popup's
     // choice, times the quantity; shipping is not added here.
@@ -288,7 +275,7 @@ void OrdersPage::AmountPaidEditField_TextChange()
     // field keeps the commas until it is left.
     QString amount = AmountPaidEditField->text();
     amount.remove(QLatin1Char(','));
-    selectedOrder().setAmountPaid(toBytes(amount));
+    selectedRecord().setAmountPaid(toBytes(amount));
     updateTotalIncomeText();
     markDocumentChanged();
 }
@@ -345,7 +332,7 @@ void OrdersPage::ProductOrderedPopupMenu_Change()
             return;
         const QString chosen = ProductOrderedPopupMenu->text();
         const std::string chosenBytes = toBytes(chosen);
-        selectedOrder().setNameOfProjectOrdered(chosenBytes);
+        selectedRecord().setNameOfProjectOrdered(chosenBytes);
         markDocumentChanged();
         GlobalModule::mostRecentProductNameSelected = chosenBytes;
 

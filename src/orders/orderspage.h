@@ -146,11 +146,6 @@ private:
     };
     enum class Cell { None, Number, Name };
 
-    // Step 1 of every field handler: a row is selected and no order is
-    // being loaded into the editor.
-    bool editorMayStore() const;
-    // The order shown in the selected row (element list index + 1).
-    Order& selectedOrder() const;
     // The document-changed flag and a menu re-evaluation.
     void markDocumentChanged();
     void plainFieldChanged(platform::EditField* field, Order::Field value, Cell cell);

@@ -66,11 +66,6 @@ void ExpensesPage::ExpenseTypePopupMenu_Change()
 
 // ---- The editor's fields ----
 
-bool ExpensesPage::editorMayStore() const
-{
-    return ExpensesListBox->listIndex() != -1 && !recordIsLoading();
-}
-
 void ExpensesPage::markDocumentChanged()
 {
     mainWindow().enableSaveMenuItem();

@@ -113,9 +113,6 @@ private:
     void setExpensesScrollPosition(int position) override;
     void markDocumentChanged() override;
 
-    // Step 1 of every field handler: a row is selected and no expense is
-    // being loaded into the editor.
-    bool editorMayStore() const;
     // Which cap a field's text gets before it is stored: none, a month's
     // (1 .. 12) or a day's (1 .. 31).
     enum class DateCap { None, Month, Day };

@@ -22,11 +22,6 @@
 
 // ---- The protocol every field follows ----
 
-bool ProductsPage::editorMayStore() const
-{
-    return ProductsListBox->listIndex() != -1 && !productIsLoading();
-}
-
 void ProductsPage::markDocumentChanged()
 {
     mainWindow().enableSaveMenuItem();

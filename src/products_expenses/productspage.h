@@ -106,9 +106,6 @@ private:
     void removeRecords(std::vector<int> indexes) override;
     void refillAfterDeletion() override;
 
-    // Step 1 of every field handler: a row is selected and no product is
-    // being loaded into the editor.
-    bool editorMayStore() const;
     // The text-change protocol of the seven fields: clean, store, mark.
     void fieldChanged(platform::EditField* field, Product::Field value);
     // A money field left: its text becomes money text (nothing for an empty

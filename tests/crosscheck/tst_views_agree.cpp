@@ -395,6 +395,14 @@ struct ReportFigures {
     std::vector<long long> typeLines;   // one per expense type, in list order
 };
 
+// Scrolls a row of a list into view and clicks it as the user would.
+void clickRow(platform::ListBox* list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
 // One generated company open in the main window: reads its views, drives
 // its edits, and notes every disagreement.
 class Session {
@@ -456,7 +464,6 @@ private:
     void showTab(int tab) { guitest::tabPanel(w_)->setValue(tab); }
     platform::ListBox* list(const char* name) { return control<platform::ListBox>(w_, name); }
     platform::EditField* field(const char* name) { return control<platform::EditField>(w_, name); }
-    void clickRow(platform::ListBox* list, int row);
     void retype(platform::EditField* f, const QString& text);
     void leaveFor(QWidget* next) { next->setFocus(Qt::MouseFocusReason); }
     // The rows of the expenses (orders) list whose record passes.
@@ -483,13 +490,6 @@ private:
     ExpectedRecords orders_, products_, expenses_;
     std::vector<std::string> expectedTypes_;
 };
-
-void Session::clickRow(platform::ListBox* list, int row)
-{
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-}
 
 void Session::retype(platform::EditField* f, const QString& text)
 {
@@ -1220,13 +1220,6 @@ void typeAndLeave(platform::EditField* field, const QString& text, QWidget* next
     next->setFocus(Qt::MouseFocusReason);
 }
 
-void clickListRow(platform::ListBox* list, int row)
-{
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-}
-
 ExpensePtr makeExpense(const std::string& month, const std::string& day, const std::string& type,
                        const std::string& amount)
 {
@@ -1400,7 +1393,7 @@ void TestViewsAgree::oneReadingOfAnAmount()
     // The income totals, as loaded, then with the amount field clicked into
     // and left: the field becomes money text and the totals stay.
     guitest::tabPanel(w)->setValue(kOrdersTab);
-    clickListRow(guitest::ordersList(w), 0);
+    clickRow(guitest::ordersList(w), 0);
     QCOMPARE(lineOf(label("TotalIncomeText"), QStringLiteral("Total Income for January")), incomeLine);
     field("AmountPaidEditField")->setFocus(Qt::MouseFocusReason);
     field("NotesEditField")->setFocus(Qt::MouseFocusReason);
@@ -1409,7 +1402,7 @@ void TestViewsAgree::oneReadingOfAnAmount()
 
     // The same for the expense totals (an empty amount field stays empty).
     guitest::tabPanel(w)->setValue(kExpensesTab);
-    clickListRow(control<platform::ListBox>(w, "ExpensesListBox"), 0);
+    clickRow(control<platform::ListBox>(w, "ExpensesListBox"), 0);
     QCOMPARE(lineOf(label("TotalExpensesText"), QStringLiteral("Total Expenses for Month")), expenseLine);
     field("ExpenseAmtPaidEditField")->setFocus(Qt::MouseFocusReason);
     field("ExpenseItemPurchasedEditField")->setFocus(Qt::MouseFocusReason);
@@ -1424,7 +1417,7 @@ void TestViewsAgree::oneReadingOfAnAmount()
 
     // Typed into the order amount field and left.
     guitest::tabPanel(w)->setValue(kOrdersTab);
-    clickListRow(guitest::ordersList(w), 0);
+    clickRow(guitest::ordersList(w), 0);
     typeAndLeave(field("AmountPaidEditField"), text, field("NotesEditField"));
     QCOMPARE(field("AmountPaidEditField")->text(), money);
     QCOMPARE(toQString(GlobalModule::orders.at(1)->amountPaid()), money);
@@ -1433,19 +1426,19 @@ void TestViewsAgree::oneReadingOfAnAmount()
     // Quantity re-pricing: the price "Priced" holds, times a quantity of 1;
     // then the text as the quantity of the Widget order (price 1.00), where
     // it fits the quantity field.
-    clickListRow(guitest::ordersList(w), 1);
+    clickRow(guitest::ordersList(w), 1);
     typeAndLeave(field("QuantityEditField"), QStringLiteral("1"), field("NotesEditField"));
     QCOMPARE(field("AmountPaidEditField")->text(), money);
     QCOMPARE(toQString(GlobalModule::orders.at(2)->amountPaid()), money);
     if (const int limit = field("QuantityEditField")->lengthLimit(); limit == 0 || text.size() <= limit) {
-        clickListRow(guitest::ordersList(w), 0);
+        clickRow(guitest::ordersList(w), 0);
         typeAndLeave(field("QuantityEditField"), text, field("NotesEditField"));
         QCOMPARE(field("AmountPaidEditField")->text(), money);
     }
 
     // Typed into the product price and shipping fields and left.
     guitest::tabPanel(w)->setValue(kProductsTab);
-    clickListRow(control<platform::ListBox>(w, "ProductsListBox"), 0);
+    clickRow(control<platform::ListBox>(w, "ProductsListBox"), 0);
     typeAndLeave(field("ProductPriceEditField"), text, field("ProductDescriptionEditField"));
     QCOMPARE(field("ProductPriceEditField")->text(), money);
     QCOMPARE(toQString(GlobalModule::products.at(1)->price()), money);
@@ -1478,14 +1471,14 @@ void TestViewsAgree::totalsTooLargeToShow()
     };
 
     // The Orders tab, with a March and then the April order selected.
-    clickListRow(guitest::ordersList(w), 0);
+    clickRow(guitest::ordersList(w), 0);
     QString income = control<QLabel>(w, "TotalIncomeText")->text();
     QCOMPARE(lineOf(income, QStringLiteral("Total Income:")), QStringLiteral("Total Income: ") + tooLarge);
     QCOMPARE(lineOf(income, QStringLiteral("Total Income for 2026:")),
              QStringLiteral("Total Income for 2026: ") + tooLarge);
     QCOMPARE(lineOf(income, QStringLiteral("Total Income for March")),
              QStringLiteral("Total Income for March 2026: ") + tooLarge);
-    clickListRow(guitest::ordersList(w), 2);
+    clickRow(guitest::ordersList(w), 2);
     income = control<QLabel>(w, "TotalIncomeText")->text();
     QCOMPARE(lineOf(income, QStringLiteral("Total Income for April")), QStringLiteral("Total Income for April 2026: $2.50"));
     QVERIFY2(noNumberWords(income) && !income.contains(QLatin1String("$0.00")), qPrintable(income));
@@ -1493,13 +1486,13 @@ void TestViewsAgree::totalsTooLargeToShow()
     // The Expenses tab, with a March Rent and then the April expense selected.
     guitest::tabPanel(w)->setValue(kExpensesTab);
     auto* expenses = control<platform::ListBox>(w, "ExpensesListBox");
-    clickListRow(expenses, 0);
+    clickRow(expenses, 0);
     QString spent = control<QLabel>(w, "TotalExpensesText")->text();
     for (const char* what : {"Total Expenses", "Total Expenses for Year", "Total Expenses for Month",
                              "Total Expenses of Current Type", "Total Expenses of Current Type for Year",
                              "Total Expenses of Current Type for Month"})
         QCOMPARE(lineOf(spent, QLatin1String(what) + QLatin1Char(':')), QLatin1String(what) + QStringLiteral(": ") + tooLarge);
-    clickListRow(expenses, 3);
+    clickRow(expenses, 3);
     spent = control<QLabel>(w, "TotalExpensesText")->text();
     QCOMPARE(lineOf(spent, QStringLiteral("Total Expenses:")), QStringLiteral("Total Expenses: ") + tooLarge);
     QCOMPARE(lineOf(spent, QStringLiteral("Total Expenses for Month:")), QStringLiteral("Total Expenses for Month: $5.00"));

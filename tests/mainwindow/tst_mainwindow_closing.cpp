@@ -26,6 +26,14 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Writes over the file at path what no company data file holds (a file
+// damaged on disk while the window shows it); true when written.
+bool damageFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write("12 Orders:\nonly a line\n") > 0;
+}
+
 // Dialogs whose questions fail: what a handler does when something inside
 // it throws. Messages are recorded; file dialogs are cancelled.
 class FailingQuestions final : public platform::Dialogs {
@@ -461,10 +469,7 @@ void TestMainWindowClosing::revertUnreadableFileKeepsChanges()
     QVERIFY(w);
     guitest::page<ProductsPage>(w)->createNewProduct();
     // The file on disk is damaged meanwhile.
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("12 Orders:\nonly a line\n");
-    f.close();
+    QVERIFY(damageFile(path));
     dialogs.answer(QStringLiteral("OK"));
     QVERIFY(!w->FileRevert_Action());
     QCOMPARE(dialogs.messages().size(), 1);   // the reader says why
@@ -493,10 +498,7 @@ void TestMainWindowClosing::revertThatFailsKeepsTheSelections()
     products->setSelected(2, true);
     expenses->setListIndex(4);
     w->setDocumentChanged(true);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("12 Orders:\nonly a line\n");
-    f.close();
+    QVERIFY(damageFile(path));
     dialogs.answer(QStringLiteral("OK"));
     QVERIFY(!w->FileRevert_Action());
     QCOMPARE(dialogs.messages().size(), 1);   // the reader says why
