@@ -1,9 +1,7 @@
 #pragma once
 // Small controls where Qt's own widgets behave differently from the desktop
-// Kestrava's windows are laid out for:
-// - EditField: a QLineEdit that reports getting and losing the keyboard focus
-//   and takes text of any length (Qt's own default cuts at 32,767), shown and
-//   edited at a cost that does not grow with it;
+// Kestrava's windows are laid out for (the edit field has a file of its
+// own, editfield.h):
 // - EditFieldDelegate: the in-place editor of item views, an EditField;
 // - PopupMenu: a QComboBox whose refills are silent (removing all rows or
 //   adding the first row selects nothing and raises no change), while
@@ -16,9 +14,10 @@
 //   tab is in front and the panel is visible, whatever the controls' own
 //   visibility says; their own visibility is kept (QWidget::isHidden()).
 
+#include "platform/editfield.h"
+
 #include <QComboBox>
 #include <QImage>
-#include <QLineEdit>
 #include <QList>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -30,81 +29,6 @@ class QTabBar;
 class QToolButton;
 
 namespace platform {
-
-class LongTextDisplay;
-
-class EditField final : public QLineEdit {
-    Q_OBJECT
-public:
-    explicit EditField(QWidget* parent = nullptr);
-    ~EditField() override;
-    // Selects length characters from start (the desktop's SelStart/SelLength).
-    void selectRange(int start, int length) { setSelection(start, length); }
-    int selStart() const;
-    int selLength() const;
-    // The most characters the user can type or paste (0 = no limit). Unlike
-    // QLineEdit::setMaxLength, text set by the program is kept whole: a longer
-    // value read from a file is shown and stored unchanged, and the user can
-    // only shorten it. A paste or drop that would pass the limit is refused
-    // whole, with a message saying so; a key typed at the limit is not taken.
-    void setLengthLimit(int limit);
-    int lengthLimit() const { return lengthLimit_; }
-
-    // Texts up to this many characters are laid out and drawn by Qt's line
-    // edit. Longer ones are kept whole in it, but it lays out and draws none
-    // of them (it would lay out and measure the whole line at every change
-    // and every paint); the field draws the part around the caret itself
-    // (LongTextDisplay). A field shows no more than a few hundred characters.
-    static constexpr int kLaidOutWholeUpTo = 16 * 1024;
-    // Sets the text, kept whole. Hides QLineEdit::setText, which it calls,
-    // so that Qt's line edit stops laying out its text before a long one
-    // arrives. (Set through QLineEdit::setText, a long text is laid out once.)
-    void setText(const QString& text);
-    // True while the field draws its text itself.
-    bool drawsLongText() const { return drawsLongText_; }
-    // The desktop's Undo, Redo, Cut and Copy of this field, whatever its
-    // length (QLineEdit's own undo, redo, cut and copy do not work on a long
-    // text), and whether Undo and Redo may have something to do.
-    void undoEdit();
-    void redoEdit();
-    void cutSelection();
-    void copySelection();
-    bool canUndo() const;
-    bool canRedo() const;
-
-Q_SIGNALS:
-    void gotFocus();
-    void lostFocus();
-protected:
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-private:
-    friend class LongTextDisplay;
-    friend class LengthLimitValidator;
-    // Hands the drawing of a text of this length to Qt's line edit or to
-    // the field's own display.
-    void fitDisplayTo(qsizetype length);
-    // Runs an undo or redo of Qt's line edit with the text laid out (it
-    // undoes and redoes only then), and draws it itself again after.
-    void withTextLaidOut(void (QLineEdit::*command)());
-
-    bool focused_ = false;
-    int lengthLimit_ = 0;
-    bool typingOneKey_ = false;   // while a printable key's press is handled
-    bool drawsLongText_ = false;
-    bool mayRedo_ = false;        // a long text's last change was an undo or a redo
-    std::unique_ptr<LongTextDisplay> longText_;
-};
 
 // The in-place editor of an item view's cells: an EditField, so that a cell's
 // text of any length is edited whole (Qt's default editor, a line edit, cuts

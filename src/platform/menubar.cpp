@@ -326,7 +326,7 @@ void MenuBar::enableTextEditingItems()
         const auto* field = qobject_cast<const EditField*>(t.line);
         const bool plainEcho = t.line->echoMode() == QLineEdit::Normal || (field && field->drawsLongText());
         const bool editable = !t.line->isReadOnly();
-        undo = editable && (field ? field->canUndo() : t.line->isUndoAvailable());
+        undo = editable && (field ? field->isUndoAvailable() : t.line->isUndoAvailable());
         copy = plainEcho && t.line->hasSelectedText();
         cut = copy && editable;
         clear = editable && t.line->hasSelectedText();
@@ -363,15 +363,24 @@ void MenuBar::runTextCommand(TextCommand command)
 {
     const TextTarget t = focusedTextField();
     if (t.line) {
-        // An edit field undoes, cuts and copies a long text too, which Qt's
-        // line edit cannot while it does not show it.
-        auto* field = qobject_cast<EditField*>(t.line);
-        switch (command) {
-        case TextCommand::Undo: field ? field->undoEdit() : t.line->undo(); break;
-        case TextCommand::Cut: field ? field->cutSelection() : t.line->cut(); break;
-        case TextCommand::Copy: field ? field->copySelection() : t.line->copy(); break;
-        case TextCommand::Paste: t.line->paste(); break;
-        case TextCommand::Clear: t.line->del(); break;
+        // An edit field makes its edits itself (QLineEdit's functions would
+        // edit around it), on a text of any length.
+        if (auto* field = qobject_cast<EditField*>(t.line)) {
+            switch (command) {
+            case TextCommand::Undo: field->undo(); break;
+            case TextCommand::Cut: field->cut(); break;
+            case TextCommand::Copy: field->copy(); break;
+            case TextCommand::Paste: field->paste(); break;
+            case TextCommand::Clear: field->del(); break;
+            }
+        } else {
+            switch (command) {
+            case TextCommand::Undo: t.line->undo(); break;
+            case TextCommand::Cut: t.line->cut(); break;
+            case TextCommand::Copy: t.line->copy(); break;
+            case TextCommand::Paste: t.line->paste(); break;
+            case TextCommand::Clear: t.line->del(); break;
+            }
         }
     } else if (t.text) {
         switch (command) {

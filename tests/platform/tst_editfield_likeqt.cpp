@@ -1,0 +1,448 @@
+// The edit field edits as Qt's own line edit does, whoever draws its text.
+// The same scripts of keys and mouse actions run on Qt's line edit (the
+// oracle) and on three edit fields: one that Qt draws whatever the length,
+// one that draws every text itself, and one as the application has it
+// (drawn by Qt up to 16,384 characters, by itself above). After every step
+// the text, caret, selection, clipboard, Undo and Redo, and what a page
+// would store must be the same in all four.
+#include "platform/editfield.h"
+#include "store/textfunctions.h"
+#include "support/editscript.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+class TestEditFieldLikeQt : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void scripts_data();
+    void scripts();
+    void seededRandomRun_data();
+    void seededRandomRun();
+    void switchesAboveTheLimit_data();
+    void switchesAboveTheLimit();
+    void drawsWhatQtDraws_data();
+    void drawsWhatQtDraws();
+};
+
+namespace {
+
+// The page's cleaning of typed text (store/textfunctions).
+QString cleaned(const QString& text)
+{
+    return GlobalModule::removeGarbageCharacters(text);
+}
+
+struct Fields {
+    QLineEdit qt;
+    platform::EditField laidOut;
+    platform::EditField drawnHere;
+    platform::EditField asShipped;
+    QString stored[4];
+    editscript::State last;   // Qt's line edit's, after the last step
+
+    std::vector<QLineEdit*> all() { return {&qt, &laidOut, &drawnHere, &asShipped}; }
+
+    Fields(const QString& text, int caret, bool clean)
+    {
+        qt.setMaxLength(std::numeric_limits<int>::max());
+        laidOut.setDrawnHereAbove(std::numeric_limits<int>::max());
+        drawnHere.setDrawnHereAbove(-1);
+        int k = 0;
+        for (QLineEdit* e : all()) {
+            e->resize(200, 24);
+            if (clean)
+                editscript::storeCleaned(e, &stored[k], cleaned);
+            else
+                QObject::connect(e, &QLineEdit::textChanged, e, [s = &stored[k]](const QString& t) { *s = t; });
+            if (auto* f = qobject_cast<platform::EditField*>(e)) {
+                f->setText(text);
+                f->setCursorPosition(caret);
+            } else {
+                e->setText(text);
+                e->setCursorPosition(caret);
+            }
+            stored[k] = e->text();
+            e->show();
+            ++k;
+        }
+        // Shown and drawn, as a field is before the user clicks in it.
+        for (QLineEdit* e : all()) {
+            QVERIFY(QTest::qWaitForWindowExposed(e));
+            e->repaint();
+        }
+    }
+
+    // Runs one step on every field, each from the same clipboard, and
+    // compares what each one is left with against Qt's line edit.
+    void step(const QString& step, QString& clipboard)
+    {
+        std::vector<editscript::State> states;
+        int k = 0;
+        for (QLineEdit* e : all()) {
+            QApplication::clipboard()->setText(clipboard);
+            editscript::run(e, step);
+            editscript::endQtsFaults(e);
+            states.push_back(editscript::stateOf(e, stored[k]));
+            ++k;
+        }
+        clipboard = states[0].clipboard;
+        const editscript::State before = last;
+        last = states[0];
+        const char* names[] = {"Qt's", "laid out by Qt", "drawn by the field", "as shipped"};
+        for (std::size_t j = 1; j < states.size(); ++j) {
+            if (!(states[j] == states[0])) {
+                const QString what = QStringLiteral("after \"%1\", the field %2 (before it: %3)")
+                                         .arg(step, names[j], QString::fromLocal8Bit(editscript::toString(before)));
+                QTest::qVerify(false, qPrintable(what), "", __FILE__, __LINE__);
+                QCOMPARE(states[j], states[0]);
+            }
+        }
+        QCOMPARE(asShipped.drawsLongText(), asShipped.text().size() > platform::EditField::kLaidOutWholeUpTo);
+    }
+};
+
+// A text of about length characters from the given words.
+QString textOf(const QStringList& words, int length)
+{
+    QString text;
+    for (int k = 0; text.size() < length; ++k)
+        text += words.at(k % words.size()) + QLatin1Char(' ');
+    return text.left(length);
+}
+
+const QStringList& plainWords()
+{
+    static const QStringList words = {QStringLiteral("alpha"), QStringLiteral("be"), QStringLiteral("Müller,"),
+                                      QStringLiteral("delta"), QStringLiteral("x"), QStringLiteral("1,000.00")};
+    return words;
+}
+
+} // namespace
+
+void TestEditFieldLikeQt::scripts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("clean");   // the page's cleaning of typed text
+    QTest::addColumn<QStringList>("steps");
+    const QString shortText = textOf(plainWords(), 300);
+    const QString longText = textOf(plainWords(), 20000);
+    const int middle = 150;
+
+    // Delete next to a character the cleaning removes takes one character
+    // (it once took everything to the end of the text).
+    QString quoted = longText;
+    quoted.insert(10, QLatin1Char('"'));
+    QTest::newRow("Delete before a quote, cleaned") << quoted << 0 << true << QStringList{"Home", "Del", "Del", "Ctrl+Z"};
+    QString tabbed = shortText;
+    tabbed.insert(30, QLatin1Char('\t'));
+    QTest::newRow("Delete in a text with a tab, cleaned")
+        << tabbed << 20 << true << QStringList{"Del", "Right", "Del", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("Delete before an emoji, cleaned")
+        << QStringLiteral("ab😀cd") + shortText << 1 << true << QStringList{"Del", "Del", "Ctrl+Z"};
+
+    // Undo and Redo across the length where the drawing changes hands.
+    QTest::newRow("select all, type, undo, redo")
+        << longText << middle << false << QStringList{"Ctrl+A", "type:q", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "Ctrl+Y"};
+    const QString atLimit = textOf(plainWords(), platform::EditField::kLaidOutWholeUpTo);
+    QTest::newRow("at exactly 16,384: type, undo twice, redo twice")
+        << atLimit << 0 << false
+        << QStringList{"End", "type:X", "Backspace", "type:YZ", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("a paste that takes the text past 16,384 and back")
+        << atLimit.left(16380) << 16380 << false
+        << QStringList{"paste:123456789", "Ctrl+Z", "Ctrl+Shift+Z", "Backspace", "Backspace", "Ctrl+Z", "Ctrl+Z"};
+
+    // The clipboard.
+    QTest::newRow("copy with nothing selected") << shortText << middle << false << QStringList{"Ctrl+C", "Ctrl+X"};
+    QTest::newRow("cut and paste")
+        << shortText << middle << false << QStringList{"Shift+Ctrl+Right", "Ctrl+X", "End", "Ctrl+V", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("copy and paste over a selection")
+        << longText << middle << false << QStringList{"Shift+Ctrl+Left", "Ctrl+C", "Home", "Shift+Right", "Ctrl+V"};
+
+    // Moving and selecting.
+    QTest::newRow("characters and words both ways")
+        << shortText << middle << false
+        << QStringList{"Right", "Right", "Left", "Ctrl+Right", "Ctrl+Right", "Ctrl+Left", "Home", "Left", "End", "Right"};
+    QTest::newRow("selections grow and collapse")
+        << shortText << middle << false
+        << QStringList{"Shift+Right", "Shift+Ctrl+Right", "Shift+Left", "Right", "Shift+Home", "Left", "Shift+End", "Home"};
+    QTest::newRow("Delete, Backspace and whole words")
+        << shortText << middle << false
+        << QStringList{"Del", "Backspace", "Ctrl+Del", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("typing, moving, typing, undo each")
+        << shortText << middle << false << QStringList{"type:ab", "Left", "type:cd", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("inside a long word")
+        << QString(3000, QLatin1Char('w')) + QStringLiteral(" end") << 1500 << false
+        << QStringList{"Ctrl+Right", "Ctrl+Left", "Ctrl+Left", "Shift+Ctrl+Right", "Ctrl+Del"};
+
+    // The mouse.
+    QTest::newRow("click, shift-click, double and triple click")
+        << shortText << 0 << false << QStringList{"click:60", "shiftclick:120", "dclick:90", "tclick:40", "type:z"};
+    QTest::newRow("a drag from the start of the text")
+        << shortText << 40 << false << QStringList{"Home", "drag:3:80", "Ctrl+C", "drag:90:2"};
+    QTest::newRow("a drag far into a long text")
+        << longText << 12000 << false << QStringList{"drag:150:20", "Backspace", "Ctrl+Z"};
+    QTest::newRow("the caret kept in view near the start after scrolling right")
+        << shortText << 0 << false << QStringList{"End", "caret:12", "click:100", "Left", "click:30"};
+    QTest::newRow("scrolled to the end, then clicks")
+        << longText << 19990 << false << QStringList{"End", "click:190", "click:10", "dclick:100"};
+    QTest::newRow("the context menu")
+        << shortText << middle << false
+        << QStringList{"Shift+Ctrl+Right", "menu:Delete", "menu:&Undo", "menu:&Redo", "menu:Select All", "menu:Cu&t",
+                       "menu:&Paste"};
+    QTest::newRow("the program moves and selects")
+        << shortText << middle << false << QStringList{"type:ab", "caret:10", "type:cd", "select:5:3", "type:e", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
+
+    // Characters beyond ASCII, beyond the basic plane, and right to left.
+    const QString mixed = QStringLiteral("Grüße 😀 a𝄞b e\u0301t שלום עולם مرحبا 中文 end");
+    QTest::newRow("surrogates and combining marks")
+        << mixed << 0 << false << QStringList{"Right", "Right", "Right", "Right", "Right", "Right", "Right", "Del", "Backspace", "Shift+Right", "Ctrl+X", "Ctrl+Z"};
+    QTest::newRow("right to left letters")
+        << mixed << 30 << false << QStringList{"Ctrl+Right", "Shift+Ctrl+Left", "Backspace", "click:50", "dclick:120", "Ctrl+Z"};
+    QTest::newRow("a right-to-left text")
+        << QStringLiteral("שלום עולם abc מה שלומך") << 5 << false
+        << QStringList{"Right", "Left", "Ctrl+Right", "Shift+End", "click:100", "drag:150:40", "Del", "Ctrl+Z"};
+}
+
+void TestEditFieldLikeQt::scripts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(bool, clean);
+    QFETCH(QStringList, steps);
+    Fields fields(text, caret, clean);
+    QString clipboard = QStringLiteral("«clipboard»");
+    for (const QString& step : steps) {
+        fields.step(step, clipboard);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // Then everything undone and redone again, one step at a time.
+    for (int k = 0; k < 40 && fields.qt.isUndoAvailable(); ++k) {
+        fields.step(QStringLiteral("Ctrl+Z"), clipboard);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int k = 0; k < 40 && fields.qt.isRedoAvailable(); ++k) {
+        fields.step(QStringLiteral("Ctrl+Shift+Z"), clipboard);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+void TestEditFieldLikeQt::seededRandomRun_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("clean");
+    QTest::newRow("short text, seed 1") << 1u << 60 << false;
+    QTest::newRow("short text, seed 2, cleaned") << 2u << 60 << true;
+    QTest::newRow("300 characters, seed 3") << 3u << 300 << false;
+    QTest::newRow("3,000 characters, seed 4") << 4u << 3000 << false;
+    QTest::newRow("3,000 characters, seed 5, cleaned") << 5u << 3000 << true;
+    QTest::newRow("near 16,384, seed 6") << 6u << platform::EditField::kLaidOutWholeUpTo - 20 << false;
+}
+
+void TestEditFieldLikeQt::seededRandomRun()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, length);
+    QFETCH(bool, clean);
+    QRandomGenerator random(seed);
+    const QStringList words = {QStringLiteral("alpha"),    QStringLiteral("be"),       QStringLiteral("Müller,"),
+                               QStringLiteral("\"quoted\""), QStringLiteral("tab\there"), QStringLiteral("中文"),
+                               QStringLiteral("😀"),         QStringLiteral("a𝄞b"),      QStringLiteral("שלום"),
+                               QStringLiteral("مرحبا"),      QStringLiteral("e\u0301"),  QStringLiteral("..."),
+                               QStringLiteral("1,000.00"),   QStringLiteral("a-b"),      QStringLiteral("über")};
+    QString text;
+    while (text.size() < length)
+        text += words.at(random.bounded(int(words.size()))) + QLatin1Char(' ');
+    Fields fields(text, random.bounded(int(text.size()) + 1), clean);
+
+    const QStringList keys = {"Left",       "Right",      "Shift+Left",       "Shift+Right",  "Ctrl+Left",
+                              "Ctrl+Right", "Shift+Ctrl+Left", "Shift+Ctrl+Right", "Home",   "End",
+                              "Shift+Home", "Shift+End",  "Backspace",        "Del",          "Ctrl+Del",
+                              "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z",     "Ctrl+Y",       "Ctrl+A",
+                              "Ctrl+C",     "Ctrl+X",     "Ctrl+V"};
+    QString clipboard = QStringLiteral("«clipboard»");
+    for (int n = 0; n < 300; ++n) {
+        QString step;
+        const int x = 1 + random.bounded(198);
+        switch (random.bounded(10)) {
+        case 0:
+            step = QStringLiteral("type:") + words.at(random.bounded(int(words.size())));
+            break;
+        case 1:
+            step = random.bounded(2) ? QStringLiteral("click:%1").arg(x) : QStringLiteral("shiftclick:%1").arg(x);
+            break;
+        case 2:
+            step = random.bounded(3) ? QStringLiteral("dclick:%1").arg(x) : QStringLiteral("tclick:%1").arg(x);
+            break;
+        case 3:
+            step = QStringLiteral("drag:%1:%2").arg(x).arg(1 + random.bounded(198));
+            break;
+        default:
+            step = keys.at(random.bounded(int(keys.size())));
+            break;
+        }
+        fields.step(step, clipboard);
+        if (QTest::currentTestFailed()) {
+            qInfo("seed %u, step %d", seed, n);
+            return;
+        }
+    }
+}
+
+// The field draws a text itself from 16,385 characters on; 16,384 Qt draws.
+void TestEditFieldLikeQt::switchesAboveTheLimit_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("drawnHere");
+    QTest::newRow("16,383") << platform::EditField::kLaidOutWholeUpTo - 1 << false;
+    QTest::newRow("16,384") << platform::EditField::kLaidOutWholeUpTo << false;
+    QTest::newRow("16,385") << platform::EditField::kLaidOutWholeUpTo + 1 << true;
+}
+
+void TestEditFieldLikeQt::switchesAboveTheLimit()
+{
+    QFETCH(int, length);
+    QFETCH(bool, drawnHere);
+    platform::EditField field;
+    field.setText(QString(length, QLatin1Char('a')));
+    QCOMPARE(field.drawsLongText(), drawnHere);
+    // Qt's line edit lays out none of a text the field draws.
+    QCOMPARE(field.displayText().isEmpty(), drawnHere);
+    field.end(false);
+    QTest::keyClick(&field, Qt::Key_Backspace);
+    QCOMPARE(field.drawsLongText(), length - 1 > platform::EditField::kLaidOutWholeUpTo);
+    QTest::keyClicks(&field, QStringLiteral("bc"));
+    QCOMPARE(field.drawsLongText(), length + 1 > platform::EditField::kLaidOutWholeUpTo);
+}
+
+namespace {
+
+// The largest difference in grey between two pictures of a field, each
+// pixel taken with its eight neighbours, within the field's frame, with b's
+// contents shifted by dx pixels.
+int worstBlurredDifference(const QImage& a, const QImage& b, int dx)
+{
+    const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
+    const auto blurred = [](const QImage& image, int x, int y) {
+        int sum = 0;
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i)
+                sum += image.pixelColor(x + i, y + j).value();
+        return sum / 9;
+    };
+    int worst = 0;
+    for (int y = 1; y < ga.height() - 1; ++y)
+        for (int x = 4; x < ga.width() - 4; ++x)
+            worst = std::max(worst, std::abs(blurred(ga, x, y) - blurred(gb, x + dx, y)));
+    return worst;
+}
+
+} // namespace
+
+// What the field draws of a text it draws itself is what Qt's line edit
+// draws of it. Where the field lays out the whole text, the same pixels: at
+// the start, scrolled, selected, aligned, right to left. Far into a long
+// text it lays out only the characters around the caret, which Qt's line
+// edit places at fractions of a pixel that only the whole line gives: there
+// the same characters, each within a pixel of where Qt draws it.
+void TestEditFieldLikeQt::drawsWhatQtDraws_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selection");   // characters selected back from the caret
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("exact");
+    const int left = int(Qt::AlignLeft | Qt::AlignVCenter);
+    const QString text = textOf(plainWords(), 400);
+    QTest::newRow("the start") << text << 0 << 0 << left << true;
+    QTest::newRow("scrolled to the end") << text << int(text.size()) << 0 << left << true;
+    QTest::newRow("a selection in view") << text << 20 << 12 << left << true;
+    QTest::newRow("short, right aligned") << QStringLiteral("12.50") << 5 << 0 << int(Qt::AlignRight | Qt::AlignVCenter) << true;
+    QTest::newRow("short, centred") << QStringLiteral("Notes") << 0 << 2 << int(Qt::AlignHCenter | Qt::AlignVCenter) << true;
+    QTest::newRow("control characters and a tab") << QStringLiteral("a\tb\u0001c\u2028d end") << 0 << 0 << left << true;
+    QTest::newRow("right to left") << QStringLiteral("שלום עולם abc") << 3 << 2 << left << true;
+    QTest::newRow("far into a long text") << textOf(plainWords(), 30000) << 25000 << 5 << left << false;
+    QTest::newRow("far into a long text, at its end")
+        << textOf(plainWords(), 30000) << 30000 << 0 << left << false;
+}
+
+void TestEditFieldLikeQt::drawsWhatQtDraws()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(int, selection);
+    QFETCH(int, alignment);
+    QFETCH(bool, exact);
+    platform::EditField laidOut;
+    platform::EditField drawnHere;
+    laidOut.setDrawnHereAbove(std::numeric_limits<int>::max());
+    drawnHere.setDrawnHereAbove(-1);
+    QImage images[2];
+    int k = 0;
+    for (platform::EditField* f : {&laidOut, &drawnHere}) {
+        f->resize(200, 24);
+        f->setAlignment(Qt::Alignment(alignment));
+        f->setText(text);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->setCursorPosition(caret);
+        f->repaint();
+        if (selection > 0)
+            f->setSelection(caret, -selection);
+        // Without the focus: no caret, which Qt's line edit draws only in
+        // the blink's on phase.
+        f->clearFocus();
+        images[k++] = f->grab().toImage();
+    }
+    if (qEnvironmentVariableIsSet("KESTRAVA_SAVE_GRABS")) {
+        images[0].save(QStringLiteral("/tmp/grab-qt-%1.png").arg(QTest::currentDataTag()));
+        images[1].save(QStringLiteral("/tmp/grab-field-%1.png").arg(QTest::currentDataTag()));
+    }
+    QVERIFY(drawnHere.drawsLongText());
+    QVERIFY(!laidOut.drawsLongText());
+    // Something is drawn: the text's pixels differ from an empty field's.
+    platform::EditField empty;
+    empty.resize(200, 24);
+    empty.show();
+    QVERIFY(worstBlurredDifference(images[1], empty.grab().toImage(), 0) > 100);
+    if (exact) {
+        for (int y = 0; y < images[0].height(); ++y)
+            for (int x = 0; x < images[0].width(); ++x)
+                if (images[0].pixel(x, y) != images[1].pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2): %3, Qt's line edit %4 (format %5)")
+                                         .arg(x).arg(y).arg(images[1].pixel(x, y), 8, 16).arg(images[0].pixel(x, y), 8, 16).arg(int(images[0].format()))));
+        return;
+    }
+    int best = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        best = std::min(best, worstBlurredDifference(images[0], images[1], dx));
+    QVERIFY2(best <= 64, qPrintable(QStringLiteral("differs by %1 in grey").arg(best)));
+    // Another character near the caret is far off: the comparison sees it.
+    QString changed = text;
+    changed[caret - 2] = changed.at(caret - 2) == QLatin1Char('#') ? QLatin1Char('w') : QLatin1Char('#');
+    drawnHere.setText(changed);
+    drawnHere.setCursorPosition(caret);
+    drawnHere.repaint();
+    if (selection > 0)
+        drawnHere.setSelection(caret, -selection);
+    const QImage moved = drawnHere.grab().toImage();
+    int shifted = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        shifted = std::min(shifted, worstBlurredDifference(images[0], moved, dx));
+    QVERIFY2(shifted > 64, qPrintable(QStringLiteral("another text differs by only %1").arg(shifted)));
+}
+
+QTEST_MAIN(TestEditFieldLikeQt)
+#include "tst_editfield_likeqt.moc"

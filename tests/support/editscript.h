@@ -1,0 +1,183 @@
+#pragma once
+// Scripts of keys and mouse actions given alike to Qt's own line edit and to
+// the edit field (platform::EditField), and the state they leave, for tests
+// that hold the field to Qt's behaviour: Qt's line edit is the oracle.
+//
+// A step is one of:
+//   a key in QKeySequence's portable text      "Left", "Shift+Ctrl+Right", "Ctrl+Z", "Del"
+//   "type:<text>"                              the text typed key by key
+//   "paste:<text>"                             the clipboard set to the text, then Ctrl+V
+//   "click:<x>", "shiftclick:<x>"              a click at x pixels from the field's left
+//   "dclick:<x>", "tclick:<x>"                 a double click; a triple click
+//   "drag:<x1>:<x2>"                           pressed at x1, moved to x2, released there
+//   "menu:<caption>"                           an item of the field's context menu
+//   "caret:<pos>", "select:<start>:<length>"   the program moves the caret; selects
+// Before each step every field is repainted, so that a mouse action lands on
+// what each one shows.
+
+#include "platform/editfield.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTest>
+
+namespace editscript {
+
+struct State {
+    QString text;
+    int cursor = 0;
+    int selectionStart = -1;
+    QString selected;
+    bool undo = false;
+    bool redo = false;
+    QString clipboard;
+    QString stored;   // what a page would store: the text after its change handler
+    bool operator==(const State&) const = default;
+};
+
+inline char* toString(const State& s)
+{
+    const auto shortened = [](const QString& t) {
+        return t.size() <= 60 ? t : t.left(30) + QStringLiteral("…") + t.right(30);
+    };
+    return QTest::toString(QStringLiteral("%1 characters \"%2\", caret %3, selection from %4 \"%5\", "
+                                          "undo %6, redo %7, clipboard \"%8\", stored %9 characters \"%10\"")
+                               .arg(s.text.size())
+                               .arg(shortened(s.text))
+                               .arg(s.cursor)
+                               .arg(s.selectionStart)
+                               .arg(shortened(s.selected))
+                               .arg(s.undo)
+                               .arg(s.redo)
+                               .arg(shortened(s.clipboard))
+                               .arg(s.stored.size())
+                               .arg(shortened(s.stored)));
+}
+
+inline State stateOf(const QLineEdit* e, const QString& stored)
+{
+    State s;
+    s.text = e->text();
+    s.cursor = e->cursorPosition();
+    if (const auto* f = qobject_cast<const platform::EditField*>(e)) {
+        s.undo = f->isUndoAvailable();
+        s.redo = f->isRedoAvailable();
+    } else {
+        s.undo = e->isUndoAvailable();
+        s.redo = e->isRedoAvailable();
+    }
+    if (e->hasSelectedText() && e->selectionStart() >= 0) {
+        s.selectionStart = e->selectionStart();
+        s.selected = e->selectedText();
+    }
+    s.clipboard = QApplication::clipboard()->text();
+    s.stored = stored;
+    return s;
+}
+
+// Two faults of Qt's line edit that the edit field does not copy, ended in
+// Qt's line edit so that the next steps start alike:
+// - after a Redo that ends on a removed selection it holds a selection from
+//   position -1 (typing then replaces characters the user did not select);
+//   the field holds none;
+// - after a Redo that stops before a typed insertion at the end, its caret
+//   lies one past the end of the text (the next key then pads the text with
+//   a space); the field's caret goes to the end, as a move there does.
+inline void endQtsFaults(QLineEdit* e)
+{
+    if (qobject_cast<platform::EditField*>(e))
+        return;
+    if (e->hasSelectedText() && e->selectionStart() < 0)
+        e->deselect();
+    if (e->cursorPosition() > e->text().size())
+        e->setCursorPosition(int(e->text().size()));
+}
+
+// The page's rule for a typed text: characters outside the whitelist are
+// removed, the cleaned text put back with the caret at its end.
+template <typename Clean>
+void storeCleaned(QLineEdit* e, QString* stored, Clean clean)
+{
+    QObject::connect(e, &QLineEdit::textChanged, e, [e, stored, clean](const QString&) {
+        const QString cleaned = clean(e->text());
+        if (cleaned != e->text()) {
+            if (auto* f = qobject_cast<platform::EditField*>(e)) {
+                f->setText(cleaned);
+                f->setCursorPosition(int(cleaned.size()));
+            } else {
+                e->setText(cleaned);
+                e->setCursorPosition(int(cleaned.size()));
+            }
+        }
+        *stored = e->text();
+    });
+}
+
+inline void run(QLineEdit* e, const QString& step)
+{
+    auto* field = qobject_cast<platform::EditField*>(e);
+    const int y = e->height() / 2;
+    const QString kind = step.section(QLatin1Char(':'), 0, 0);
+    const QString rest = step.section(QLatin1Char(':'), 1);
+    const auto x = [&](int part) { return QPoint(step.section(QLatin1Char(':'), part, part).toInt(), y); };
+    e->repaint();
+    if (kind == QLatin1String("type")) {
+        // One key a character, as a keyboard or an input method types it
+        // (QTest::keyClicks takes Latin-1 only).
+        for (const char32_t c : rest.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    } else if (kind == QLatin1String("paste")) {
+        QApplication::clipboard()->setText(rest);
+        QTest::keySequence(e, QKeySequence::Paste);
+    } else if (kind == QLatin1String("click")) {
+        QTest::mouseClick(e, Qt::LeftButton, {}, x(1));
+    } else if (kind == QLatin1String("shiftclick")) {
+        QTest::mouseClick(e, Qt::LeftButton, Qt::ShiftModifier, x(1));
+    } else if (kind == QLatin1String("dclick")) {
+        QTest::mouseClick(e, Qt::LeftButton, {}, x(1));
+        QTest::mouseDClick(e, Qt::LeftButton, {}, x(1));
+    } else if (kind == QLatin1String("tclick")) {
+        QTest::mouseClick(e, Qt::LeftButton, {}, x(1));
+        QTest::mouseDClick(e, Qt::LeftButton, {}, x(1));
+        QTest::mouseClick(e, Qt::LeftButton, {}, x(1));
+    } else if (kind == QLatin1String("drag")) {
+        QTest::mousePress(e, Qt::LeftButton, {}, x(1));
+        e->repaint();
+        QTest::mouseMove(e, x(2));
+        e->repaint();
+        QTest::mouseRelease(e, Qt::LeftButton, {}, x(2));
+    } else if (kind == QLatin1String("menu")) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, y), e->mapToGlobal(QPoint(5, y)));
+        QApplication::sendEvent(e, &event);
+        QMenu* menu = nullptr;
+        for (QMenu* m : e->findChildren<QMenu*>())
+            if (m->isVisible())
+                menu = m;
+        QVERIFY2(menu, "no context menu");
+        bool found = false;
+        for (QAction* a : menu->actions()) {
+            if (a->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr(qPrintable(rest))) {
+                found = true;
+                if (a->isEnabled())
+                    a->trigger();
+            }
+        }
+        menu->close();
+        QVERIFY2(found, qPrintable(QStringLiteral("no menu item ") + rest));
+    } else if (kind == QLatin1String("caret")) {
+        field ? field->setCursorPosition(rest.toInt()) : e->setCursorPosition(rest.toInt());
+    } else if (kind == QLatin1String("select")) {
+        const int start = rest.section(QLatin1Char(':'), 0, 0).toInt();
+        const int length = rest.section(QLatin1Char(':'), 1, 1).toInt();
+        field ? field->setSelection(start, length) : e->setSelection(start, length);
+    } else {
+        const QKeySequence key(step, QKeySequence::PortableText);
+        QVERIFY2(key.count() == 1 && key[0].key() != Qt::Key_unknown, qPrintable(QStringLiteral("no key ") + step));
+        QTest::keySequence(e, key);
+    }
+}
+
+} // namespace editscript
