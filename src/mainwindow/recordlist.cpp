@@ -142,8 +142,8 @@ QString withoutLeadingWhiteSpace(const QString& text)
 void cleanAndWriteBack(platform::EditField* field, CaretAfter caret)
 {
     const QString cleaned = GlobalModule::removeGarbageCharacters(field->text());
-    if (cleaned == field->text())
-        return;
+    if (cleaned.size() == field->text().size())
+        return;   // nothing removed (the cleaning only removes)
     field->setText(cleaned);
     field->setCursorPosition(int(caret == CaretAfter::CleanedText ? cleaned.size() : field->text().size()));
 }

@@ -106,6 +106,7 @@ void EditField::onTextChange(bool edited)
     // Qt's line edit stops laying out a long text before it gets it.
     if (text.size() > drawnHereAbove_)
         fitDisplayTo(text.size());
+    letGo_ = false;
     handingOver_ = true;
     if (QLineEdit::text() != text)
         QLineEdit::setText(text);
@@ -129,6 +130,37 @@ void EditField::onInputRejected(bool grew)
     const QString message =
         QStringLiteral("The text was not added: this field holds at most %1 characters.").arg(lengthLimit_);
     QMetaObject::invokeMethod(this, [message] { showMessage(message); }, Qt::QueuedConnection);
+}
+
+// A long text is changed in place: for the length of an edit the line edit
+// lets go of it (quietly: nobody is told of the empty text), so that the
+// editing holds the only reference and neither copies it whole at every key
+// nor writes a fresh copy's worth of memory. The edited text is handed back
+// at the edit's end, told as every edit is; a text the edit left alone goes
+// back quietly.
+void EditField::onEditStart()
+{
+    if (!drawsLongText_ || letGo_ || QLineEdit::text().isEmpty())
+        return;
+    QScopedValueRollback<bool> own(applying_, true);
+    const QSignalBlocker quiet(this);
+    QLineEdit::setText(QString());
+    letGo_ = true;
+}
+
+void EditField::onEditEnd()
+{
+    if (!letGo_)
+        return;
+    letGo_ = false;
+    if (!QLineEdit::text().isEmpty() || editing_.text().isEmpty())
+        return;
+    {
+        QScopedValueRollback<bool> own(applying_, true);
+        const QSignalBlocker quiet(this);
+        QLineEdit::setText(editing_.text());
+    }
+    applyCaret();
 }
 
 void EditField::applyCaret()

@@ -106,6 +106,8 @@ private:
     void onTextChange(bool edited) override;
     void onCaretChange() override;
     void onInputRejected(bool grew) override;
+    void onEditStart() override;
+    void onEditEnd() override;
 
     // Sets the line edit's caret and selection to the editing's.
     void applyCaret();
@@ -128,6 +130,7 @@ private:
     int drawnHereAbove_ = kLaidOutWholeUpTo;
     bool handingOver_ = false;    // the line edit is being given the edited text
     bool applying_ = false;       // the field itself sets the line edit's caret
+    bool letGo_ = false;          // the line edit let go of a long text for an edit
     QPoint mousePressPos_;
     QBasicTimer tripleClickTimer_;
     QPoint tripleClick_;

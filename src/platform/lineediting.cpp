@@ -145,6 +145,7 @@ void LineEditing::selectWordAtPos(int pos)
 
 void LineEditing::insert(const QString& text)
 {
+    const EditScope edit(listener_);
     const int priorState = undoState_;
     sizeBefore_ = text_.size();
     removeSelectedText();
@@ -154,6 +155,7 @@ void LineEditing::insert(const QString& text)
 
 void LineEditing::backspace()
 {
+    const EditScope edit(listener_);
     const int priorState = undoState_;
     sizeBefore_ = text_.size();
     if (hasSelectedText()) {
@@ -173,6 +175,7 @@ void LineEditing::backspace()
 
 void LineEditing::del()
 {
+    const EditScope edit(listener_);
     const int priorState = undoState_;
     sizeBefore_ = text_.size();
     if (hasSelectedText()) {
@@ -190,6 +193,7 @@ void LineEditing::deleteSelected()
 {
     if (!hasSelectedText())
         return;
+    const EditScope edit(listener_);
     const int priorState = undoState_;
     sizeBefore_ = text_.size();
     removeSelectedText();
@@ -199,6 +203,7 @@ void LineEditing::deleteSelected()
 
 void LineEditing::clear()
 {
+    const EditScope edit(listener_);
     const int priorState = undoState_;
     sizeBefore_ = text_.size();
     selstart_ = 0;
@@ -210,12 +215,14 @@ void LineEditing::clear()
 
 void LineEditing::undo()
 {
+    const EditScope edit(listener_);
     internalUndo();
     finishChange(-1, true);
 }
 
 void LineEditing::redo()
 {
+    const EditScope edit(listener_);
     internalRedo();
     finishChange();
 }
@@ -223,6 +230,7 @@ void LineEditing::redo()
 void LineEditing::paste(const QString& text)
 {
     if (!text.isEmpty() || hasSelectedText()) {
+        const EditScope edit(listener_);
         separate();
         insert(text);
         separate();
@@ -231,6 +239,7 @@ void LineEditing::paste(const QString& text)
 
 void LineEditing::inputMethodCommit(const QString& commit, int replaceFrom, int replaceLength)
 {
+    const EditScope edit(listener_);
     const int priorState = undoState_;
     sizeBefore_ = text_.size();
     removeSelectedText();

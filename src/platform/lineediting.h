@@ -35,6 +35,10 @@ public:
         // An edit refused whole by the length limit; grew: it would have
         // made the text longer than it was.
         virtual void onInputRejected(bool grew) = 0;
+        // Around every edit: the text is about to be changed; the edit is
+        // over (whether or not it changed the text, or failed).
+        virtual void onEditStart() {}
+        virtual void onEditEnd() {}
     };
 
     explicit LineEditing(Listener& listener) : listener_(listener) {}
@@ -119,6 +123,17 @@ private:
         QString chars;
         int selStart;
         int selEnd;
+    };
+
+    // Tells the listener of an edit's start and, however it ends, its end.
+    class EditScope {
+    public:
+        explicit EditScope(Listener& listener) : listener_(listener) { listener_.onEditStart(); }
+        ~EditScope() { listener_.onEditEnd(); }
+        EditScope(const EditScope&) = delete;
+        EditScope& operator=(const EditScope&) = delete;
+    private:
+        Listener& listener_;
     };
 
     void addCommand(Command command);

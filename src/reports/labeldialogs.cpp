@@ -268,7 +268,7 @@ void ReturnAddressWindow::ReturnAddressLineEditField_TextChange(int line)
         return;
     platform::EditField* field = ReturnAddressLineEditFields[line];
     const QString cleaned = GlobalModule::removeGarbageCharacters(field->text());
-    if (cleaned != field->text()) {
+    if (cleaned.size() != field->text().size()) {   // something removed (the cleaning only removes)
         // Put the cleaned text back with the caret after the same kept
         // characters as before.
         const int caret =

@@ -328,17 +328,29 @@ bool isThisAValidDataCharacter(const QString& c)
 QString removeGarbageCharacters(const QString& s)
 {
     try {
-        QString out;
-        out.reserve(s.size());
-        for (qsizetype k = 0; k < s.size(); ++k) {
-            const QChar ch = s.at(k);
-            if (ch.isHighSurrogate() && k + 1 < s.size() && s.at(k + 1).isLowSurrogate()) {
-                ++k; // a character beyond the basic plane is never accepted
-                continue;
-            }
-            if (isThisAValidDataCodePoint(char32_t(ch.unicode())))
-                out.append(ch);
+        // Every accepted character lies in the basic plane below U+0180, so
+        // a code unit outside the table (either half of a surrogate pair
+        // among them) goes on its own. A text with nothing to remove, as
+        // nearly every text typed or read is, comes back as it is, shared:
+        // one pass over it, no copy.
+        const AcceptedTable& table = acceptedTable();
+        const auto accepted = [&table](char16_t u) { return u < 0x180 && table.accepted[u]; };
+        const char16_t* in = reinterpret_cast<const char16_t*>(s.utf16());
+        const qsizetype n = s.size();
+        qsizetype k = 0;
+        while (k < n && accepted(in[k]))
+            ++k;
+        if (k == n)
+            return s;
+        QString out(n, Qt::Uninitialized);
+        char16_t* to = reinterpret_cast<char16_t*>(out.data());
+        std::copy(in, in + k, to);
+        qsizetype kept = k;
+        for (; k < n; ++k) {
+            if (accepted(in[k]))
+                to[kept++] = in[k];
         }
+        out.truncate(kept);
         return out;
     } catch (...) {
         GlobalModule::tellUser(QStringLiteral("Excaption at GlobalModule.removeGarbageCharacters."));
