@@ -271,11 +271,11 @@ void OrdersPage::AmountPaidEditField_TextChange()
     if (!editorMayStore())
         return;
     recordlist::cleanAndWriteBack(AmountPaidEditField, recordlist::CaretAfter::FieldText);
-    // Stored as typed less its commas, with as many decimals as typed; the
-    // field keeps the commas until it is left.
-    QString amount = AmountPaidEditField->text();
-    amount.remove(QLatin1Char(','));
-    selectedRecord().setAmountPaid(toBytes(amount));
+    // Stored as typed less its thousands separators, with as many decimals
+    // as typed; the field keeps them until it is left. Only the commas the
+    // reading skips go: any other comma ends the number and stays, so the
+    // stored text reads as the number the field shows once it is left.
+    selectedRecord().setAmountPaid(GlobalModule::withoutThousandsSeparators(toBytes(AmountPaidEditField->text())));
     updateTotalIncomeText();
     markDocumentChanged();
 }

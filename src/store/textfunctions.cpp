@@ -25,29 +25,34 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where the number of a text starts: after its leading blanks and tabs.
+std::size_t numberStart(std::string_view text)
+{
+    std::size_t p = 0;
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
+        ++p;
+    return p;
+}
+
 // The length of the number at the start of text (after skipped blanks), or 0.
 // start receives the offset of the sign or first digit; commas is set when
-// the whole part holds thousands commas, which the number is read without.
+// the whole part holds thousands separators, which the number is read without.
 std::size_t scanNumber(std::string_view text, std::size_t& start, bool& commas)
 {
     const std::size_t n = text.size();
-    std::size_t p = 0;
-    while (p < n && (text[p] == ' ' || text[p] == '\t'))
-        ++p;
+    std::size_t p = numberStart(text);
     start = p;
     if (p < n && (text[p] == '+' || text[p] == '-'))
         ++p;
+    // The whole part: its digits and the thousands separators between them.
+    const std::size_t wholeEnd = thousandsSeparatorsEnd(text);
     std::size_t digits = 0;
     commas = false;
-    while (p < n) {
-        if (isDigit(text[p])) {
+    for (; p < wholeEnd; ++p) {
+        if (text[p] == ',')
+            commas = true;
+        else
             ++digits;
-        } else if (text[p] == ',' && digits > 0 && p + 1 < n && isDigit(text[p + 1])) {
-            commas = true; // a digit stands before it (the previous character) and after it
-        } else {
-            break;
-        }
-        ++p;
     }
     if (p < n && text[p] == '.') {
         std::size_t q = p + 1;
@@ -80,6 +85,32 @@ std::size_t scanNumber(std::string_view text, std::size_t& start, bool& commas)
 
 } // namespace
 
+std::size_t thousandsSeparatorsEnd(std::string_view text)
+{
+    const std::size_t n = text.size();
+    std::size_t p = numberStart(text);
+    if (p < n && (text[p] == '+' || text[p] == '-'))
+        ++p;
+    // A comma is reached only right after a digit: the character before a
+    // separator is a digit, and so is the one after it.
+    while (p < n && (isDigit(text[p]) || (text[p] == ',' && p > 0 && isDigit(text[p - 1]) && p + 1 < n
+                                          && isDigit(text[p + 1]))))
+        ++p;
+    return p;
+}
+
+std::string withoutThousandsSeparators(std::string_view text)
+{
+    const std::size_t end = thousandsSeparatorsEnd(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t k = 0; k < end; ++k)
+        if (text[k] != ',')
+            out.push_back(text[k]);
+    out.append(text.substr(end));
+    return out;
+}
+
 namespace detail {
 
 double textToNumberInGeneral(std::string_view text)
@@ -97,10 +128,7 @@ double textToNumberInGeneral(std::string_view text)
     }
     std::string withoutCommas;
     if (commas) {
-        withoutCommas.reserve(number.size());
-        for (char c : number)
-            if (c != ',')
-                withoutCommas.push_back(c);
+        withoutCommas = withoutThousandsSeparators(number);
         number = withoutCommas;
     }
     double value = 0;

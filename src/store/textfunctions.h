@@ -3,6 +3,8 @@
 // - textToNumber: the one text-to-number conversion. Reads the number a text
 //   begins with; the empty text, or a text that does not begin with a number,
 //   reads as 0.
+// - thousandsSeparatorsEnd / withoutThousandsSeparators: which commas that
+//   reading skips, and a text without them.
 // - textEquals: the one text equality, used wherever a text names another
 //   record or type (an order's product name, an expense's type name). It
 //   compares whole texts and ignores letter case.
@@ -28,7 +30,8 @@ namespace GlobalModule {
 // whole part's digits, an optional decimal point (the full stop) with digits,
 // and an optional exponent ("e" or "E", optional sign, digits). A comma that
 // stands between two digits of the whole part is a thousands separator and is
-// skipped, wherever it stands: "1,000.00" reads 1000 and "12,5" reads 125.
+// skipped, wherever it stands: "1,000.00" reads 1000 and "12,5" reads 125
+// (thousandsSeparatorsEnd, below, says which commas those are).
 // Reading stops at the first character that does not fit, so "12.50 USD"
 // reads 12.5, and so does a comma anywhere else: "5," reads 5, "1,,000" 1,
 // "1.5,5" 1.5, and ",5" and "-,5" begin with no number and read 0. Money text
@@ -80,6 +83,19 @@ inline double textToNumber(std::string_view text)
 }
 double textToNumber(const QString& text);
 inline double textToNumber(const char* text) { return textToNumber(std::string_view(text)); }
+
+// The thousands separators of a text: the commas that the reading skips.
+// They stand between two digits of the whole part of the number the text
+// begins with (after its blanks, tabs and sign). Every comma before the
+// offset returned is one, and no comma from it on: that is where the whole
+// part ends. Both the reading and the order amount's keystroke ask this, so
+// what is stored without the separators reads as what was typed.
+std::size_t thousandsSeparatorsEnd(std::string_view text);
+// The text without its thousands separators, every other character as it
+// stands: "1,000.00" gives "1000.00", while "1.5,5", ",50", "1,,000" and "5,"
+// keep their commas, which end the number. It always reads as the same
+// number as the text, and it has no thousands separators left.
+std::string withoutThousandsSeparators(std::string_view text);
 
 // The whole number of a numeric text, with the fraction dropped and clamped to
 // the range of int (counts, quantities, date parts).

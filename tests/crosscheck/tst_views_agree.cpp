@@ -1292,6 +1292,8 @@ private Q_SLOTS:
     void viewsAgree();
     void oneReadingOfAnAmount_data();
     void oneReadingOfAnAmount();
+    void savedWhileTypingAnAmount_data();
+    void savedWhileTypingAnAmount();
     void totalsTooLargeToShow();
 
 private:
@@ -1445,6 +1447,80 @@ void TestViewsAgree::oneReadingOfAnAmount()
     typeAndLeave(field("ProductShippingEditField"), text, field("ProductDescriptionEditField"));
     QCOMPARE(field("ProductShippingEditField")->text(), money);
     QCOMPARE(toQString(GlobalModule::products.at(1)->shipping()), money);
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+// File > Save while the caret is still in the order amount field, then the
+// field left and the company saved again: both files read the same number,
+// the one the field shows once left. The keystroke keeps the text as typed
+// less the commas the reading skips, so a comma that ends the number stays
+// in the text and goes on ending it.
+void TestViewsAgree::savedWhileTypingAnAmount_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");  // the first file's amount
+    QTest::addColumn<double>("number");   // what both files read
+    QTest::addColumn<QString>("shown");   // the field once left
+    QTest::newRow("comma in the fraction") << "1.5,5" << "1.5,5" << 1.5 << "1.50";
+    QTest::newRow("comma first") << ",50" << ",50" << 0.0 << "0.00";
+    QTest::newRow("two commas") << "1,,000" << "1,,000" << 1.0 << "1.00";
+    QTest::newRow("comma last") << "5," << "5," << 5.0 << "5.00";
+    QTest::newRow("comma before the point") << "1,.5" << "1,.5" << 1.0 << "1.00";
+    QTest::newRow("thousands then a stray comma") << "1,000,.5" << "1000,.5" << 1000.0 << "1000.00";
+    QTest::newRow("thousands comma") << "1,000.00" << "1000.00" << 1000.0 << "1000.00";
+    QTest::newRow("comma between any two digits") << "12,5" << "125" << 125.0 << "125.00";
+    QTest::newRow("after blanks and a sign") << " -1,234.5" << " -1234.5" << -1234.5 << "-1234.50";
+}
+
+void TestViewsAgree::savedWhileTypingAnAmount()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    QFETCH(double, number);
+    QFETCH(QString, shown);
+    CompanyFile::Company c = widgetRentAndSupplies();
+    c.orders.append(makeOrder("01", "05", "Widget", "2.00"));
+    platform::ScriptedDialogs dialogs;
+    MainWindow* w = guitest::openCompany(dir_, c, kOrdersTab);
+    QVERIFY(w);
+    clickRow(guitest::ordersList(w), 0);
+    auto* amount = control<platform::EditField>(w, "AmountPaidEditField");
+    // File > Save as the menu offers it, and the amount the file then holds.
+    auto saveAndRead = [](QString& amountSaved) {
+        QVERIFY(guitest::itemEnabled("FileSave"));
+        platform::MenuBar::instance().item(QStringLiteral("FileSave"))->trigger();
+        QFile file(GlobalModule::databaseFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString error;
+        const std::optional<CompanyFile::Company> saved = CompanyFile::readCompany(file, &error);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(saved->orders.count(), 1);
+        amountSaved = toQString(saved->orders.at(1)->amountPaid());
+    };
+
+    amount->setFocus(Qt::MouseFocusReason);
+    amount->selectAll();
+    QTest::keyClick(amount, Qt::Key_Delete);
+    QTest::keyClicks(amount, text);
+    QString whileTyping;
+    saveAndRead(whileTyping);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(amount->hasFocus());
+    QCOMPARE(amount->text(), text);
+
+    control<platform::EditField>(w, "NotesEditField")->setFocus(Qt::MouseFocusReason);
+    QString afterLeaving;
+    saveAndRead(afterLeaving);
+    if (QTest::currentTestFailed())
+        return;
+
+    QCOMPARE(amount->text(), shown);
+    QCOMPARE(GlobalModule::textToNumber(amount->text()), number);
+    QCOMPARE(GlobalModule::textToNumber(whileTyping), number);
+    QCOMPARE(GlobalModule::textToNumber(afterLeaving), number);
+    QCOMPARE(whileTyping, stored);
+    QCOMPARE(afterLeaving, shown);
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

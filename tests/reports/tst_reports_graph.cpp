@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -23,6 +24,7 @@ using Kind = RecordingPainter::Kind;
 using Op = RecordingPainter::Op;
 
 Q_DECLARE_METATYPE(MonthlySums)
+Q_DECLARE_METATYPE(GraphKind)
 
 namespace {
 
@@ -49,6 +51,33 @@ std::optional<Op> textOp(const RecordingPainter& p, const QString& text)
     return std::nullopt;
 }
 
+// The marks of one series that reach into month m's column, at any height:
+// its bars, its dots and the line segments that run into the column. Texts
+// (the month's name, the note above the plot) and the grey grid are no marks.
+QList<Op> marksInColumn(const RecordingPainter& p, const GraphGeometry& g, int m, const Colour& colour)
+{
+    const double left = g.left + m * g.columnWidth;
+    const double right = left + g.columnWidth;
+    QList<Op> marks;
+    for (const Op& op : p.ops()) {
+        if (op.colour != colour || (op.kind != Kind::FillRect && op.kind != Kind::FillOval && op.kind != Kind::Line))
+            continue;
+        const int x2 = op.kind == Kind::Line ? op.width : op.x + op.width;
+        if (std::max(op.x, x2) > left && std::min(op.x, x2) < right)
+            marks << op;
+    }
+    return marks;
+}
+
+QString describe(const QList<Op>& marks)
+{
+    QStringList out;
+    for (const Op& op : marks)
+        out << QStringLiteral("%1 at %2,%3 size %4,%5")
+                   .arg(int(op.kind)).arg(op.x).arg(op.y).arg(op.width).arg(op.height);
+    return out.join(QStringLiteral("; "));
+}
+
 } // namespace
 
 class TestGraph : public QObject {
@@ -67,6 +96,8 @@ private Q_SLOTS:
     void valuesBeyond32BitsDrawInsidePlot();
     void nothingDrawsOutsideTheFrame_data();
     void nothingDrawsOutsideTheFrame();
+    void monthTooLargeToShowHasNoMark_data();
+    void monthTooLargeToShowHasNoMark();
 };
 
 void TestGraph::series_data()
@@ -426,6 +457,64 @@ void TestGraph::nothingDrawsOutsideTheFrame()
             const Kind series = kind == GraphKind::Bars ? Kind::FillRect : Kind::FillOval;
             QCOMPARE(p.ops(series).at(0), q.ops(series).at(0));
             QCOMPARE(p.ops(Kind::Text).mid(12, 4), q.ops(Kind::Text).mid(12, 4));   // the scale
+        }
+    }
+}
+
+void TestGraph::monthTooLargeToShowHasNoMark_data()
+{
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::addColumn<GraphKind>("kind");
+    QTest::addColumn<double>("income");     // of March; every other month is finite
+    QTest::addColumn<double>("expenses");   // of March
+
+    QTest::newRow("bars: income past the largest double") << GraphKind::Bars << inf << 300.0;
+    QTest::newRow("bars: expenses past the largest double") << GraphKind::Bars << 300.0 << inf;
+    QTest::newRow("bars: income past the largest negative double") << GraphKind::Bars << -inf << 300.0;
+    QTest::newRow("bars: expenses not a number") << GraphKind::Bars << 300.0 << nan;
+    QTest::newRow("lines: income past the largest double") << GraphKind::Lines << inf << 300.0;
+    QTest::newRow("lines: expenses past the largest double") << GraphKind::Lines << 300.0 << inf;
+    QTest::newRow("lines: expenses past the largest negative double") << GraphKind::Lines << 300.0 << -inf;
+    QTest::newRow("lines: income not a number") << GraphKind::Lines << nan << 300.0;
+}
+
+// A month whose sum is not a finite number has no bar or point, at any
+// height (not held at the plot's upper or lower edge), and no segment runs
+// to it; the other series of that month and the months beside it are drawn
+// as usual.
+void TestGraph::monthTooLargeToShowHasNoMark()
+{
+    QFETCH(GraphKind, kind);
+    QFETCH(double, income);
+    QFETCH(double, expenses);
+    MonthlySums s;
+    for (std::size_t m = 0; m < 12; ++m) {
+        s.income[m] = 100.0 * double(m + 1);   // up to 1,200: axis top 2,000
+        s.expenses[m] = 50.0 * double(m + 1);
+    }
+    s.income[2] = income;
+    s.expenses[2] = expenses;
+    RecordingPainter p;
+    drawGraph(p, 719, 540, s, kind);
+    const GraphGeometry g = graphGeometry(719, 540, 2000);
+    QVERIFY(textOp(p, QStringLiteral("$2000")));
+
+    const struct {
+        double march;
+        Colour colour;
+    } series[] = {{income, kBlack}, {expenses, kRed}};
+    for (const auto& [march, colour] : series) {
+        const bool shown = std::isfinite(march);
+        // A bar; or a dot with the segments from the month before and to the
+        // month after.
+        const qsizetype ofMarch = !shown ? 0 : kind == GraphKind::Bars ? 1 : 3;
+        const qsizetype beside = kind == GraphKind::Bars ? 1 : shown ? 3 : 2;
+        const QList<Op> inMarch = marksInColumn(p, g, 2, colour);
+        QVERIFY2(inMarch.size() == ofMarch, qPrintable(describe(inMarch)));
+        for (int m : {1, 3}) {
+            const QList<Op> marks = marksInColumn(p, g, m, colour);
+            QVERIFY2(marks.size() == beside, qPrintable(describe(marks)));
         }
     }
 }

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void dollarAmountOfANumber();
     void textToNumber_data();
     void textToNumber();
+    void withoutThousandsSeparators_data();
+    void withoutThousandsSeparators();
     void plainDecimalsReadExactly();
     void moneyTextReadsBackToTheSameAmount();
     void textEquality_data();
@@ -286,6 +288,46 @@ void TestTextFunctions::textToNumber()
     QCOMPARE(GlobalModule::textToNumber(text), value);
     const std::string bytes = text.toStdString();
     QCOMPARE(GlobalModule::textToNumber(std::string_view(bytes)), value);
+}
+
+// The commas the reading skips, and no other, leave the text: what is left
+// reads as the same number, has no separator left, and keeps every other
+// character where it stood.
+void TestTextFunctions::withoutThousandsSeparators_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("without");
+    QTest::addColumn<int>("end");   // where the separators end
+    QTest::newRow("thousands comma") << "1,000.00" << "1000.00" << 5;
+    QTest::newRow("between any two digits") << "12,5" << "125" << 4;
+    QTest::newRow("two separators") << "-1,234,567.5" << "-1234567.5" << 10;
+    QTest::newRow("after blanks and a sign") << " \t+1,000 USD" << " \t+1000 USD" << 8;
+    QTest::newRow("comma in the fraction stays") << "1.5,5" << "1.5,5" << 1;
+    QTest::newRow("comma first stays") << ",50" << ",50" << 0;
+    QTest::newRow("comma after the sign stays") << "-,5" << "-,5" << 1;
+    QTest::newRow("two commas stay") << "1,,000" << "1,,000" << 1;
+    QTest::newRow("comma last stays") << "5," << "5," << 1;
+    QTest::newRow("comma before the point stays") << "1,.5" << "1,.5" << 1;
+    QTest::newRow("separators, then a comma that stays") << "1,000,.5" << "1000,.5" << 5;
+    QTest::newRow("comma in the exponent stays") << "1,0e1,0" << "10e1,0" << 3;
+    QTest::newRow("after the number, commas stay") << "7 of 1,000" << "7 of 1,000" << 1;
+    QTest::newRow("no number") << "a,1" << "a,1" << 0;
+    QTest::newRow("a long text, whole part and all")
+        << QStringLiteral("1,234").repeated(4) + QStringLiteral(".5,") + QStringLiteral("9,9").repeated(3)
+        << QStringLiteral("1234").repeated(4) + QStringLiteral(".5,") + QStringLiteral("9,9").repeated(3) << 20;
+}
+
+void TestTextFunctions::withoutThousandsSeparators()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, without);
+    QFETCH(int, end);
+    const std::string bytes = text.toStdString();
+    QCOMPARE(thousandsSeparatorsEnd(bytes), std::size_t(end));
+    const std::string result = GlobalModule::withoutThousandsSeparators(bytes);
+    QCOMPARE(QString::fromStdString(result), without);
+    QCOMPARE(GlobalModule::textToNumber(std::string_view(result)), GlobalModule::textToNumber(std::string_view(bytes)));
+    QCOMPARE(GlobalModule::withoutThousandsSeparators(result), result);
 }
 
 // Plain decimals are read on a quick path: it must give the very double that
