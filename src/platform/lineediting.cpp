@@ -467,13 +467,67 @@ int LineEditing::previousPosition(int pos, QTextLayout::CursorMode mode) const
     return boundary(pos, false, mode);
 }
 
+namespace {
+
+// How Qt's text layout classes a character for word moves, in the text as
+// the line edit shows it (control characters shown as spaces): white space,
+// or one of its word separators.
+bool shownAsSpace(char16_t c)
+{
+    return c < 0x20 || c == 0x2028 || c == 0x2029 || QChar::isSpace(c);
+}
+
+bool wordSeparator(char16_t c)
+{
+    switch (c) {
+    case u'.': case u',': case u'?': case u'!': case u'@': case u'#': case u'$': case u':': case u';':
+    case u'-': case u'<': case u'>': case u'[': case u']': case u'(': case u')': case u'{': case u'}':
+    case u'=': case u'/': case u'+': case u'%': case u'&': case u'^': case u'*': case u'\'': case u'"':
+    case u'`': case u'~': case u'|': case u'\\':
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 int LineEditing::boundary(int pos, bool forward, QTextLayout::CursorMode mode) const
 {
     const int n = int(text_.size());
     if (forward ? (pos < 0 || pos >= n) : (pos <= 0 || pos > n))
         return pos;
-    // The boundaries among the characters around pos, as Qt's line edit
-    // finds them in the text it shows (control characters shown as spaces).
+    if (mode == QTextLayout::SkipWords) {
+        // Qt's text layout's own word moves, read straight from the text:
+        // they look at each character alone, so a move over a word of
+        // millions of characters costs one pass over them.
+        const char16_t* t = reinterpret_cast<const char16_t*>(text_.utf16());
+        if (forward) {
+            if (wordSeparator(t[pos])) {
+                while (++pos < n && wordSeparator(t[pos])) {
+                }
+            } else {
+                while (pos < n && !shownAsSpace(t[pos]) && !wordSeparator(t[pos]))
+                    ++pos;
+            }
+            while (pos < n && shownAsSpace(t[pos]))
+                ++pos;
+        } else {
+            while (pos > 0 && shownAsSpace(t[pos - 1]))
+                --pos;
+            if (pos > 0 && wordSeparator(t[pos - 1])) {
+                while (--pos > 0 && wordSeparator(t[pos - 1])) {
+                }
+            } else {
+                while (pos > 0 && !shownAsSpace(t[pos - 1]) && !wordSeparator(t[pos - 1]))
+                    --pos;
+            }
+        }
+        return pos;
+    }
+    // Character clusters: the boundaries among the characters around pos,
+    // as Qt's line edit finds them in the text it shows (control characters
+    // shown as spaces).
     // Where none lies between pos and the edge of those characters, the next
     // one is further off (in a long word): twice as many are read.
     for (int around = 1024;; around *= 2) {
