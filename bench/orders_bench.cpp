@@ -27,10 +27,26 @@
 // and prints the huge company's times as ratios to the plain one's:
 //   RESULT huge_field_open_vs_plain <ratio>
 //   RESULT huge_field_select_vs_plain <ratio>
+// In the same runs, with the huge company open, it edits that order's notes
+// field through real keys and mouse clicks (bench/hugefieldedits.h): a
+// keystroke, Delete and Backspace in the middle of the text, Ctrl+Right and
+// Ctrl+Shift+Left from the middle, a double-click on a word in the middle of
+// what the field shows, Shift+End from the middle, a paste of 1,024
+// characters in the middle, then Undo and Redo of that paste. Each step is
+// checked against what it must do to the text and to the stored order, and
+// timed until the events it posted (the field's repaint among them) are
+// delivered, as the best of --repeat runs with the first beside it, against
+// the floor on the huge company's file; their largest warm ratio is
+// huge_field_edit_vs_read:
+//   RESULT huge_field_<step>_vs_read <ratio>   (and _cold_vs_read), for the
+//          steps keystroke, delete, backspace, word_right, word_left,
+//          double_click, shift_end, paste, undo and redo
+//   RESULT huge_field_edit_vs_read <ratio>
 
 #include "benchfloor.h"
 #include "benchwindow.h"
 #include "generatedcompany.h"
+#include "hugefieldedits.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/orderspage.h"
 #include "platform/controls.h"
@@ -110,7 +126,8 @@ MainWindow* openCompany(const QString& path, int orders, const platform::Scripte
 }
 
 // The huge field's benchmark (--huge-field BYTES): the plain company and the
-// one with a huge notes field, opened and the last order selected again.
+// one with a huge notes field, opened and the last order selected again, and
+// the huge notes field edited.
 int hugeFieldRuns(const GeneratedCompany::Options& o, const QTemporaryDir& dir)
 {
     struct Company {
@@ -132,8 +149,13 @@ int hugeFieldRuns(const GeneratedCompany::Options& o, const QTemporaryDir& dir)
 
     platform::ScriptedDialogs dialogs;
     QElapsedTimer t;
-    const std::string expectedNotes = GeneratedCompany::hugeNotesText(o.hugeField);
+    const QString notes = QString::fromStdString(GeneratedCompany::hugeNotesText(o.hugeField));
+    BenchFloor::Timing floor;
+    HugeFieldEdits::Timings edits;
     for (int run = 0; run < o.repeat; ++run) {
+        // The floor after the first run, which must be cold.
+        if (run == 1)
+            floor = BenchFloor::measureFloor(huge.path, hugeFile.lines, o.repeat);
         // The two companies take turns, so that a busy moment of the machine
         // falls on both alike.
         for (Company* c : {&plain, &huge}) {
@@ -150,23 +172,45 @@ int hugeFieldRuns(const GeneratedCompany::Options& o, const QTemporaryDir& dir)
             list->setListIndex(last);
             w->repaint();
             c->select.add(ms(t));
-            const QString notes = control<platform::EditField>(w, "NotesEditField")->text();
-            if (c == &huge && notes.toStdString() != expectedNotes) {
-                std::fprintf(stderr, "the huge notes field is not shown whole (%lld characters)\n",
-                             static_cast<long long>(notes.size()));
-                return 1;
+            if (c == &huge) {
+                const QString shown = control<platform::EditField>(w, "NotesEditField")->text();
+                if (shown != notes) {
+                    std::fprintf(stderr, "the huge notes field is not shown whole (%lld characters)\n",
+                                 static_cast<long long>(shown.size()));
+                    return 1;
+                }
             }
         }
+        // The huge company is open, its last order shown: its notes edited.
+        if (!HugeFieldEdits::runOnce(MainWindow::existing(), notes, edits))
+            return 1;
     }
     closeMainWindow();
+    if (o.repeat == 1)
+        floor = BenchFloor::measureFloor(huge.path, hugeFile.lines, o.repeat);
+
     std::printf("best of %d runs (first run, cold, in brackets):\n", o.repeat);
     std::printf("open, plain:                 %9.2f ms  (%.2f)\n", plain.open.best, plain.open.first);
     std::printf("open, huge notes field:      %9.2f ms  (%.2f)\n", huge.open.best, huge.open.first);
     std::printf("select last order, plain:    %9.2f ms  (%.2f)\n", plain.select.best, plain.select.first);
     std::printf("select last order, huge:     %9.2f ms  (%.2f)\n", huge.select.best, huge.select.first);
+    std::printf("in the huge notes field, against the company with it:\n");
+    BenchFloor::printFloor(floor);
+    int largest = 0;
+    for (int step = 0; step < HugeFieldEdits::StepCount; ++step) {
+        std::printf("  %-32s %9.2f ms  (%.2f)\n", HugeFieldEdits::stepLabel(step), edits[step].best,
+                    edits[step].first);
+        if (edits[step].best > edits[largest].best)
+            largest = step;
+    }
     std::printf("peak memory: %.0f MB\n", BenchFloor::peakRssBytes() / 1048576.0);
     std::printf("RESULT huge_field_open_vs_plain %.3f\n", huge.open.best / plain.open.best);
     std::printf("RESULT huge_field_select_vs_plain %.3f\n", huge.select.best / plain.select.best);
+    for (int step = 0; step < HugeFieldEdits::StepCount; ++step)
+        BenchFloor::printRatios(("huge_field_" + std::string(HugeFieldEdits::stepName(step))).c_str(), edits[step],
+                                floor);
+    std::printf("the largest: %s\n", HugeFieldEdits::stepLabel(largest));
+    std::printf("RESULT huge_field_edit_vs_read %.3f\n", edits[largest].best / floor.best);
     return 0;
 }
 

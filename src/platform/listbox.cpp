@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -631,11 +632,18 @@ int ListBox::rowShowing(RowKey key, int near) const
 
 void ListBox::mousePressEvent(QMouseEvent* event)
 {
+    if (doubleClicking_) {
+        // The press that the table view makes of a double-click on another
+        // row than the one pressed: already aimed.
+        QTableView::mousePressEvent(event);
+        return;
+    }
     pressShift_ = QPoint();
     pressIgnored_ = false;
     const QPoint at = event->position().toPoint();
     const int row = rowAt(at.y());
     const RowKey key = rowKey(row);
+    pressKey_ = key;
     const int topBefore = row >= 0 ? visualRect(model_->index(row, 0)).top() : 0;
 
     if (!hasFocus()) {
@@ -649,25 +657,33 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     // The rows as they stand now, also when a refill is still to be laid out.
     executeDelayedItemsLayout();
 
-    if (key && rowKey(rowAt(at.y())) != key) {
-        const int now = rowShowing(key, row);
-        if (now < 0) {
-            // The record is gone: the click acts on nothing else instead.
-            pressIgnored_ = true;
-            event->accept();
-            return;
-        }
-        // Scroll the record's row back to where the user saw it, as far as
-        // the list scrolls, and let the press act on it.
-        QScrollBar* bar = verticalScrollBar();
-        const int off = visualRect(model_->index(now, 0)).top() - topBefore;
-        if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-            bar->setValue(bar->value() + int(std::lround(double(off) / std::max(1, rowHeight(now)))));
-        else
-            bar->setValue(bar->value() + off);
-        pressShift_ = QPoint(0, visualRect(model_->index(now, 0)).top() - topBefore);
+    if (!aimPressAt(key, at.y(), row, topBefore)) {
+        // The record is gone: the click acts on nothing else instead.
+        pressIgnored_ = true;
+        event->accept();
+        return;
     }
     forwardMoved(event, [this](QMouseEvent* e) { QTableView::mousePressEvent(e); });
+}
+
+bool ListBox::aimPressAt(RowKey key, int y, int near, int top)
+{
+    pressShift_ = QPoint();
+    if (!key || rowKey(rowAt(y)) == key)
+        return true;
+    const int now = rowShowing(key, near);
+    if (now < 0)
+        return false;
+    // Scroll the record's row back to where the user saw it, as far as the
+    // list scrolls, and let the press act on it.
+    QScrollBar* bar = verticalScrollBar();
+    const int off = visualRect(model_->index(now, 0)).top() - top;
+    if (verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+        bar->setValue(bar->value() + int(std::lround(double(off) / std::max(1, rowHeight(now)))));
+    else
+        bar->setValue(bar->value() + off);
+    pressShift_ = QPoint(0, visualRect(model_->index(now, 0)).top() - top);
+    return true;
 }
 
 void ListBox::mouseMoveEvent(QMouseEvent* event)
@@ -682,10 +698,33 @@ void ListBox::mouseMoveEvent(QMouseEvent* event)
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     forwardMoved(event, [this](QMouseEvent* e) { QTableView::mouseReleaseEvent(e); });
-    if (event->buttons() == Qt::NoButton) {
-        pressShift_ = QPoint();
-        pressIgnored_ = false;
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a click: Qt's view acts on the row under the
+    // double-click, making a press of its own there when that is not the row
+    // pressed. Aim it at the record of the first press, as that press was.
+    if (!hasFocus()) {
+        // Something took the focus after the first click: the second one
+        // takes it back as a press does, which may move the rows again.
+        const QPointer<ListBox> alive(this);
+        setFocus(Qt::MouseFocusReason);
+        if (!alive)
+            return;
+        executeDelayedItemsLayout();
     }
+    if (!pressIgnored_ && pressKey_) {
+        const int y = event->position().toPoint().y();
+        if (rowKey(rowAt(y + pressShift_.y())) != pressKey_) {
+            // The rows moved again since the first press.
+            const int row = rowAt(y);
+            if (!aimPressAt(pressKey_, y, row, row >= 0 ? visualRect(model_->index(row, 0)).top() : 0))
+                pressIgnored_ = true;
+        }
+    }
+    const QScopedValueRollback<bool> doubleClicking(doubleClicking_, true);
+    forwardMoved(event, [this](QMouseEvent* e) { QTableView::mouseDoubleClickEvent(e); });
 }
 
 void ListBox::forwardMoved(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler)

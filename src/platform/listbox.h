@@ -17,7 +17,9 @@
 // mouse, takes the focus, and when leaving the other control re-ordered or
 // refilled the rows meanwhile (an edited date re-placing its record), it
 // brings the row that now shows that record back under the mouse and lets
-// the click act there.
+// the click act there. The second press of a double-click acts on the record
+// that the first one acted on, and on nothing when the first one found its
+// record gone.
 
 #include <QAbstractTableModel>
 #include <QStringList>
@@ -198,6 +200,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void applyRowHeight();
@@ -207,7 +210,14 @@ private:
     void selectByProgram(const std::function<void()>& select);
     void onSelectionChanged();
     void onHeadingClicked(int column);
-    // Hands a mouse event to the table view's handler, moved by the press's shift.
+    // Makes the press at y act on the row that shows key when another row
+    // stands there now: scrolls that row to where the row under y stood
+    // before (its top at top), as far as the list scrolls, and notes the
+    // shift that remains. The row nearest to near is taken first. False when
+    // no row shows key.
+    bool aimPressAt(RowKey key, int y, int near, int top);
+    // Hands a mouse event to the table view's handler, moved by the press's
+    // shift; an event of a press that is ignored goes nowhere.
     void forwardMoved(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
 
     ListRowModel* model_;
@@ -218,12 +228,17 @@ private:
     bool changedDuringProgrammatic_ = false;
     bool focused_ = false;
     RowKeySource keySource_;
-    // While a press lasts: how far its record's row moved from under the
-    // mouse when the list took the focus (the press, its moves and its
-    // release act that much lower or higher), or that the press is ignored
-    // because its record is no longer in the list.
+    // From a press to the next one: the record it acted on, how far that
+    // record's row moved from under the mouse when the list took the focus
+    // (the press, its moves, its release and a double-click that follows act
+    // that much lower or higher), or that the press is ignored because its
+    // record is no longer in the list.
+    RowKey pressKey_ = nullptr;
     QPoint pressShift_;
     bool pressIgnored_ = false;
+    // While a double-click runs in the table view: the press that the view
+    // makes of it goes to the view as it is.
+    bool doubleClicking_ = false;
 };
 
 } // namespace platform

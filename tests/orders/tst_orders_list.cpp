@@ -37,6 +37,8 @@ private Q_SLOTS:
     void changeEventsAsTheDesktopRaisesThem();
     void clickAfterReplaceActsOnTheClickedOrder_data();
     void clickAfterReplaceActsOnTheClickedOrder();
+    void doubleClickAfterReplaceActsOnTheClickedOrder_data();
+    void doubleClickAfterReplaceActsOnTheClickedOrder();
 
 private:
     QTemporaryDir dir_;
@@ -498,6 +500,49 @@ void TestOrdersList::clickAfterReplaceActsOnTheClickedOrder()
     QTEST(selectedNames(list), "selected");
     QTEST(guitest::control<platform::EditField>(w, "CustomerFirstNameEditField")->text(), "loaded");
     QCOMPARE(text(order(4).monthOrdered()), QStringLiteral("7"));   // Ann keeps what was typed
+    QCOMPARE(dialogs.messages(), QStringList());
+}
+
+void TestOrdersList::doubleClickAfterReplaceActsOnTheClickedOrder_data()
+{
+    QTest::addColumn<int>("row");          // the row double-clicked, as the list showed it
+    QTest::addColumn<QString>("loaded");   // the order number in the editor afterwards
+
+    // Orders 1 to 5 dated 01/01/2026 to 01/05/2026; order 5's day becomes 2,
+    // and leaving the day field moves it behind order 2: 1 2 5 3 4.
+    QTest::newRow("the row that showed order 3") << 2 << "3";
+    QTest::newRow("the edited order's own row") << 4 << "5";
+}
+
+void TestOrdersList::doubleClickAfterReplaceActsOnTheClickedOrder()
+{
+    // A double-click acts on the order its row showed, as a single click
+    // does, though the re-place has put another order there.
+    QFETCH(int, row);
+    MainWindow* w = openCompany(dir_, company(5));
+    QVERIFY(w);
+    platform::ScriptedDialogs dialogs;
+    platform::ListBox* list = guitest::ordersList(w);
+    list->setListIndex(4);
+    auto* day = guitest::control<platform::EditField>(w, "DayOrderedEditField");
+    day->setFocus(Qt::MouseFocusReason);
+    day->selectAll();
+    QTest::keyClicks(day, QStringLiteral("2"));
+    QCOMPARE(orderNumbers(), QStringLiteral("1 2 3 4 5"));   // still in the field: not yet re-placed
+
+    // What a real double-click sends: press, release, double-click, release.
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+
+    QCOMPARE(orderNumbers(), QStringLiteral("1 2 5 3 4"));
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->selCount(), 1);
+    QTEST(list->cell(list->listIndex(), 0), "loaded");
+    QTEST(guitest::control<platform::EditField>(w, "OrderNumberEditField")->text(), "loaded");
+    QCOMPARE(text(order(3).dayOrdered()), QStringLiteral("2"));   // order 5 keeps what was typed
     QCOMPARE(dialogs.messages(), QStringList());
 }
 

@@ -106,6 +106,9 @@ class TestListBox : public QObject {
 private Q_SLOTS:
     void clickWhileLeavingAFieldMovesRows_data();
     void clickWhileLeavingAFieldMovesRows();
+    void doubleClickWhileLeavingAFieldMovesRows_data();
+    void doubleClickWhileLeavingAFieldMovesRows();
+    void recordGoneBeforeThePressActs_data();
     void recordGoneBeforeThePressActs();
     void keysReadAsTheRowsStand();
     void selectRowsInOneChange();
@@ -171,26 +174,139 @@ void TestListBox::clickWhileLeavingAFieldMovesRows()
         QCOMPARE(w.list->cell(w.list->rowAt(at.y()), 0), pressed);
 }
 
+void TestListBox::doubleClickWhileLeavingAFieldMovesRows_data()
+{
+    QTest::addColumn<int>("moving");     // the record that leaving the field moves to the end
+    QTest::addColumn<int>("clicked");    // the row double-clicked, as the list showed it
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("between");   // what happens between the clicks
+    QTest::addColumn<QString>("selected");
+    // What the list reports, as Qt's view reports it for the record's row
+    // (a refill between the clicks makes the second one a press).
+    QTest::addColumn<QString>("reported");
+
+    // Four records, none of them scrolled away: the list cannot scroll the
+    // clicked record back under the mouse.
+    const int none = int(Qt::NoModifier);
+    QTest::newRow("record above moves away") << 0 << 2 << none << "" << "R2"
+                                             << "pressed R2, clicked R2, double-clicked R2";
+    QTest::newRow("the moving record itself") << 1 << 1 << none << "" << "R1"
+                                              << "pressed R1, clicked R1, double-clicked R1";
+    QTest::newRow("Control adds the clicked record once") << 0 << 2 << int(Qt::ControlModifier) << "" << "R2 R0"
+                                                          << "pressed R2, clicked R2, double-clicked R2";
+    // The first record moves to the end, the clicked one stays selected.
+    QTest::newRow("rows move again before the second press") << 0 << 1 << none << "rows move" << "R1"
+                                                             << "pressed R1, clicked R1, pressed R1, clicked R1";
+    // The clicked record goes, the refill selects the first row: the second
+    // click acts on nothing.
+    QTest::newRow("the record goes before the second press") << 0 << 1 << none << "record goes" << "R2"
+                                                             << "pressed R1, clicked R1";
+    // The second click takes the focus back, and leaving the field moves
+    // the first record (above the clicked one) to the end again.
+    QTest::newRow("the field takes the focus between the clicks") << 0 << 2 << none << "field" << "R2"
+                                                                  << "pressed R2, clicked R2, pressed R2, clicked R2";
+}
+
+void TestListBox::doubleClickWhileLeavingAFieldMovesRows()
+{
+    // A real double-click (press, release, double-click, release) acts on
+    // the record that its first press acted on, also where another record
+    // now stands under the mouse.
+    QFETCH(int, moving);
+    QFETCH(int, clicked);
+    QFETCH(int, modifiers);
+    QFETCH(QString, between);
+    Window w(4);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.list->setListIndex(moving);
+    w.leave = [&] { w.moveToEnd(moving); };
+    w.field->setFocus(Qt::MouseFocusReason);
+    QStringList reported;
+    const auto report = [&](const char* what) {
+        return [&, what](const QModelIndex& index) {
+            reported << QLatin1String(what) + QLatin1Char(' ') + w.list->cell(index.row(), 0);
+        };
+    };
+    QObject::connect(w.list, &QAbstractItemView::pressed, &w, report("pressed"));
+    QObject::connect(w.list, &QAbstractItemView::clicked, &w, report("clicked"));
+    QObject::connect(w.list, &QAbstractItemView::doubleClicked, &w, report("double-clicked"));
+
+    const QPoint at = w.rowCentre(clicked);
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QTest::mousePress(w.list->viewport(), Qt::LeftButton, mods, at);
+    QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, mods, at);
+    if (between == QLatin1String("rows move")) {
+        const QString kept = w.selectedNames();
+        w.moveToEnd(0);
+        for (int row = 0; row < w.list->rowCount(); ++row)
+            if (w.list->cell(row, 0) == kept)
+                w.list->setListIndex(row);
+    } else if (between == QLatin1String("record goes")) {
+        std::erase_if(w.records, [&](const auto& r) { return *r == w.selectedNames(); });
+        w.refill(-1);
+    } else if (between == QLatin1String("field")) {
+        w.leave = [&] { w.moveToEnd(0); };
+        w.field->setFocus(Qt::MouseFocusReason);
+    }
+    QTest::mouseDClick(w.list->viewport(), Qt::LeftButton, mods, at);
+    QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, mods, at);
+
+    QVERIFY(w.list->hasFocus());
+    QTEST(w.selectedNames(), "selected");
+    QTEST(reported.join(QLatin1String(", ")), "reported");
+    // The next click acts on the row under the mouse as usual.
+    QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.rowCentre(0));
+    QCOMPARE(w.selectedNames(), w.list->cell(0, 0));
+}
+
+void TestListBox::recordGoneBeforeThePressActs_data()
+{
+    QTest::addColumn<int>("earlier");      // a row clicked before the field takes the focus; -1: none
+    QTest::addColumn<int>("dragTo");       // the row the mouse moves to with the button down (4: below the rows)
+    QTest::addColumn<bool>("doubleClick"); // the press is the first of a double-click
+
+    QTest::newRow("the mouse moves below the rows") << -1 << 4 << false;
+    QTest::newRow("a stale drag-select") << 0 << 1 << false;
+    QTest::newRow("a double-click on the gone record") << -1 << 2 << true;
+}
+
 void TestListBox::recordGoneBeforeThePressActs()
 {
     // Leaving the field removes the record under the mouse: the click
-    // selects nothing in its place, and its moves and release neither.
+    // selects nothing in its place, and its moves, its release and a
+    // double-click that follows neither.
+    QFETCH(int, earlier);
+    QFETCH(int, dragTo);
+    QFETCH(bool, doubleClick);
     Window w(5);
     w.show();
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
+    if (earlier >= 0)
+        QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.rowCentre(earlier));
     w.list->setListIndex(3);
     w.leave = [&] {
         w.records.erase(w.records.begin() + 2);
-        w.refill(2);   // R3, now in row 2
+        w.refill(3);   // R4, now in row 3
     };
     w.field->setFocus(Qt::MouseFocusReason);
+    QSignalSpy doubled(w.list, &QAbstractItemView::doubleClicked);
+    QSignalSpy clicks(w.list, &QAbstractItemView::clicked);
     const QPoint at = w.rowCentre(2);
+    const QPoint to = w.rowCentre(0) + QPoint(0, dragTo * w.list->rowHeight(0));
     QTest::mousePress(w.list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseMove(w.list->viewport(), at + QPoint(0, 30));
-    QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, {}, at + QPoint(0, 30));
+    QTest::mouseMove(w.list->viewport(), to);
+    QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, {}, to);
+    if (doubleClick) {
+        QTest::mouseDClick(w.list->viewport(), Qt::LeftButton, {}, to);
+        QTest::mouseRelease(w.list->viewport(), Qt::LeftButton, {}, to);
+    }
     QVERIFY(w.list->hasFocus());
-    QCOMPARE(w.selectedNames(), QStringLiteral("R3"));
+    QCOMPARE(w.selectedNames(), QStringLiteral("R4"));
+    QCOMPARE(doubled.size(), 0);
+    QCOMPARE(clicks.size(), 0);
     // The next click acts as usual.
     QTest::mouseClick(w.list->viewport(), Qt::LeftButton, {}, w.rowCentre(0));
     QCOMPARE(w.selectedNames(), QStringLiteral("R0"));

@@ -1,0 +1,50 @@
+#pragma once
+// The edits timed in a huge order notes field (kestrava_bench_orders
+// --huge-field): real keys and mouse clicks sent to the notes field of an
+// open main window, each checked against what it must do to the text and to
+// the stored order, so that a step that does nothing cannot pass for a fast
+// one. Each step's time runs from its first event until the events it posted
+// (the repaint of the field among them) have been delivered.
+
+#include "benchfloor.h"
+
+#include <QString>
+
+#include <array>
+
+class MainWindow;
+
+namespace HugeFieldEdits {
+
+// In the order they run. Undo takes back the paste before it and Redo puts
+// it back; every other step starts from the whole text with the caret in
+// the middle of it (the text put back by the program, untimed, after a step
+// that changed it).
+enum Step {
+    Keystroke,    // a letter typed in the middle
+    Delete,       // Delete in the middle
+    Backspace,    // Backspace in the middle
+    WordRight,    // Ctrl+Right from the middle
+    WordLeft,     // Ctrl+Shift+Left from the middle: the word's start selected
+    DoubleClick,  // a word in the middle of the visible part, double-clicked
+    ShiftEnd,     // Shift+End from the middle
+    Paste,        // a paste of 1,024 characters in the middle
+    Undo,         // the paste taken back
+    Redo,         // the paste put back
+    StepCount
+};
+
+// The step's name in RESULT huge_field_<name>_vs_read.
+const char* stepName(int step);
+// What it does, for the table printed before the RESULT lines.
+const char* stepLabel(int step);
+
+using Timings = std::array<BenchFloor::Timing, StepCount>;
+
+// Runs every step once on the notes field of w, which must show notes whole
+// (the last order of the company selected), and adds each step's time to
+// timings. Leaves the field showing notes again. When a step did not do what
+// it should, prints what it did instead and returns false.
+bool runOnce(MainWindow* w, const QString& notes, Timings& timings);
+
+} // namespace HugeFieldEdits
