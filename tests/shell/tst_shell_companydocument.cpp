@@ -747,6 +747,17 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
     QByteArray theirs = companyBytes(2, 1, 1);
     QByteArray sameSize = theirs;
     sameSize.replace("Customer 1", "Customer X");
+    // This window reads the company file and changes its company.
+    struct stat seen {};
+    const auto readAndChange = [&] {
+        GlobalModule::databaseFile = file;
+        const bool read = load(window) == GlobalModule::LoadResult::FileRead;
+        seen = statusOf(file);
+        window.windowTitle = "Shop.kvd";
+        window.documentChanged = true;
+        GlobalModule::orders.append(order("3"));
+        return read;
+    };
     if (folderSwapped) {
         QVERIFY(QDir(dir_.path()).mkpath("Current"));
         QVERIFY(QDir(dir_.path()).mkpath("Restored"));
@@ -756,12 +767,7 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
             waitForTheStartOfASecond();
         writeBytes(file, companyBytes(2, 1, 1));
     }
-    GlobalModule::databaseFile = file;
-    QCOMPARE(load(window), GlobalModule::LoadResult::FileRead);
-    const struct stat seen = statusOf(file);
-    window.windowTitle = "Shop.kvd";
-    window.documentChanged = true;
-    GlobalModule::orders.append(order("3")); // this window's change
+    QVERIFY(readAndChange());
     const QByteArray ours = currentCompanyBytes();
 
     // The other program's change, made through the file system as it would.
@@ -780,9 +786,19 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
                               QFileDevice::FileModificationTime));
     } else if (change == "same second") {
         // Rewritten in place a little later, within the second of the read.
-        QTest::qSleep(20);
+        // A busy machine may hold the test up past that second: the company
+        // is then written and read anew.
         theirs = sameSize;
-        writeBytes(file, theirs);
+        for (int attempt = 1;; ++attempt) {
+            QTest::qSleep(20);
+            writeBytes(file, theirs);
+            if (statusOf(file).st_mtim.tv_sec == seen.st_mtim.tv_sec)
+                break;
+            QVERIFY2(attempt < 10, "no try read and rewrote the file within one second");
+            waitForTheStartOfASecond();
+            writeBytes(file, companyBytes(2, 1, 1));
+            QVERIFY(readAndChange());
+        }
         const struct stat now = statusOf(file);
         QCOMPARE(now.st_ino, seen.st_ino);
         QCOMPARE(now.st_mtim.tv_sec, seen.st_mtim.tv_sec);
