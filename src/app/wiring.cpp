@@ -28,6 +28,7 @@ class MainWindowAsDocument final : public DocumentWindows {
 public:
     void showDocumentWindow(const QString& path) override { MainWindow::open(path); }
     void showNewDocumentWindow() override { MainWindow::open({})->showTabPanel(); }
+    void showUntitledDocumentWindow() override { MainWindow::openUntitled()->showTabPanel(); }
     void closeDocumentWindow() override
     {
         if (MainWindow* w = MainWindow::existing())

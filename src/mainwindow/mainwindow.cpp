@@ -37,9 +37,19 @@ FindExportCommands& MainWindow::findExportCommands()
 
 MainWindow* MainWindow::open(const QString& path)
 {
+    return openFor(path, GlobalModule::LoadPurpose::Open);
+}
+
+MainWindow* MainWindow::openUntitled()
+{
+    return openFor({}, GlobalModule::LoadPurpose::OpenUntitled);
+}
+
+MainWindow* MainWindow::openFor(const QString& path, GlobalModule::LoadPurpose purpose)
+{
     if (s_instance && !s_instance->closed_)
         return s_instance;
-    auto* window = new MainWindow(path);
+    auto* window = new MainWindow(path, purpose);
     s_instance = window;
     window->show();
     return window;
@@ -55,7 +65,8 @@ MainWindow* MainWindow::existing()
     return (s_instance && !s_instance->closed_) ? s_instance.data() : nullptr;
 }
 
-MainWindow::MainWindow(const QString& fileToOpen) : fileToOpen_(fileToOpen)
+MainWindow::MainWindow(const QString& fileToOpen, GlobalModule::LoadPurpose openPurpose)
+    : fileToOpen_(fileToOpen), openPurpose_(openPurpose)
 {
     if (!s_pageFactory)
         throw std::logic_error("MainWindow: no page factory was set (MainWindow::setPageFactory)");

@@ -56,6 +56,10 @@ public:
     // ("" for a new company): created, constructed, shown; its open event
     // runs at once and its open sequence, which reads the file, 150 ms later.
     static MainWindow* open(const QString& path);
+    // The open main window, or a new one as open() makes it for a new
+    // untitled company that the launch file does not replace: the answer to
+    // a path given that names no company.
+    static MainWindow* openUntitled();
     // The open main window, or a new one as open() makes it for
     // GlobalModule::databaseFile as it stands.
     static MainWindow* instance();
@@ -213,7 +217,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    explicit MainWindow(const QString& fileToOpen);
+    MainWindow(const QString& fileToOpen, GlobalModule::LoadPurpose openPurpose);
+    // open() and openUntitled(): the open window, or a new one shown.
+    static MainWindow* openFor(const QString& path, GlobalModule::LoadPurpose purpose);
     // Sets the window's title as it is shown ("[*]" shown as itself).
     void setTitle(const QString& title);
     // Construction: the frame, the controls from the layout table (the
@@ -242,6 +248,9 @@ private:
     int currentItemFound = 0;
     bool MainWindowHasFinishedOpening = false;
     QString fileToOpen_;   // what the open sequence reads ("" for a new company)
+    // Why the open sequence reads it: Open, or OpenUntitled for a new
+    // company that the launch file does not replace.
+    GlobalModule::LoadPurpose openPurpose_ = GlobalModule::LoadPurpose::Open;
 
     // ---- Controls on the window ----
     platform::TabPanel* TabPanel1 = nullptr;

@@ -38,8 +38,7 @@ void MainWindow::OpenTimer_Action()
     // The loader makes the file it read (or none) the window's current
     // file. A file that could not be opened leaves the window untitled,
     // with the new company that File > New makes.
-    using GlobalModule::LoadPurpose;
-    if (GlobalModule::loadAllData(fileToOpen_, LoadPurpose::Open, *this, *this) == GlobalModule::LoadResult::Refused)
+    if (GlobalModule::loadAllData(fileToOpen_, openPurpose_, *this, *this) == GlobalModule::LoadResult::Refused)
         GlobalModule::setUpNewCompany(*this);
     if (GlobalModule::databaseFile.isEmpty())
         GlobalModule::establishDefaultExpenseTypes(*this);

@@ -190,19 +190,31 @@ void App::Event_NewDocument()
     documentWindows().showNewDocumentWindow();
 }
 
+void App::newDocumentInPlaceOfAPath()
+{
+    if (!closeMainWindowIfOpen())
+        return;
+    documentWindows().showUntitledDocumentWindow();
+}
+
 void App::Event_OpenDocument(const QString& path)
 {
     try {
-        const QString item = QFileInfo(path).absoluteFilePath();
+        const QString item = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
         const QString shown = documentWindows().documentFile();
         const QString current = shown.isEmpty() ? QString() : QFileInfo(shown).absoluteFilePath();
-        const bool companyDataFile = FileTypes::isCompanyDataFile(item);
+        // A path where nothing is yet, whatever its name, is a company to
+        // come: the window starts a new company there, and Save creates it.
+        const bool nothingThere = !item.isEmpty() && !QFileInfo::exists(item);
+        const bool companyDataFile = nothingThere || FileTypes::isCompanyDataFile(item);
         if (companyDataFile && item != current) {
             if (!closeMainWindowIfOpen())
                 return;
             documentWindows().showDocumentWindow(item);
         } else if (!companyDataFile && !GlobalModule::mainWindowIsOpen) {
-            newDocument();
+            // A file or folder that is no company: a new untitled company.
+            // The path given still wins over the launch file.
+            newDocumentInPlaceOfAPath();
         }
         // Otherwise: the file already open is not opened a second time, and
         // a file of another type is ignored while a main window is open.
@@ -272,6 +284,7 @@ void App::start(const QList<QByteArray>& pathsGiven)
 void App::openPathsGiven(const QList<QByteArray>& paths)
 {
     QStringList requests;
+    bool refused = false;
     for (const QByteArray& raw : paths) {
         // File names are held as QString, which this system turns into bytes
         // as UTF-8. A name that is not valid UTF-8 comes back as other bytes:
@@ -280,13 +293,18 @@ void App::openPathsGiven(const QList<QByteArray>& paths)
         if (QFile::encodeName(path) != raw) {
             platform::showMessage(QStringLiteral("The file \"%1\" could not be opened: its name is not valid UTF-8.")
                                       .arg(QFileInfo(path).fileName()));
+            refused = true;
             continue;
         }
         requests << path;
     }
     requests += pendingDocuments_;
     pendingDocuments_.clear();
-    if (requests.isEmpty()) {
+    if (requests.isEmpty() && refused) {
+        // A path was given, if not one that can be opened: the launch file
+        // does not stand in for it.
+        newDocumentInPlaceOfAPath();
+    } else if (requests.isEmpty()) {
         Event_NewDocument();
     } else {
         for (const QString& path : requests)

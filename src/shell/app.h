@@ -29,8 +29,12 @@ public:
     // one, or a new one whose open sequence reads the file.
     virtual void showDocumentWindow(const QString& path) = 0;
     // Shows a new document window for a new company, with its tabs at once
-    // (a new company shows them without waiting for a file to be read).
+    // (a new company shows them without waiting for a file to be read). Its
+    // open sequence reads the launch file instead, the first time in a run.
     virtual void showNewDocumentWindow() = 0;
+    // The same for a new untitled company that the launch file never
+    // replaces: the answer to a path given that names no company.
+    virtual void showUntitledDocumentWindow() = 0;
     // Runs the close request of the open document window, if there is one.
     virtual void closeDocumentWindow() = 0;
     // The company data file of the open document window (also the one it
@@ -96,7 +100,8 @@ public:
     // each file the desktop asked to open before the start is an
     // open-document request; with none, a new-document request. A path
     // whose name is not valid UTF-8 cannot be named again exactly, and is
-    // refused with a message.
+    // refused with a message; when nothing else was given, a new untitled
+    // company opens, as for any path that names no company.
     void openPathsGiven(const QList<QByteArray>& paths);
     bool started() const { return started_; }
     // Quits: closes the main window (with its save question) and every other
@@ -119,6 +124,9 @@ private:
     void scheduleBareWindowUpdate();
     void updateBareWindow();
     bool closeMainWindowIfOpen();
+    // A path was given that names no company: a new untitled company, for
+    // which the launch file does not stand in.
+    void newDocumentInPlaceOfAPath();
 
     bool started_ = false;
     bool quitting_ = false;

@@ -405,10 +405,11 @@ LoadResult loadAllData(const QString& path, LoadPurpose purpose, DocumentEvents&
         orders.clear();
         expenses.clear();
 
-        // The launch file stands in only for a window given no file: a path
-        // given (at start-up, by the desktop) wins, whether a file is there
-        // or not.
-        if (path.isEmpty() && !pathOfFileToOpenAtLaunch.empty() && !FileToOpenAtLaunchHasAlreadyBeenOpened) {
+        // The launch file stands in only for a window given no path at all:
+        // a path given (at start-up, by the desktop) wins, whether a file is
+        // there or not, and whether or not that file is a company.
+        if (purpose == LoadPurpose::Open && path.isEmpty() && !pathOfFileToOpenAtLaunch.empty()
+            && !FileToOpenAtLaunchHasAlreadyBeenOpened) {
             const QString file = launchFile(reading);
             if (file.isEmpty()) {
                 setCurrentFile({}, {}, window);

@@ -108,19 +108,21 @@ enum class LoadResult {
     Refused,       // a file could not be read, or the load failed (after its message)
 };
 
-// Why a company is read: to open a window's company, or to read the open
-// company's file again (File > Revert).
-enum class LoadPurpose { Open, Revert };
+// Why a company is read: to open a window's company; to open a window on a
+// new untitled company in answer to a path given that names no company (the
+// launch file does not stand in for it); or to read the open company's file
+// again (File > Revert).
+enum class LoadPurpose { Open, OpenUntitled, Revert };
 
 // Reads a company: the file at path when it exists; with no path at all
-// when opening, the launch file (once per run, asking to locate it when it
-// has gone missing); else sets up a new company, bound to path when that
-// names a file not yet there. A file that cannot be read completely changes
-// nothing of the company (a failed Revert keeps its file); when opening,
-// the window is then left untitled. Every way through it ends with the
-// tabs showing and the progress display hidden, and every way but a failed
-// Revert makes the company's file current (setCurrentFile). Only a regular
-// file is opened.
+// when opening (LoadPurpose::Open), the launch file (once per run, asking
+// to locate it when it has gone missing); else sets up a new company, bound
+// to path when that names a file not yet there. A file that cannot be read
+// completely changes nothing of the company (a failed Revert keeps its
+// file); when opening, the window is then left untitled. Every way through
+// it ends with the tabs showing and the progress display hidden, and every
+// way but a failed Revert makes the company's file current
+// (setCurrentFile). Only a regular file is opened.
 LoadResult loadAllData(const QString& path, LoadPurpose purpose, DocumentEvents& window, LoadProgressView& progress);
 
 // Replaces the records with a new company, as File > New makes it: the 23

@@ -15,6 +15,8 @@ FileIdentity identityFrom(const struct stat& s)
     id.size = std::int64_t(s.st_size);
     id.modifiedSeconds = std::int64_t(s.st_mtim.tv_sec);
     id.modifiedNanoseconds = std::int64_t(s.st_mtim.tv_nsec);
+    id.changedSeconds = std::int64_t(s.st_ctim.tv_sec);
+    id.changedNanoseconds = std::int64_t(s.st_ctim.tv_nsec);
     return id;
 }
 

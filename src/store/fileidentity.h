@@ -1,9 +1,12 @@
 #pragma once
 // What tells whether a file on disk is still the one that was read or
 // written, without reading it again: its device and inode (another file put
-// in its place, as a safe save does, has another inode), its size and its
-// modification time to the nanosecond. Two readings that differ mean the
-// file was written, replaced or touched in between.
+// in its place, as a safe save does, has another inode), its size, its
+// modification time and its inode change time, both to the nanosecond. The
+// modification time can be set back (touch -r) and a quick rewrite may keep
+// it; the change time moves at every write, rename, chmod and chown and no
+// user tool can set it. Two readings that differ mean the file was written,
+// replaced or touched in between.
 
 #include <QString>
 
@@ -16,6 +19,8 @@ struct FileIdentity {
     std::int64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
 };

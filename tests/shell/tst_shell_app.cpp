@@ -125,6 +125,7 @@ private Q_SLOTS:
     void otherFileType();
     void pathOfAFileNotThereStartsThatCompany_data();
     void pathOfAFileNotThereStartsThatCompany();
+    void nameNotValidUtf8IsRefused_data();
     void nameNotValidUtf8IsRefused();
 
     void fileOpenHandOver();
@@ -400,23 +401,34 @@ void TestApp::otherFileType_data()
 {
     QTest::addColumn<bool>("mainOpen");
     QTest::addColumn<QString>("name");
-    QTest::newRow("no main window: a new company") << false << "notes.txt";
-    QTest::newRow("main window open: ignored") << true << "notes.txt";
-    QTest::newRow("no extension, no main window: a new company") << false << "notes";
-    QTest::newRow("no extension, main window open: ignored") << true << "notes";
+    QTest::addColumn<bool>("folder");       // the path names a folder
+    QTest::addColumn<bool>("launchFile");   // the preferences name a launch file
+    QTest::newRow("no main window: a new company") << false << "notes.txt" << false << false;
+    QTest::newRow("main window open: ignored") << true << "notes.txt" << false << false;
+    QTest::newRow("no extension, no main window: a new company") << false << "notes" << false << false;
+    QTest::newRow("no extension, main window open: ignored") << true << "notes" << false << false;
+    // The path given wins over the launch file, even one that names no company.
+    QTest::newRow("a launch file: still a new company") << false << "notes.txt" << false << true;
+    QTest::newRow("a folder, a launch file: still a new company") << false << "somefolder" << true << true;
 }
 
 void TestApp::otherFileType()
 {
     QFETCH(bool, mainOpen);
     QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(bool, launchFile);
     platform::ScriptedDialogs dialogs;
     const QString text = dataDir_.filePath(name);
-    {
+    if (folder) {
+        QVERIFY(QDir(dataDir_.path()).mkpath(name));
+    } else {
         QFile f(text);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("not a company\n");
     }
+    const QString launch = launchFile ? writeCompany(dataDir_.filePath("Launch.kvd"), 5) : QString();
+    GM::pathOfFileToOpenAtLaunch = launch.toStdString();
     MainWindow* before = nullptr;
     if (mainOpen) {
         App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("Open.kvd"), 1));
@@ -435,8 +447,12 @@ void TestApp::otherFileType()
         QVERIFY(GM::databaseFile.isEmpty());
         QVERIFY(w->windowTitle().startsWith("Untitled "));
         QVERIFY(guitest::tabPanel(w)->isVisible());
+        QCOMPARE(GM::orders.count(), 1);   // the new company's first order
     }
     QCOMPARE(dialogs.records().size(), 0);
+    // The launch file was neither opened nor forgotten.
+    QCOMPARE(QString::fromStdString(GM::pathOfFileToOpenAtLaunch), launch);
+    QVERIFY(!GM::FileToOpenAtLaunchHasAlreadyBeenOpened);
 }
 
 void TestApp::pathOfAFileNotThereStartsThatCompany_data()
@@ -445,10 +461,12 @@ void TestApp::pathOfAFileNotThereStartsThatCompany_data()
     QTest::addColumn<bool>("launchFile");   // the preferences name a launch file
     QTest::newRow("no launch file") << "New Shop.kvd" << false;
     QTest::newRow("a launch file: the path given still wins") << "Fresh.kvd" << true;
+    QTest::newRow("without the extension, a launch file: the path given wins") << "newco" << true;
 }
 
 // `kestrava /path/New Shop.kvd` where no such file is: a whole window with a
-// new company, bound to that path, which Save then creates.
+// new company, bound to that path, which Save then creates. A path where
+// nothing is counts as a company to come, whatever its name.
 void TestApp::pathOfAFileNotThereStartsThatCompany()
 {
     QFETCH(QString, name);
@@ -493,11 +511,20 @@ void TestApp::pathOfAFileNotThereStartsThatCompany()
     }
 }
 
+void TestApp::nameNotValidUtf8IsRefused_data()
+{
+    QTest::addColumn<bool>("launchFile");   // the preferences name a launch file
+    QTest::newRow("no launch file") << false;
+    // A path was given: the launch file does not stand in for it.
+    QTest::newRow("a launch file: still a new untitled company") << true;
+}
+
 // A name that is not valid UTF-8 (here a Latin-1 "é") cannot be held in a
 // QString: decoded, it names another file. It is refused, and no window is
 // bound to that other name.
 void TestApp::nameNotValidUtf8IsRefused()
 {
+    QFETCH(bool, launchFile);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QByteArray folder = QFile::encodeName(dir.path());
@@ -527,6 +554,9 @@ void TestApp::nameNotValidUtf8IsRefused()
         return found;
     };
 
+    const QString launch = launchFile ? writeCompany(dataDir_.filePath("Launch.kvd"), 5) : QString();
+    GM::pathOfFileToOpenAtLaunch = launch.toStdString();
+
     platform::ScriptedDialogs dialogs;
     App::instance()->openPathsGiven({raw});
     QCOMPARE(dialogs.messages(),
@@ -536,6 +566,8 @@ void TestApp::nameNotValidUtf8IsRefused()
     QVERIFY(w);
     QVERIFY(GM::databaseFile.isEmpty());
     QVERIFY(w->windowTitle().startsWith("Untitled "));
+    QCOMPARE(GM::orders.count(), 1);
+    QCOMPARE(QString::fromStdString(GM::pathOfFileToOpenAtLaunch), launch);
 
     // Its Save asks for a name (cancelled here) and writes no second file.
     w->enableSaveMenuItem();

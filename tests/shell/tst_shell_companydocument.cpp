@@ -20,12 +20,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <ctime>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #if defined(__linux__)
 #include <grp.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -83,6 +86,63 @@ QByteArray companyBytes(int orders, int products, int expenses, std::vector<std:
     for (const std::string& t : types)
         c.expenseTypes.append(t);
     return CompanyFile::writeCompany(c);
+}
+
+// The status of the file at path (a symbolic link followed); all zero when
+// there is none.
+struct stat statusOf(const QString& path)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(path).constData(), &s) != 0)
+        s = {};
+    return s;
+}
+
+bool sameTime(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Gives the file at path this modification time, to the nanosecond, as
+// `touch -r` does; its access time stays.
+bool setModificationTime(const QString& path, const timespec& time)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// Waits until the clock is at most a tenth of a second into a second, so
+// that what follows within a few tens of milliseconds falls in that second.
+void waitForTheStartOfASecond()
+{
+    timespec now {};
+    for (::clock_gettime(CLOCK_REALTIME, &now); now.tv_nsec > 100'000'000; ::clock_gettime(CLOCK_REALTIME, &now))
+        QTest::qSleep(5);
+}
+
+// Writes a at pathA and b, of the same size, at pathB, so that the two files
+// differ in their content and inode alone: the same modification and change
+// times to the nanosecond, as two files written within one tick of the file
+// system's clock have. False when no try gave the same times.
+bool writeTwins(const QString& pathA, const QByteArray& a, const QString& pathB, const QByteArray& b)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QFile fa(pathA);
+        QFile fb(pathB);
+        if (!fa.open(QIODevice::WriteOnly | QIODevice::Truncate) || !fb.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || fa.write(a) != a.size() || fb.write(b) != b.size())
+            return false;
+        fa.close();
+        fb.close();
+        const struct stat sa = statusOf(pathA);
+        const struct stat sb = statusOf(pathB);
+        if (sa.st_size == sb.st_size && sameTime(sa.st_mtim, sb.st_mtim) && sameTime(sa.st_ctim, sb.st_ctim))
+            return true;
+        // A tick passed between them: write both anew.
+        QFile::remove(pathA);
+        QFile::remove(pathB);
+    }
+    return false;
 }
 
 // Puts a small company in the lists.
@@ -658,6 +718,13 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk_data()
     QTest::newRow("rewritten in place, Save Anyway") << "rewritten" << "" << "Save Anyway" << true;
     QTest::newRow("replaced by a file of the same size") << "replaced" << "" << "Cancel" << false;
     QTest::newRow("only its modification time changed") << "touched" << "" << "Cancel" << false;
+    // Changes that keep the size and the modification time to the second
+    // or to the nanosecond: the change time, the nanoseconds or the inode
+    // tell.
+    QTest::newRow("same size within the same second") << "same second" << "" << "Cancel" << false;
+    QTest::newRow("same size, time put back to the nanosecond") << "time put back" << "" << "Cancel" << false;
+    QTest::newRow("a new inode with the same time") << "replaced, time kept" << "" << "Cancel" << false;
+    QTest::newRow("its folder swapped for one with a twin file") << "folder swapped" << "" << "Cancel" << false;
     QTest::newRow("vanished: written again, no question") << "removed" << "" << "" << true;
     QTest::newRow("Save As to another file: no question") << "rewritten" << "Copy.kvd" << "" << true;
     QTest::newRow("Save As onto its own file, Cancel") << "rewritten" << "Shop.kvd" << "Cancel" << false;
@@ -674,23 +741,42 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
     QFETCH(bool, written);
     platform::ScriptedDialogs dialogs;
     FakeMainWindow window;
-    const QString file = path("Shop.kvd");
-    writeBytes(file, companyBytes(2, 1, 1));
-    GlobalModule::databaseFile = file;
-    QCOMPARE(load(window), GlobalModule::LoadResult::FileRead);
-    window.windowTitle = "Shop.kvd";
-    window.documentChanged = true;
-    GlobalModule::orders.append(order("3")); // this window's change
+    // The folder of the company file, which one row swaps for another.
+    const bool folderSwapped = change == "folder swapped";
+    const QString file = folderSwapped ? path("Current/Shop.kvd") : path("Shop.kvd");
+    QByteArray theirs = companyBytes(2, 1, 1);
+    QByteArray sameSize = theirs;
+    sameSize.replace("Customer 1", "Customer X");
+    // This window reads the company file and changes its company.
+    struct stat seen {};
+    const auto readAndChange = [&] {
+        GlobalModule::databaseFile = file;
+        const bool read = load(window) == GlobalModule::LoadResult::FileRead;
+        seen = statusOf(file);
+        window.windowTitle = "Shop.kvd";
+        window.documentChanged = true;
+        GlobalModule::orders.append(order("3"));
+        return read;
+    };
+    if (folderSwapped) {
+        QVERIFY(QDir(dir_.path()).mkpath("Current"));
+        QVERIFY(QDir(dir_.path()).mkpath("Restored"));
+        QVERIFY(writeTwins(file, companyBytes(2, 1, 1), path("Restored/Shop.kvd"), sameSize));
+    } else {
+        if (change == "same second")
+            waitForTheStartOfASecond();
+        writeBytes(file, companyBytes(2, 1, 1));
+    }
+    QVERIFY(readAndChange());
     const QByteArray ours = currentCompanyBytes();
 
     // The other program's change, made through the file system as it would.
-    QByteArray theirs = companyBytes(2, 1, 1);
     if (change == "rewritten") {
         theirs = companyBytes(5, 1, 1);
         writeBytes(file, theirs);
     } else if (change == "replaced") {
         // A safe save elsewhere: a new file of the same size renamed over it.
-        theirs.replace("Customer 1", "Customer X");
+        theirs = sameSize;
         writeBytes(path("other.tmp"), theirs);
         QVERIFY(::rename(QFile::encodeName(path("other.tmp")).constData(), QFile::encodeName(file).constData()) == 0);
     } else if (change == "touched") {
@@ -698,6 +784,57 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(-90),
                               QFileDevice::FileModificationTime));
+    } else if (change == "same second") {
+        // Rewritten in place a little later, within the second of the read.
+        // A busy machine may hold the test up past that second: the company
+        // is then written and read anew.
+        theirs = sameSize;
+        for (int attempt = 1;; ++attempt) {
+            QTest::qSleep(20);
+            writeBytes(file, theirs);
+            if (statusOf(file).st_mtim.tv_sec == seen.st_mtim.tv_sec)
+                break;
+            QVERIFY2(attempt < 10, "no try read and rewrote the file within one second");
+            waitForTheStartOfASecond();
+            writeBytes(file, companyBytes(2, 1, 1));
+            QVERIFY(readAndChange());
+        }
+        const struct stat now = statusOf(file);
+        QCOMPARE(now.st_ino, seen.st_ino);
+        QCOMPARE(now.st_mtim.tv_sec, seen.st_mtim.tv_sec);
+        QVERIFY(now.st_mtim.tv_nsec != seen.st_mtim.tv_nsec); // a file system with times to the nanosecond
+    } else if (change == "time put back") {
+        // Rewritten in place, then its modification time put back as
+        // `touch -r` would: only the change time moved.
+        QTest::qSleep(20);
+        theirs = sameSize;
+        writeBytes(file, theirs);
+        QVERIFY(setModificationTime(file, seen.st_mtim));
+        const struct stat now = statusOf(file);
+        QCOMPARE(now.st_ino, seen.st_ino);
+        QVERIFY(sameTime(now.st_mtim, seen.st_mtim));
+        QVERIFY(!sameTime(now.st_ctim, seen.st_ctim));
+    } else if (change == "replaced, time kept") {
+        // A new file beside it with its modification time, renamed over it.
+        theirs = sameSize;
+        writeBytes(path("other.tmp"), theirs);
+        QVERIFY(setModificationTime(path("other.tmp"), seen.st_mtim));
+        QVERIFY(::rename(QFile::encodeName(path("other.tmp")).constData(), QFile::encodeName(file).constData()) == 0);
+        const struct stat now = statusOf(file);
+        QVERIFY(now.st_ino != seen.st_ino);
+        QVERIFY(sameTime(now.st_mtim, seen.st_mtim));
+    } else if (change == "folder swapped") {
+        // The folder is swapped for another holding a file of the same size
+        // and times: renaming folders leaves the times of the files in them
+        // alone, so only the inode tells.
+        theirs = sameSize;
+        QVERIFY(QDir(dir_.path()).rename("Current", "Previous"));
+        QVERIFY(QDir(dir_.path()).rename("Restored", "Current"));
+        const struct stat now = statusOf(file);
+        QCOMPARE(now.st_dev, seen.st_dev);
+        QVERIFY(now.st_ino != seen.st_ino);
+        QVERIFY(sameTime(now.st_mtim, seen.st_mtim));
+        QVERIFY(sameTime(now.st_ctim, seen.st_ctim));
     } else if (change == "removed") {
         QVERIFY(QFile::remove(file));
     } else if (change == "another Kestrava") {
@@ -758,7 +895,7 @@ void TestCompanyDocument::saveAsksBeforeWritingOverAChangeOnDisk()
         QVERIFY(window.documentChanged);
         QCOMPARE(window.windowTitle, QString("Shop.kvd"));
         QCOMPARE(GlobalModule::databaseFile, file);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Shop.kvd"});
+        QCOMPARE(QFileInfo(file).dir().entryList(QDir::Files), QStringList{"Shop.kvd"});
         // And it keeps asking until the user decides.
         dialogs.clear();
         dialogs.answer("Cancel");

@@ -37,6 +37,7 @@ struct FakeMain : DocumentWindows {
     int selected = -1;
     void showDocumentWindow(const QString&) override {}
     void showNewDocumentWindow() override {}
+    void showUntitledDocumentWindow() override {}
     void closeDocumentWindow() override {}
     QString documentFile() const override { return {}; }
     bool hasSelectedOrder() const override { return selected > -1; }
