@@ -10,6 +10,13 @@
 // any field shows) as the line edit would draw it, and maps the mouse to
 // positions in that part. The editing itself is the field's, the same at
 // any length (LineEditing).
+//
+// Where the part is the whole text, it is drawn and mapped to the pixel as
+// Qt's line edit draws it. Far into a longer text, Qt's line edit would put
+// each character at the fraction of a pixel that the whole line before it
+// adds up to, which only laying out all of it tells; there the part's
+// characters stand within a pixel of that, and a click is mapped to what
+// the field draws.
 
 #include <QPoint>
 #include <QRect>
