@@ -646,16 +646,8 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     pressKey_ = key;
     const int topBefore = row >= 0 ? visualRect(model_->index(row, 0)).top() : 0;
 
-    if (!hasFocus()) {
-        // Leaving the other control runs its handlers now, which may
-        // re-place a record and refill the rows.
-        const QPointer<ListBox> alive(this);
-        setFocus(Qt::MouseFocusReason);
-        if (!alive)
-            return;
-    }
-    // The rows as they stand now, also when a refill is still to be laid out.
-    executeDelayedItemsLayout();
+    if (!takeFocusForClick())
+        return;
 
     if (!aimPressAt(key, at.y(), row, topBefore)) {
         // The record is gone: the click acts on nothing else instead.
@@ -664,6 +656,21 @@ void ListBox::mousePressEvent(QMouseEvent* event)
         return;
     }
     forwardMoved(event, [this](QMouseEvent* e) { QTableView::mousePressEvent(e); });
+}
+
+bool ListBox::takeFocusForClick()
+{
+    if (!hasFocus()) {
+        // Leaving the other control runs its handlers now, which may
+        // re-place a record and refill the rows, or close the window.
+        const QPointer<ListBox> alive(this);
+        setFocus(Qt::MouseFocusReason);
+        if (!alive)
+            return false;
+    }
+    // The rows as they stand now, also when a refill is still to be laid out.
+    executeDelayedItemsLayout();
+    return true;
 }
 
 bool ListBox::aimPressAt(RowKey key, int y, int near, int top)
@@ -705,15 +712,10 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
     // The second press of a click: Qt's view acts on the row under the
     // double-click, making a press of its own there when that is not the row
     // pressed. Aim it at the record of the first press, as that press was.
-    if (!hasFocus()) {
-        // Something took the focus after the first click: the second one
-        // takes it back as a press does, which may move the rows again.
-        const QPointer<ListBox> alive(this);
-        setFocus(Qt::MouseFocusReason);
-        if (!alive)
-            return;
-        executeDelayedItemsLayout();
-    }
+    // When something took the focus after the first click, the second one
+    // takes it back as a press does, which may move the rows again.
+    if (!takeFocusForClick())
+        return;
     if (!pressIgnored_ && pressKey_) {
         const int y = event->position().toPoint().y();
         if (rowKey(rowAt(y + pressShift_.y())) != pressKey_) {

@@ -210,6 +210,10 @@ private:
     void selectByProgram(const std::function<void()>& select);
     void onSelectionChanged();
     void onHeadingClicked(int column);
+    // Takes the focus for a click, as Qt's click focus would before the
+    // press, and lays out the rows as they then stand; false when the list
+    // went meanwhile.
+    bool takeFocusForClick();
     // Makes the press at y act on the row that shows key when another row
     // stands there now: scrolls that row to where the row under y stood
     // before (its top at top), as far as the list scrolls, and notes the
