@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
-#include "platform/listbox.h"
+#include "platform/showntext.h"
 
 #include <QClipboard>
 #include <QFocusEvent>

@@ -1,8 +1,8 @@
 #include "platform/editfield.h"
 
 #include "platform/dialogs.h"
-#include "platform/listbox.h"
 #include "platform/longtextdisplay.h"
+#include "platform/temporaryfocusloss.h"
 
 #include <QAction>
 #include <QApplication>

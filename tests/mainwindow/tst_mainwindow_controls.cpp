@@ -7,6 +7,7 @@
 #include "platform/anchors.h"
 #include "platform/controls.h"
 #include "platform/listbox.h"
+#include "platform/listrowmodel.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>

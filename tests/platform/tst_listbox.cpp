@@ -4,6 +4,7 @@
 // button went down.
 #include "platform/controls.h"
 #include "platform/listbox.h"
+#include "platform/showntext.h"
 
 #include <QHBoxLayout>
 #include <QProxyStyle>
