@@ -1,7 +1,7 @@
 #include "hugefieldedits.h"
 
 #include "mainwindow/mainwindow.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 

@@ -49,7 +49,7 @@
 #include "hugefieldedits.h"
 #include "mainwindow/mainwindow.h"
 #include "orders/orderspage.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"

@@ -5,7 +5,6 @@
 #include "mainwindow/reallydeleteitemdialog.h"
 #include "mainwindow/recordlist.h"
 
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "shell/app.h"

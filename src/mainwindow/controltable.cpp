@@ -3,8 +3,12 @@
 
 #include "mainwindow/controltable.h"
 
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
+#include "platform/tabpanel.h"
+#include "platform/updownarrows.h"
 
 #include <QCheckBox>
 #include <QFont>

@@ -5,7 +5,8 @@
 #include "mainwindow/mainwindow.h"
 
 #include "platform/anchors.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
+#include "platform/tabpanel.h"
 #include "shell/windowframe.h"
 
 #include <QGuiApplication>

@@ -5,8 +5,9 @@
 #include "mainwindow/guard.h"
 
 #include "platform/anchors.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/menubar.h"
+#include "platform/tabpanel.h"
 #include "store/globalmodule.h"
 
 #include <QCloseEvent>

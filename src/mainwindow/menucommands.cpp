@@ -8,9 +8,9 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/guard.h"
 
-#include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 #include "platform/eventpump.h"
 #include "shell/aboutbox.h"
 #include "shell/prefswindow.h"

@@ -4,7 +4,6 @@
 #include "mainwindow/menuenabling.h"
 #include "mainwindow/mainwindow.h"
 
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
 #include "platform/menubar.h"

@@ -5,9 +5,10 @@
 #include "mainwindow/mainwindow.h"
 
 #include "platform/clock.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
+#include "platform/tabpanel.h"
 #include "shell/companydocument.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"

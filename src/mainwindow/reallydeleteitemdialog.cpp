@@ -1,7 +1,7 @@
 #include "mainwindow/reallydeleteitemdialog.h"
 #include "mainwindow/mainwindow.h"
 
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
 #include "store/globalmodule.h"

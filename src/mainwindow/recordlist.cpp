@@ -1,8 +1,9 @@
 #include "mainwindow/recordlist.h"
 
 #include "platform/clock.h"
-#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
+#include "platform/listbox.h"
 #include "shell/loadingwindow.h"
 #include "store/globalmodule.h"
 

@@ -6,6 +6,7 @@
 // scrolling, the selected records, the totals label, and how an editor
 // field shows a stored text and cleans a typed one.
 
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 
 #include <QString>

@@ -13,7 +13,7 @@
 #include "mainwindow/mainwindowpage.h"
 #include "mainwindow/recordlist.h"
 
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "store/onebasedlist.h"
 #include "store/qtext.h"

@@ -7,7 +7,6 @@
 
 #include "mainwindow/mainwindow.h"
 
-#include "platform/controls.h"
 #include "store/qtext.h"
 
 #include <QLabel>

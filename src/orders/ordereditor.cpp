@@ -11,11 +11,12 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
 #include "orders/orderrows.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 #include "platform/eventpump.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 

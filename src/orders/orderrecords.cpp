@@ -5,10 +5,10 @@
 
 #include "mainwindow/mainwindow.h"
 #include "orders/orderplacement.h"
-#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 

@@ -8,10 +8,11 @@
 #include "mainwindow/recordlist.h"
 #include "orders/incometotals.h"
 #include "orders/orderrows.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 

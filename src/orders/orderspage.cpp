@@ -4,8 +4,9 @@
 #include "orders/orderspage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "store/globalmodule.h"
 
 #include <QLabel>

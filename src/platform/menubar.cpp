@@ -1,7 +1,7 @@
 #include "platform/menubar.h"
 
-#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

@@ -8,9 +8,10 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
-#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "products_expenses/editortext.h"
 #include "store/expensetypes.h"
 #include "store/globalmodule.h"

@@ -5,9 +5,9 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
-#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "products_expenses/expenseplacement.h"
 #include "products_expenses/expenserows.h"
 #include "store/globalmodule.h"

@@ -7,9 +7,10 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "products_expenses/editortext.h"
 #include "products_expenses/expenserows.h"
 #include "store/expensetypes.h"

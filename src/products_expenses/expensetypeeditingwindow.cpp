@@ -2,7 +2,7 @@
 
 #include "products_expenses/expensetypeedits.h"
 #include "products_expenses/expensetyperowmodel.h"
-#include "platform/controls.h"
+#include "platform/editfielddelegate.h"
 #include "platform/dialogs.h"
 #include "platform/eventpump.h"
 #include "products_expenses/pacedpump.h"

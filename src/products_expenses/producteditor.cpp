@@ -8,8 +8,8 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/recordlist.h"
-#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "products_expenses/editortext.h"
 #include "products_expenses/pacedpump.h"

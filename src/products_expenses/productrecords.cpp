@@ -4,7 +4,6 @@
 #include "products_expenses/productspage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "platform/controls.h"
 #include "platform/listbox.h"
 #include "products_expenses/productrows.h"
 #include "store/globalmodule.h"

@@ -3,7 +3,6 @@
 
 #include "products_expenses/productspage.h"
 
-#include "platform/controls.h"
 #include "platform/listbox.h"
 #include "products_expenses/productrows.h"
 

@@ -4,7 +4,7 @@
 #include "products_expenses/productspage.h"
 
 #include "mainwindow/mainwindow.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "store/globalmodule.h"
 

@@ -1,6 +1,6 @@
 #include "reports/labeldialogs.h"
 
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "reports/labels.h"
 #include "reports/pagesetup.h"
 #include "reports/printing.h"

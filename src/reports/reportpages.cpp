@@ -6,10 +6,12 @@
 #include "reports/reportpages.h"
 
 #include "mainwindow/mainwindow.h"
+#include "platform/canvas.h"
 #include "platform/clock.h"
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
+#include "platform/updownarrows.h"
 #include "reports/graph.h"
 #include "reports/labeldialogs.h"
 #include "reports/pagesetup.h"

@@ -1,9 +1,10 @@
 #include "search_export/findwindows.h"
 
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 #include "platform/eventpump.h"
+#include "platform/popupmenu.h"
 #include "search_export/findhost.h"
 #include "shell/windowframe.h"
 #include "store/globalmodule.h"

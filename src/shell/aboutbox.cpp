@@ -1,6 +1,6 @@
 #include "shell/aboutbox.h"
 
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "shell/app.h"
 #include "shell/menu.h"
 #include "shell/windowframe.h"

@@ -1,6 +1,5 @@
 #include "shell/app.h"
 
-#include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "shell/aboutbox.h"
 #include "shell/companydocument.h"

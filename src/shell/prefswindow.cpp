@@ -1,6 +1,7 @@
 #include "shell/prefswindow.h"
 
-#include "platform/controls.h"
+#include "platform/editfield.h"
+#include "platform/popupmenu.h"
 #include "shell/app.h"
 #include "shell/menu.h"
 #include "shell/preferences.h"

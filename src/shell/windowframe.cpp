@@ -3,7 +3,9 @@
 #include "shell/menu.h"
 #include "platform/menubar.h"
 
-#include "platform/controls.h"
+#include "platform/canvas.h"
+#include "platform/editfield.h"
+#include "platform/popupmenu.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -12,6 +12,9 @@
 
 #include "support/guitestsupport.h"
 
+#include "platform/editfield.h"
+#include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "platform/scripteddialogs.h"
 #include "products_expenses/expensetypeeditingwindow.h"
 #include "reports/graph.h"

@@ -6,9 +6,9 @@
 
 #include "support/guitestsupport.h"
 
-#include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "platform/scripteddialogs.h"
 
 #include <memory>

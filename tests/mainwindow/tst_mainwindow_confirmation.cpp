@@ -4,6 +4,8 @@
 #include "mwtestsupport.h"
 
 #include "mainwindow/reallydeleteitemdialog.h"
+#include "platform/canvas.h"
+#include "platform/listbox.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -5,9 +5,10 @@
 // silent refills; the edit field's focus events; the anchor locks.
 
 #include "platform/anchors.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "platform/listrowmodel.h"
+#include "platform/popupmenu.h"
 
 #include <QElapsedTimer>
 #include <QHeaderView>

@@ -3,6 +3,12 @@
 
 #include "mwtestsupport.h"
 
+#include "platform/canvas.h"
+#include "platform/editfield.h"
+#include "platform/listbox.h"
+#include "platform/popupmenu.h"
+#include "platform/updownarrows.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -4,6 +4,12 @@
 
 #include "mwtestsupport.h"
 
+#include "platform/canvas.h"
+#include "platform/editfield.h"
+#include "platform/listbox.h"
+#include "platform/listrowmodel.h"
+#include "platform/popupmenu.h"
+
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>

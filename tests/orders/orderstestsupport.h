@@ -7,7 +7,7 @@
 
 #include "support/guitestsupport.h"
 
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "platform/scripteddialogs.h"
 #include "store/qtext.h"

@@ -5,6 +5,9 @@
 
 #include "orderstestsupport.h"
 
+#include "platform/editfield.h"
+#include "platform/popupmenu.h"
+
 using namespace orderstest;
 
 namespace {

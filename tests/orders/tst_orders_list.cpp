@@ -5,6 +5,9 @@
 
 #include "orderstestsupport.h"
 
+#include "platform/editfield.h"
+#include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "shell/loadingwindow.h"
 
 #include <QHeaderView>

@@ -7,6 +7,9 @@
 #include <QScrollBar>
 
 #include "platform/cursor.h"
+#include "platform/editfield.h"
+#include "platform/listbox.h"
+#include "platform/popupmenu.h"
 
 using namespace orderstest;
 

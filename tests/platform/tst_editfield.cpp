@@ -2,7 +2,7 @@
 // pasting, never text the program puts there (a longer value read from a
 // file), and refuses a paste past it with a message; a field without a limit
 // takes text of any length, and edits a long one as Qt's line edit does.
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
 

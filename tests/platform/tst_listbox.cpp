@@ -2,8 +2,10 @@
 // field whose leaving moves a record and refills the list, as an edited date
 // re-places its record. The click acts on the record its row showed when the
 // button went down.
-#include "platform/controls.h"
+#include "platform/editfield.h"
+#include "platform/editfielddelegate.h"
 #include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "platform/showntext.h"
 
 #include <QHBoxLayout>

@@ -7,6 +7,9 @@
 #include "petestsupport.h"
 
 #include "platform/cursor.h"
+#include "platform/editfield.h"
+#include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "products_expenses/expensespage.h"
 #include "products_expenses/expensetotals.h"
 #include "products_expenses/expensetypeeditingwindow.h"

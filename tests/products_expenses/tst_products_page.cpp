@@ -8,6 +8,9 @@
 #include "products_expenses/productspage.h"
 
 #include "platform/cursor.h"
+#include "platform/editfield.h"
+#include "platform/listbox.h"
+#include "platform/popupmenu.h"
 
 #include <QFile>
 #include <QHeaderView>

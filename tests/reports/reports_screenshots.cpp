@@ -11,9 +11,10 @@
 
 #include "app/wiring.h"
 #include "mainwindow/mainwindow.h"
-#include "platform/controls.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "platform/scripteddialogs.h"
+#include "platform/tabpanel.h"
 #include "reports/labeldialogs.h"
 #include "reports/pagesetup.h"
 #include "reports/reportpages.h"

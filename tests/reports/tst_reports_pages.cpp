@@ -7,11 +7,14 @@
 
 #include "labeltestsupport.h"
 
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "platform/scripteddialogs.h"
+#include "platform/tabpanel.h"
+#include "platform/updownarrows.h"
 #include "reports/labeldialogs.h"
 #include "reports/pagesetup.h"
 #include "reportstestdata.h"

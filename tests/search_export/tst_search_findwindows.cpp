@@ -3,15 +3,16 @@
 // that enables Search, Cancel, and the searches they run over the record
 // lists, with a recording stand-in for the main window.
 
-#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
+#include "platform/popupmenu.h"
 #include "search_export/findhost.h"
 #include "search_export/findwindows.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>

@@ -7,6 +7,8 @@
 #include "support/guitestsupport.h"
 
 #include "platform/desktop.h"
+#include "platform/listbox.h"
+#include "platform/popupmenu.h"
 #include "platform/scripteddialogs.h"
 #include "search_export/findwindows.h"
 #include "store/qtext.h"

@@ -4,9 +4,9 @@
 // window that carries the menu bar while no main window is open.
 
 #include "support/guitestsupport.h"
-#include "platform/controls.h"
-#include "platform/menubar.h"
 #include "platform/listbox.h"
+#include "platform/menubar.h"
+#include "platform/popupmenu.h"
 #include "platform/scripteddialogs.h"
 #include "reports/pagesetup.h"
 #include "shell/aboutbox.h"

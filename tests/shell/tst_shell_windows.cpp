@@ -3,8 +3,9 @@
 // commands, one window per class, and the About window's logo.
 
 #include "app/wiring.h"
-#include "platform/controls.h"
+#include "platform/canvas.h"
 #include "platform/menubar.h"
+#include "platform/popupmenu.h"
 #include "platform/scripteddialogs.h"
 #include "shell/aboutbox.h"
 #include "shell/app.h"

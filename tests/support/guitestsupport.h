@@ -16,9 +16,9 @@
 #include "reports/reportpages.h"
 
 #include "platform/clock.h"
-#include "platform/controls.h"
 #include "platform/listbox.h"
 #include "platform/menubar.h"
+#include "platform/tabpanel.h"
 #include "shell/loadingwindow.h"
 #include "shell/menu.h"
 #include "store/companyfile.h"

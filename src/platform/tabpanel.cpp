@@ -1,146 +1,14 @@
-#include "platform/controls.h"
-#include "platform/dialogs.h"
-#include "platform/showntext.h"
+#include "platform/tabpanel.h"
 
-#include <QClipboard>
-#include <QFocusEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
-#include <QSignalBlocker>
 #include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
-#include <QToolButton>
-#include <QValidator>
 
-#include <limits>
+#include <algorithm>
 
 namespace platform {
-
-// ---- EditFieldDelegate ----
-
-QWidget* EditFieldDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
-{
-    if (!index.isValid())
-        return nullptr;
-    auto* editor = new EditField(parent);
-    // As Qt's own cell editor: framed where the style draws a frame there.
-    editor->setFrame(editor->style()->styleHint(QStyle::SH_ItemView_DrawDelegateFrame, nullptr, editor));
-    return editor;
-}
-
-void EditFieldDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
-{
-    if (auto* field = qobject_cast<EditField*>(editor))
-        field->setText(index.data(Qt::EditRole).toString());
-    else
-        QStyledItemDelegate::setEditorData(editor, index);
-}
-
-void EditFieldDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
-{
-    QStyledItemDelegate::initStyleOption(option, index);
-    option->text = shownText(option->text);
-}
-
-// ---- PopupMenu ----
-
-PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
-{
-    setEditable(false);
-    setInsertPolicy(QComboBox::NoInsert);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(4);
-    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (silent_ == 0)
-            Q_EMIT change();
-    });
-}
-
-void PopupMenu::addRow(const QString& text)
-{
-    ++silent_;
-    const int before = currentIndex();
-    addItem(text);
-    // QComboBox selects the first row it gets; the desktop's popup does not.
-    if (before < 0 && currentIndex() >= 0)
-        setCurrentIndex(-1);
-    --silent_;
-}
-
-void PopupMenu::addRows(const QStringList& texts)
-{
-    ++silent_;
-    const int before = currentIndex();
-    addItems(texts);
-    if (before < 0 && currentIndex() >= 0)
-        setCurrentIndex(-1);
-    --silent_;
-}
-
-void PopupMenu::removeAllRows()
-{
-    ++silent_;
-    clear();
-    --silent_;
-}
-
-void PopupMenu::initStyleOption(QStyleOptionComboBox* option) const
-{
-    QComboBox::initStyleOption(option);
-    option->currentText = shownText(option->currentText);
-}
-
-// ---- UpDownArrows ----
-
-UpDownArrows::UpDownArrows(QWidget* parent)
-    : QWidget(parent), up_(new QToolButton(this)), down_(new QToolButton(this))
-{
-    setFocusPolicy(Qt::NoFocus);
-    for (QToolButton* b : {up_, down_}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoRaise(false);
-        b->setIconSize(QSize(7, 5));
-    }
-    up_->setArrowType(Qt::UpArrow);
-    down_->setArrowType(Qt::DownArrow);
-    connect(up_, &QToolButton::clicked, this, &UpDownArrows::up);
-    connect(down_, &QToolButton::clicked, this, &UpDownArrows::down);
-}
-
-void UpDownArrows::resizeEvent(QResizeEvent*)
-{
-    const int h = height() / 2;
-    up_->setGeometry(0, 0, width(), h);
-    down_->setGeometry(0, h, width(), height() - h);
-}
-
-// ---- Canvas ----
-
-Canvas::Canvas(QWidget* parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-    setAutoFillBackground(true);
-}
-
-void Canvas::setBackdrop(const QImage& image)
-{
-    backdrop_ = image;
-    update();
-}
-
-void Canvas::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), palette().window());
-    if (!backdrop_.isNull())
-        p.drawImage(0, 0, backdrop_);
-}
-
-// ---- TabPanel ----
 
 TabPanel::TabPanel(const QStringList& tabs, QWidget* window, const QList<QWidget*>& pages)
     : QWidget(window), bar_(nullptr)

@@ -1,0 +1,55 @@
+#include "platform/popupmenu.h"
+
+#include "platform/showntext.h"
+
+#include <QStyleOptionComboBox>
+
+namespace platform {
+
+PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(false);
+    setInsertPolicy(QComboBox::NoInsert);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(4);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (silent_ == 0)
+            Q_EMIT change();
+    });
+}
+
+void PopupMenu::addRow(const QString& text)
+{
+    ++silent_;
+    const int before = currentIndex();
+    addItem(text);
+    // QComboBox selects the first row it gets; the desktop's popup does not.
+    if (before < 0 && currentIndex() >= 0)
+        setCurrentIndex(-1);
+    --silent_;
+}
+
+void PopupMenu::addRows(const QStringList& texts)
+{
+    ++silent_;
+    const int before = currentIndex();
+    addItems(texts);
+    if (before < 0 && currentIndex() >= 0)
+        setCurrentIndex(-1);
+    --silent_;
+}
+
+void PopupMenu::removeAllRows()
+{
+    ++silent_;
+    clear();
+    --silent_;
+}
+
+void PopupMenu::initStyleOption(QStyleOptionComboBox* option) const
+{
+    QComboBox::initStyleOption(option);
+    option->currentText = shownText(option->currentText);
+}
+
+} // namespace platform
