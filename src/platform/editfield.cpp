@@ -107,12 +107,13 @@ void EditField::onTextChange(bool edited)
     if (text.size() > drawnHereAbove_)
         fitDisplayTo(text.size());
     letGo_ = false;
-    handingOver_ = true;
+    // The text-changed handler takes the handover (and clears the flag);
+    // the guard clears it also when no such signal came or setText threw.
+    const QScopedValueRollback<bool> handing(handingOver_, true);
     if (QLineEdit::text() != text)
         QLineEdit::setText(text);
     else
         Q_EMIT QLineEdit::textChanged(text);   // as Qt's line edit tells of every edit, even one that ends as it began
-    handingOver_ = false;
 }
 
 void EditField::onCaretChange()

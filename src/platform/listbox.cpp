@@ -15,18 +15,6 @@
 
 namespace platform {
 
-namespace {
-// Structural edits raise no change(); the count goes back down on every
-// path, also when an edit throws (memory running out while rows are added).
-struct SilentEdit {
-    explicit SilentEdit(int& count) : count_(count) { ++count_; }
-    ~SilentEdit() { --count_; }
-    SilentEdit(const SilentEdit&) = delete;
-    SilentEdit& operator=(const SilentEdit&) = delete;
-    int& count_;
-};
-} // namespace
-
 ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(this))
 {
     setModel(model_);
@@ -61,7 +49,7 @@ ListBox::ListBox(QWidget* parent) : QTableView(parent), model_(new ListRowModel(
 void ListBox::setColumnCount(int columns)
 {
     {
-        const SilentEdit silent(silent_);
+        const QScopedValueRollback<bool> silent(silent_, true);
         model_->setColumnCount(columns);
     }
     applyColumnWidths();
@@ -98,38 +86,38 @@ void ListBox::setHeading(int column, const QString& text)
 
 void ListBox::addRow(const QStringList& cells)
 {
-    const SilentEdit silent(silent_);
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->appendRow({cells, 0});
 }
 
 void ListBox::insertRow(int row, const QStringList& cells)
 {
-    const SilentEdit silent(silent_);
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->insertRow(row, {cells, 0});
 }
 
 void ListBox::removeRow(int row)
 {
-    const SilentEdit silent(silent_);
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->removeRowAt(row);
 }
 
 void ListBox::deleteAllRows()
 {
-    const SilentEdit silent(silent_);
+    const QScopedValueRollback<bool> silent(silent_, true);
     selectionModel()->clearSelection();
     model_->clearRows();
 }
 
 void ListBox::addRows(std::vector<ListRowModel::Row>&& rows)
 {
-    const SilentEdit silent(silent_);
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->appendRows(std::move(rows));
 }
 
 void ListBox::addSourcedRows(int count)
 {
-    const SilentEdit silent(silent_);
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->appendSourcedRows(count);
 }
 
@@ -241,10 +229,11 @@ void ListBox::selectRows(std::vector<int> rows)
 
 void ListBox::selectByProgram(const std::function<void()>& select)
 {
-    ++programmatic_;
-    changedDuringProgrammatic_ = false;
-    select();
-    --programmatic_;
+    {
+        const QScopedValueRollback<bool> programmatic(programmatic_, true);
+        changedDuringProgrammatic_ = false;
+        select();
+    }
     if (changedDuringProgrammatic_) {
         changedDuringProgrammatic_ = false;
         Q_EMIT change();
@@ -253,9 +242,9 @@ void ListBox::selectByProgram(const std::function<void()>& select)
 
 void ListBox::onSelectionChanged()
 {
-    if (silent_ > 0)
+    if (silent_)
         return;
-    if (programmatic_ > 0) {
+    if (programmatic_) {
         changedDuringProgrammatic_ = true;
         return;
     }
@@ -266,7 +255,7 @@ void ListBox::onHeadingClicked(int column)
 {
     if (sortHandler_ && sortHandler_(column))
         return;
-    const SilentEdit silent(silent_);
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->sortByColumn(column, true);
 }
 

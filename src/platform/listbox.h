@@ -141,8 +141,10 @@ private:
     ListRowModel* model_;
     QString widths_;
     std::function<bool(int)> sortHandler_;
-    int silent_ = 0;        // >0 while structural edits run: no change()
-    int programmatic_ = 0;  // >0 while a programmatic selection runs
+    // While structural edits run (also when one throws, memory running out
+    // while rows are added): no change().
+    bool silent_ = false;
+    bool programmatic_ = false;   // while a selection by program runs
     bool changedDuringProgrammatic_ = false;
     bool focused_ = false;
     RowKeySource keySource_;

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 
 #include <exception>
@@ -212,7 +213,7 @@ void MenuBar::updateEnabling()
 {
     if (enabling_)
         return;
-    enabling_ = true;
+    const QScopedValueRollback<bool> enabling(enabling_, true);
     try {
         for (QAction* a : std::as_const(items_)) {
             if (a->isSeparator())
@@ -229,7 +230,6 @@ void MenuBar::updateEnabling()
     } catch (...) {
         showMessage(QStringLiteral("An unexpected error occurred."));
     }
-    enabling_ = false;
 }
 
 QMenuBar* MenuBar::createMenuBarFor(QWidget* window)

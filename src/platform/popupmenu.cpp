@@ -2,6 +2,7 @@
 
 #include "platform/showntext.h"
 
+#include <QScopedValueRollback>
 #include <QStyleOptionComboBox>
 
 namespace platform {
@@ -13,37 +14,34 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(4);
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (silent_ == 0)
+        if (!silent_)
             Q_EMIT change();
     });
 }
 
 void PopupMenu::addRow(const QString& text)
 {
-    ++silent_;
+    const QScopedValueRollback<bool> silent(silent_, true);
     const int before = currentIndex();
     addItem(text);
     // QComboBox selects the first row it gets; the desktop's popup does not.
     if (before < 0 && currentIndex() >= 0)
         setCurrentIndex(-1);
-    --silent_;
 }
 
 void PopupMenu::addRows(const QStringList& texts)
 {
-    ++silent_;
+    const QScopedValueRollback<bool> silent(silent_, true);
     const int before = currentIndex();
     addItems(texts);
     if (before < 0 && currentIndex() >= 0)
         setCurrentIndex(-1);
-    --silent_;
 }
 
 void PopupMenu::removeAllRows()
 {
-    ++silent_;
+    const QScopedValueRollback<bool> silent(silent_, true);
     clear();
-    --silent_;
 }
 
 void PopupMenu::initStyleOption(QStyleOptionComboBox* option) const

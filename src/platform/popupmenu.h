@@ -32,7 +32,7 @@ protected:
     // The selected row's text as drawn: the start of a long one only.
     void initStyleOption(QStyleOptionComboBox* option) const override;
 private:
-    int silent_ = 0;
+    bool silent_ = false;   // while the program changes the rows: no change()
 };
 
 } // namespace platform

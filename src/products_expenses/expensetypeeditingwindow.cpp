@@ -16,6 +16,7 @@
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QToolButton>
 
 #include <vector>
@@ -41,7 +42,7 @@ ExpenseTypeListBox::ExpenseTypeListBox(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setUniformItemSizes(true);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (silent_ == 0)
+        if (!silent_)
             Q_EMIT change();
     });
 }
@@ -88,9 +89,8 @@ void ExpenseTypeListBox::setRowName(int row, std::string name)
 
 void ExpenseTypeListBox::addRow(std::string name)
 {
-    ++silent_;
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->appendName(std::move(name));
-    --silent_;
     lastAdded_ = rowCount() - 1;
 }
 
@@ -98,10 +98,9 @@ void ExpenseTypeListBox::removeRow(int row)
 {
     // The view would select a neighbour of a removed current row by itself;
     // the caller selects the row it wants, which then raises change().
-    ++silent_;
+    const QScopedValueRollback<bool> silent(silent_, true);
     model_->removeName(row);
     selectionModel()->clearSelection();
-    --silent_;
 }
 
 void ExpenseTypeListBox::editCell(int row)

@@ -83,7 +83,7 @@ protected:
 private:
     expenses::ExpenseTypeRowModel* model_;
     QPersistentModelIndex editing_;
-    int silent_ = 0;
+    bool silent_ = false;   // while the program adds or removes rows: no change()
     int lastAdded_ = -1;
 };
 
