@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -320,6 +322,7 @@ void App::scheduleBareWindowUpdate()
 {
     if (updateScheduled_ || !bareWindow_)
         return;
+    // Stays set past this call: the timer's handler clears it when it runs.
     updateScheduled_ = true;
     QTimer::singleShot(0, this, [this] {
         updateScheduled_ = false;
@@ -345,22 +348,22 @@ void App::quit()
 {
     if (quitting_)
         return;
-    quitting_ = true;
+    // Set until the quit returns, however it ends: refused, failed, or with
+    // the event loop told to end (which it does once control returns to it).
+    const QScopedValueRollback<bool> inQuit(quitting_, true);
     // The main window first, with its save question; a refusal ends the quit.
-    if (!closeMainWindowIfOpen()) {
-        quitting_ = false;
+    if (!closeMainWindowIfOpen())
         return;
-    }
+    // The bare window accepts its close while the quit runs. Only ~App
+    // deletes it, so it outlives this call.
+    std::optional<QScopedValueRollback<bool>> closingBare;
     if (auto* bare = dynamic_cast<BareMenuBarWindow*>(bareWindow_.data()))
-        bare->closingForQuit = true;
+        closingBare.emplace(bare->closingForQuit, true);
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
         if (!w->isVisible() || w->windowType() == Qt::Popup)
             continue;
         if (!w->close()) {
-            if (auto* bare = dynamic_cast<BareMenuBarWindow*>(bareWindow_.data()))
-                bare->closingForQuit = false;
-            quitting_ = false;
             scheduleBareWindowUpdate();
             return;
         }
@@ -368,10 +371,6 @@ void App::quit()
     Event_Close();
     Q_EMIT quitting();
     QCoreApplication::exit(0);
-    // The event loop ends as soon as control returns to it.
-    quitting_ = false;
-    if (auto* bare = dynamic_cast<BareMenuBarWindow*>(bareWindow_.data()))
-        bare->closingForQuit = false;
 }
 
 bool App::eventFilter(QObject* watched, QEvent* event)

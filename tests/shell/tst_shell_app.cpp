@@ -145,6 +145,7 @@ private Q_SLOTS:
 
     void quit_data();
     void quit();
+    void quitAgainAfterARefusedQuit();
     void closingTheMenuBarWindowQuits();
 
 private:
@@ -902,6 +903,33 @@ void TestApp::quit()
         QCOMPARE(MainWindow::existing(), w);
         QVERIFY(PrefsWindow::existing());
     }
+    QCOMPARE(dialogs.unexpected, 0);
+}
+
+// A quit that the save question cancels is over when it returns: the next
+// Quit asks again and goes through.
+void TestApp::quitAgainAfterARefusedQuit()
+{
+    App::instance()->Event_OpenDocument(writeCompany(dataDir_.filePath("QuitAgain.kvd"), 1));
+    MainWindow* w = openedWindow();
+    QVERIFY(w);
+    w->setDocumentChanged(true);
+
+    platform::ScriptedDialogs dialogs;
+    dialogs.answer(QStringLiteral("Cancel"));
+    dialogs.answer(QStringLiteral("Don't Save"));
+    QSignalSpy quitting(App::instance(), &App::quitting);
+    Menu::Menu().setFrontWindowOverride(w);
+    Menu::Menu().updateEnabling();
+    Menu::FileQuit()->trigger();
+    QCOMPARE(quitting.count(), 0);
+    QCOMPARE(MainWindow::existing(), w);
+
+    Menu::Menu().updateEnabling();
+    Menu::FileQuit()->trigger();
+    QCOMPARE(quitting.count(), 1);
+    QVERIFY(!GM::mainWindowIsOpen);
+    QCOMPARE(dialogs.questions().size(), 2);
     QCOMPARE(dialogs.unexpected, 0);
 }
 
