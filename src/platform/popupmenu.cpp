@@ -21,12 +21,7 @@ PopupMenu::PopupMenu(QWidget* parent) : QComboBox(parent)
 
 void PopupMenu::addRow(const QString& text)
 {
-    const QScopedValueRollback<bool> silent(silent_, true);
-    const int before = currentIndex();
-    addItem(text);
-    // QComboBox selects the first row it gets; the desktop's popup does not.
-    if (before < 0 && currentIndex() >= 0)
-        setCurrentIndex(-1);
+    addRows(QStringList{text});
 }
 
 void PopupMenu::addRows(const QStringList& texts)
@@ -34,6 +29,7 @@ void PopupMenu::addRows(const QStringList& texts)
     const QScopedValueRollback<bool> silent(silent_, true);
     const int before = currentIndex();
     addItems(texts);
+    // QComboBox selects the first row it gets; the desktop's popup does not.
     if (before < 0 && currentIndex() >= 0)
         setCurrentIndex(-1);
 }
