@@ -1,15 +1,12 @@
-// How the main window comes up and goes away: the open event, the open
-// sequence run by the 150 ms timer, the in-window progress display, tab
-// changes, resizing, the close event, and the off-screen focus sink.
+// How the main window comes up: Qt's show event runs the open event once,
+// which places the progress display and starts the open timer; 150 ms later
+// the open sequence reads the company and fills the lists.
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/guard.h"
 
 #include "platform/clock.h"
-#include "platform/controls.h"
-#include "platform/cursor.h"
-#include "platform/dialogs.h"
 #include "shell/companydocument.h"
-#include "store/expensetypes.h"
 #include "store/globalmodule.h"
 
 #include <QFileInfo>
@@ -18,6 +15,15 @@
 #include <QTimer>
 
 #include <cmath>
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        guarded(this, "Event_Open", [this] { Event_Open(); });
+    }
+}
 
 void MainWindow::Event_Open()
 {
@@ -89,96 +95,5 @@ void MainWindow::OpenTimer_Action()
     // setting it up made its first order through enableSaveMenuItem.
     saveMenuItemShouldBeEnabled = false;
     MainWindowHasFinishedOpening = true;
-    requestMenuUpdate();
-}
-
-void MainWindow::showProgressBar()
-{
-    orders().hideForProgress();
-    TabPanel1->show();
-    report().hideForProgress();
-    graph().hideForProgress();
-    LoadingProgressBar->show();
-    LoadingText->show();
-    CountText->show();
-    repaintNow();
-}
-
-void MainWindow::hideProgressBar()
-{
-    orders().showAfterProgress();
-    report().showAfterProgress();
-    graph().showAfterProgress();
-    LoadingProgressBar->hide();
-    LoadingText->hide();
-    CountText->hide();
-    TabPanel1->show();
-    repaintNow();
-}
-
-void MainWindow::showProgressCaptionAlone(const QString& caption, int maximum)
-{
-    LoadingProgressBar->setMaximum(maximum);
-    CountText->hide();
-    LoadingText->setText(caption);
-    LoadingText->move(LoadingProgressBar->x(), LoadingText->y());
-    LoadingText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    repaintNow();
-}
-
-void MainWindow::setProgressValueNow(int value)
-{
-    LoadingProgressBar->setValue(value);
-    if (LoadingProgressBar->isVisible())
-        LoadingProgressBar->repaint();
-}
-
-void MainWindow::TabPanel1_Change()
-{
-    requestMenuUpdate();
-    const MainWindowTab tab = currentTab();
-    if (tab == ReportTab)
-        report().refreshExpenseReport();
-    if (tab == GraphTab) {
-        graph().refreshGraph();
-        liveResize_ = false;
-    } else {
-        liveResize_ = true;
-    }
-}
-
-void MainWindow::Event_Resized()
-{
-    platform::AutomaticBusyCursorOff cursorOff;
-    if (currentTab() == GraphTab)
-        graph().refreshGraph();
-}
-
-void MainWindow::Event_Close()
-{
-    platform::AutomaticBusyCursorOff cursorOff;
-    products().windowClosing();
-    orders().windowClosing();
-    expenses().windowClosing();
-    GlobalModule::resetToStartValues(GlobalModule::StateScope::OpenCompany);
-}
-
-// ---- The off-screen focus sink ----
-
-void MainWindow::DummyEditField_Open()
-{
-    DummyEditField->move(-500, DummyEditField->y());
-}
-
-void MainWindow::DummyEditField_GotFocus()
-{
-    DummyEditField->setText(QStringLiteral("o"));
-    dummyEditFieldHasFocus = true;
-    requestMenuUpdate();
-}
-
-void MainWindow::DummyEditField_LostFocus()
-{
-    dummyEditFieldHasFocus = false;
     requestMenuUpdate();
 }

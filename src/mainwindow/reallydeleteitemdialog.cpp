@@ -298,15 +298,3 @@ void ReallyDeleteItemDialog::showModal()
 {
     ask(nullptr);
 }
-
-bool MainWindow::askToLocateMissingFile()
-{
-    // Shown modally on its own; the answer is taken and the resting value
-    // False put back, so no question is left pending.
-    GlobalModule::askingUserToSearchForDatabase = true;
-    ReallyDeleteItemDialog::showModal();
-    GlobalModule::askingUserToSearchForDatabase = false;
-    const bool ok = GlobalModule::reallyDeleteItem;
-    GlobalModule::reallyDeleteItem = false;
-    return ok;
-}
