@@ -8,7 +8,7 @@
 //
 // The window keeps the frame, the tab panel, the in-window progress display,
 // the document-changed flag, the find results, the menu handlers and the
-// menu enabling. Each tab is a page (mainwindowpage.h) made by the factory
+// menu enabling. Each tab is a page (pageinterfaces.h) made by the factory
 // the application wires in; the window hands each command to the page that
 // does it, and a page reaches another page only through the window.
 //
@@ -20,8 +20,9 @@
 #include "shell/companydocument.h"
 #include "store/onebasedlist.h"
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/findexportcommands.h"
 #include "mainwindow/mainwindowtab.h"
+#include "mainwindow/pageinterfaces.h"
 
 #include <QMainWindow>
 #include <QPointer>
