@@ -12,6 +12,7 @@
 #include "store/globalmodule.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -63,9 +64,12 @@ bool MainWindow::closeWindow()
         return true;
     if (closing_)
         return false;
-    closing_ = true;
-    const bool keepOpen = Event_CancelClose(false);
-    closing_ = false;
+    bool keepOpen = false;
+    {
+        // A second close while the save question is open is refused.
+        const QScopedValueRollback closing(closing_, true);
+        keepOpen = Event_CancelClose(false);
+    }
     if (keepOpen)
         return false;
     finishClose();

@@ -12,6 +12,7 @@
 #include "store/globalmodule.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -52,9 +53,11 @@ bool MainWindow::FileRevert_Action()
                                                  "was not reverted. It may have been moved or deleted."));
             return false;
         }
-        attemptingToRevert = true;
-        ReallyDeleteItemDialog::showModalWithin(this);
-        attemptingToRevert = false;
+        {
+            // The confirmation words itself for a Revert while it is asked.
+            const QScopedValueRollback reverting(attemptingToRevert, true);
+            ReallyDeleteItemDialog::showModalWithin(this);
+        }
         if (GlobalModule::reallyDeleteItem) {
             GlobalModule::reallyDeleteItem = false;
             // A file that could not be read leaves the company as it was (the
@@ -81,7 +84,6 @@ bool MainWindow::FileRevert_Action()
             requestMenuUpdate();
         }
     } catch (...) {
-        attemptingToRevert = false;
         platform::showMessage(QStringLiteral("Exception at MainWindow.fileRevert."));
     }
     return false;
@@ -96,6 +98,9 @@ bool MainWindow::FileClose_Action()
 bool MainWindow::FileOpendatabase_Action()
 {
     try {
+        // preventOpenDialogFromAppearing is left set on purpose: it tells the
+        // application's handler of the same command, which runs next and
+        // clears it, that this command is done and wants no second dialog.
         if (!closeWindow() || GlobalModule::mainWindowIsOpen) {
             GlobalModule::preventOpenDialogFromAppearing = true;
             return false;

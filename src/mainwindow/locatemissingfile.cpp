@@ -7,13 +7,17 @@
 
 #include "store/globalmodule.h"
 
+#include <QScopedValueRollback>
+
 bool MainWindow::askToLocateMissingFile()
 {
-    // Shown modally on its own; the answer is taken and the resting value
-    // False put back, so no question is left pending.
-    GlobalModule::askingUserToSearchForDatabase = true;
-    ReallyDeleteItemDialog::showModal();
-    GlobalModule::askingUserToSearchForDatabase = false;
+    // Shown modally on its own, worded for the locate question while the
+    // flag is up; the answer is taken and reallyDeleteItem put back to
+    // False, so no answer is left pending.
+    {
+        const QScopedValueRollback asking(GlobalModule::askingUserToSearchForDatabase, true);
+        ReallyDeleteItemDialog::showModal();
+    }
     const bool ok = GlobalModule::reallyDeleteItem;
     GlobalModule::reallyDeleteItem = false;
     return ok;

@@ -9,6 +9,7 @@
 #include "store/qtext.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <memory>
 #include <stdexcept>
@@ -320,12 +321,6 @@ bool readDatabaseFile(const QString& path, const Reading& reading)
     return true;
 }
 
-// Marks the locate question as on screen for as long as it is.
-struct AskingToLocate {
-    AskingToLocate() { askingUserToSearchForDatabase = true; }
-    ~AskingToLocate() { askingUserToSearchForDatabase = false; }
-};
-
 // The launch file, or the file the user locates in its place; "" when the
 // user declines or chooses nothing (the launch preference is then cleared).
 QString launchFile(const Reading& reading)
@@ -335,7 +330,8 @@ QString launchFile(const Reading& reading)
     if (!file.isEmpty())
         return file;
     {
-        AskingToLocate asking;
+        // The locate question is on screen for as long as it is asked.
+        const QScopedValueRollback asking(askingUserToSearchForDatabase, true);
         reallyDeleteItem = reading.window.askToLocateMissingFile();
     }
     if (mainWindowIsOpen)
