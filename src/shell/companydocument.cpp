@@ -45,33 +45,6 @@ QString titleOf(const QString& path)
 
 } // namespace
 
-QString DocumentEvents::title() const
-{
-    return titleOf(GlobalModule::databaseFile);
-}
-
-void DocumentEvents::createNewOrder()
-{
-    try {
-        GlobalModule::orders.append(
-            std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), std::nullopt));
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at CreateNewOrder"));
-    }
-}
-
-bool DocumentEvents::askToLocateMissingFile()
-{
-    platform::Question q;
-    q.message = GlobalModule::locateMissingFileQuestion();
-    q.buttons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
-    q.defaultButton = 0;
-    q.cancelButton = 1;
-    q.icon = platform::Question::Icon::Stop;
-    q.boldMessage = false;
-    return platform::dialogs().ask(q) == 0;
-}
-
 namespace GlobalModule {
 
 // ---------------------------------------------------------------------------
