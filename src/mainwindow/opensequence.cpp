@@ -43,10 +43,13 @@ void MainWindow::OpenTimer_Action()
     const QDate today = platform::Clock::now().date();
     // The loader makes the file it read (or none) the window's current
     // file. A file that could not be opened leaves the window untitled,
-    // with the new company that File > New makes.
-    if (GlobalModule::loadAllData(fileToOpen_, openPurpose_, *this, *this) == GlobalModule::LoadResult::Refused)
+    // with the new company that File > New makes. A launch file that was
+    // not located leaves the window untitled with no company: it gets the
+    // default expense types here, which a new company has already.
+    const GlobalModule::LoadResult loaded = GlobalModule::loadAllData(fileToOpen_, openPurpose_, *this, *this);
+    if (loaded == GlobalModule::LoadResult::Refused)
         GlobalModule::setUpNewCompany(*this);
-    if (GlobalModule::databaseFile.isEmpty())
+    else if (loaded == GlobalModule::LoadResult::NothingOpened)
         GlobalModule::establishDefaultExpenseTypes(*this);
 
     // Each refill shows its own message when it fails.
