@@ -72,8 +72,7 @@ void MainWindow::OpenTimer_Action()
     if (!listsShowEveryRecord && !GlobalModule::databaseFile.isEmpty()) {
         const QString fileName = QFileInfo(GlobalModule::databaseFile).fileName();
         GlobalModule::setCurrentFile({}, {}, *this);
-        // The lists let go of the file's rows before the new company's
-        // first order is added to its list.
+        // Not left to setUpNewCompany: the lists drop the file's rows before its first order gets a row.
         GlobalModule::orders.clear();
         GlobalModule::products.clear();
         GlobalModule::expenses.clear();

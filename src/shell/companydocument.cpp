@@ -289,6 +289,7 @@ bool readDatabaseFile(const QString& path, const Reading& reading)
     reading.progress.hideProgressBar();
     reading.window.setExpenseTypePopup(expenseTypes);
     repairExpenseTypes();
+    // The list refill after every read sets each button again by its own rule; this stands where one fails.
     reading.window.setDeleteButtonsEnabled(orders.count() > 1, expenses.count() > 1, products.count() > 1);
     setCurrentFile(path, read.identity, reading.window);
     return true;
