@@ -1,20 +1,19 @@
-// The company as a document: the close request with its save question,
-// File > Save, Save As, Revert, New, Open and Close.
+// How the main window closes: the close request with its save question
+// (Event_CancelClose), the close from code (closeWindow) and from the
+// desktop (Qt's close event), and the close event that lets go of the
+// company (Event_Close).
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/reallydeleteitemdialog.h"
-#include "mainwindow/recordlist.h"
+#include "mainwindow/guard.h"
 
 #include "platform/cursor.h"
 #include "platform/dialogs.h"
-#include "shell/app.h"
-#include "shell/companydocument.h"
+#include "platform/menubar.h"
 #include "store/globalmodule.h"
 
-#include <QFileInfo>
-
-#include <array>
-#include <memory>
+#include <QCloseEvent>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 namespace {
 
@@ -22,12 +21,6 @@ namespace {
 enum CloseAnswer { kSave = 0, kDontSave = 1, kCancel = 2 };
 
 } // namespace
-
-void MainWindow::finishPendingEdits()
-{
-    for (MainWindowPage* page : pageList())
-        guarded(this, "finishPendingEdits", [page] { page->finishPendingEdits(); });
-}
 
 bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
 {
@@ -65,107 +58,53 @@ bool MainWindow::Event_CancelClose(bool /*appQuitting*/)
     }
 }
 
-bool MainWindow::save(bool saveAs)
+bool MainWindow::closeWindow()
 {
-    return GlobalModule::saveAllOrdersToDisk(GlobalModule::databaseFile, saveAs, *this);
-}
-
-bool MainWindow::FileSave_Action()
-{
-    finishPendingEdits();
-    save(false);
-    requestMenuUpdate();
-    return false;
-}
-
-bool MainWindow::FileSaveAs_Action()
-{
-    finishPendingEdits();
-    save(true);
-    requestMenuUpdate();
-    return false;
-}
-
-bool MainWindow::FileRevert_Action()
-{
-    try {
-        // Reading a file that is no longer there would replace the company
-        // with a new one; say so and keep the company as it is.
-        if (GlobalModule::databaseFile.isEmpty() || !QFileInfo(GlobalModule::databaseFile).isFile()) {
-            platform::showMessage(QStringLiteral("The company data file could not be found, so the company "
-                                                 "was not reverted. It may have been moved or deleted."));
-            return false;
-        }
-        attemptingToRevert = true;
-        ReallyDeleteItemDialog::showModalWithin(this);
-        attemptingToRevert = false;
-        if (GlobalModule::reallyDeleteItem) {
-            GlobalModule::reallyDeleteItem = false;
-            // A file that could not be read leaves the company as it was (the
-            // reader said why); its changes are still unsaved, and each list
-            // keeps its selection and scroll position. A file read is the
-            // current file again, unchanged.
-            const std::array<RecordPage*, 3> pages = {&orders(), &products(), &expenses()};
-            std::array<recordlist::ListPlace, 3> places;
-            for (std::size_t k = 0; k < pages.size(); ++k)
-                places[k] = pages[k]->listPlace();
-            const bool reverted = GlobalModule::loadAllData(GlobalModule::databaseFile, GlobalModule::LoadPurpose::Revert,
-                                                            *this, *this)
-                                  == GlobalModule::LoadResult::FileRead;
-            orders().refreshProductOrderedPopupMenu();
-            for (RecordPage* page : pages)
-                page->refreshList();
-            if (!reverted)
-                for (std::size_t k = 0; k < pages.size(); ++k)
-                    pages[k]->restoreListPlace(places[k]);
-            if (reverted) {
-                // The records were read anew: earlier hits name records that are gone.
-                clearFindResults();
-            }
-            requestMenuUpdate();
-        }
-    } catch (...) {
-        attemptingToRevert = false;
-        platform::showMessage(QStringLiteral("Exception at MainWindow.fileRevert."));
-    }
-    return false;
-}
-
-bool MainWindow::FileClose_Action()
-{
-    closeWindow();
-    return false;
-}
-
-bool MainWindow::FileOpendatabase_Action()
-{
-    try {
-        if (!closeWindow() || GlobalModule::mainWindowIsOpen) {
-            GlobalModule::preventOpenDialogFromAppearing = true;
-            return false;
-        }
-        const QString chosen = GlobalModule::chooseCompanyDataFileToOpen();
-        if (chosen.isEmpty()) {
-            GlobalModule::preventOpenDialogFromAppearing = true;
-            return false;
-        }
-        MainWindow::open(chosen);
+    if (closed_)
         return true;
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at app.FileOpenDatabase"));
+    if (closing_)
         return false;
+    bool keepOpen = false;
+    {
+        // A second close while the save question is open is refused.
+        const QScopedValueRollback closing(closing_, true);
+        keepOpen = Event_CancelClose(false);
     }
+    if (keepOpen)
+        return false;
+    finishClose();
+    return true;
 }
 
-bool MainWindow::FileNewDatabase_Action()
+void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // The application's new-document operation: it closes this window
-    // (through the close request) and shows a new untitled one; a refused
-    // close changes nothing.
-    if (App* app = App::instance()) {
-        app->newDocument();
-    } else if (closeWindow() && !GlobalModule::mainWindowIsOpen) {
-        MainWindow::open({})->showTabPanel();
+    if (closed_) {
+        event->accept();
+        return;
     }
-    return false;
+    if (closeWindow())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::finishClose()
+{
+    closed_ = true;
+    guarded(this, "Event_Close", [this] { Event_Close(); });
+    OpenTimer->stop();
+    if (s_instance == this)
+        s_instance = nullptr;
+    platform::MenuBar::instance().forget(this);
+    hide();
+    deleteLater();
+}
+
+void MainWindow::Event_Close()
+{
+    platform::AutomaticBusyCursorOff cursorOff;
+    products().windowClosing();
+    orders().windowClosing();
+    expenses().windowClosing();
+    GlobalModule::resetToStartValues(GlobalModule::StateScope::OpenCompany);
 }

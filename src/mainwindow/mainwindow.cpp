@@ -1,5 +1,8 @@
 // The main window: the single instance, its construction, the binding of
-// the window's own control events, and its window events from Qt.
+// the window's own control events, and what the window answers about
+// itself (its size, its controls by name, the tab in front, its file).
+// Opening is in opensequence.cpp, closing in closing.cpp, the events of an
+// open window in windowevents.cpp.
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/guard.h"
@@ -10,7 +13,6 @@
 #include "platform/tabpanel.h"
 #include "store/globalmodule.h"
 
-#include <QCloseEvent>
 #include <QTimer>
 
 #include <stdexcept>
@@ -165,66 +167,4 @@ void MainWindow::showTabPanel()
 QString MainWindow::documentFile() const
 {
     return MainWindowHasFinishedOpening ? GlobalModule::databaseFile : fileToOpen_;
-}
-
-// ---- Window events from Qt ----
-
-void MainWindow::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (!opened_) {
-        opened_ = true;
-        guarded(this, "Event_Open", [this] { Event_Open(); });
-    }
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    if (closed_) {
-        event->accept();
-        return;
-    }
-    if (closeWindow())
-        event->accept();
-    else
-        event->ignore();
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == content_ && event->type() == QEvent::Resize) {
-        anchors_->apply(content_->size());
-        for (MainWindowPage* page : pageList())
-            page->followContentSize(content_->size());
-        if (opened_ && !closed_)
-            guarded(this, "Event_Resized", [this] { Event_Resized(); });
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool MainWindow::closeWindow()
-{
-    if (closed_)
-        return true;
-    if (closing_)
-        return false;
-    closing_ = true;
-    const bool keepOpen = Event_CancelClose(false);
-    closing_ = false;
-    if (keepOpen)
-        return false;
-    finishClose();
-    return true;
-}
-
-void MainWindow::finishClose()
-{
-    closed_ = true;
-    guarded(this, "Event_Close", [this] { Event_Close(); });
-    OpenTimer->stop();
-    if (s_instance == this)
-        s_instance = nullptr;
-    platform::MenuBar::instance().forget(this);
-    hide();
-    deleteLater();
 }

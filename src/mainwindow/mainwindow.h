@@ -8,7 +8,7 @@
 //
 // The window keeps the frame, the tab panel, the in-window progress display,
 // the document-changed flag, the find results, the menu handlers and the
-// menu enabling. Each tab is a page (mainwindowpage.h) made by the factory
+// menu enabling. Each tab is a page (pageinterfaces.h) made by the factory
 // the application wires in; the window hands each command to the page that
 // does it, and a page reaches another page only through the window.
 //
@@ -20,8 +20,9 @@
 #include "shell/companydocument.h"
 #include "store/onebasedlist.h"
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/findexportcommands.h"
 #include "mainwindow/mainwindowtab.h"
+#include "mainwindow/pageinterfaces.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -127,14 +128,21 @@ public:
     QString documentFile() const;
 
     // ---- Frame (src/mainwindow) ----
-    // Window events.
+    // Opening (opensequence.cpp).
     void Event_Open();
-    void Event_Resized();
-    bool Event_CancelClose(bool appQuitting);   // true keeps the window open
-    void Event_Close();
-    void enableMenuItems() override;            // Event_EnableMenuItems
-    // Open sequence and progress display.
     void OpenTimer_Action();
+    // Closing (closing.cpp): the close request, true when it keeps the
+    // window open; the close event.
+    bool Event_CancelClose(bool appQuitting);
+    void Event_Close();
+    // The events of an open window (windowevents.cpp): resizing, the tab
+    // panel's change, the off-screen focus sink.
+    void Event_Resized();
+    void TabPanel1_Change();
+    void DummyEditField_Open();
+    void DummyEditField_GotFocus();
+    void DummyEditField_LostFocus();
+    // The progress display (progressdisplay.cpp).
     void showProgressBar();
     void hideProgressBar() override;
     // The progress display with a caption alone: the caption centred under
@@ -142,23 +150,23 @@ public:
     void showProgressCaptionAlone(const QString& caption, int maximum);
     // Sets the bar's value and repaints the bar at once.
     void setProgressValueNow(int value);
-    void TabPanel1_Change();
-    // The off-screen focus sink.
-    void DummyEditField_Open();
-    void DummyEditField_GotFocus();
-    void DummyEditField_LostFocus();
-    // The document-changed flag.
+    // Menu enabling (menuenabling.cpp): Event_EnableMenuItems; the
+    // document-changed flag raised; the find results forgotten (a deletion
+    // makes them stale).
+    void enableMenuItems() override;
     void enableSaveMenuItem();
-    // The find results are forgotten (a deletion makes them stale).
     void clearFindResults();
-    // Before the company is written: the pages end edits still pending.
+    // The document commands (documentcommands.cpp). Before the company is
+    // written: the pages end edits still pending.
     void finishPendingEdits();
     // Saves the company to its file (saveAs: to a file the user chooses);
     // true when it was written.
     bool save(bool saveAs);
-    // Menu handlers (each returns true when it handled the command). Find,
-    // Find Next, the two exports and E-Mail Customer hand over to the find
-    // and export commands.
+    // Menu handlers (each returns true when it handled the command): the
+    // File menu's New, Open, Close, Save, Save As and Revert in
+    // documentcommands.cpp, the others in menucommands.cpp. Find, Find
+    // Next, the two exports and E-Mail Customer hand over to the find and
+    // export commands.
     bool AppleAbout_Action();
     bool EditSelectAll_Action();
     bool FileRevert_Action();
@@ -196,7 +204,8 @@ public:
     // The document-changed flag alone.
     void setDocumentChanged(bool changed);
 
-    // ---- What the company document routines tell the window (DocumentEvents) ----
+    // ---- What the company document routines tell the window (DocumentEvents,
+    // documentevents.cpp; the locate question in locatemissingfile.cpp) ----
     QString title() const override;
     void currentFileChanged(const QString& title) override;
     void setExpenseTypePopup(const OneBasedList<std::string>& names) override;
@@ -204,7 +213,7 @@ public:
     void createNewOrder() override;
     bool askToLocateMissingFile() override;
 
-    // ---- The progress display of a long read (LoadProgressView) ----
+    // ---- The progress display of a long read (LoadProgressView, progressdisplay.cpp) ----
     void showLoadProgress(StoreObserver::Section section, int count, int maximum) override;
     void setProgress(int value, int remaining) override;
     bool progressBarVisible() const override;
@@ -212,6 +221,9 @@ public:
     void hideProgressControls() override;
 
 protected:
+    // Qt's events: the first show runs the open event (opensequence.cpp), a
+    // close from the desktop asks the close request (closing.cpp), a resize
+    // of the content area moves the controls (windowevents.cpp).
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

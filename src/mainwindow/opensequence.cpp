@@ -1,16 +1,12 @@
-// How the main window comes up and goes away: the open event, the open
-// sequence run by the 150 ms timer, the in-window progress display, tab
-// changes, resizing, the close event, and the off-screen focus sink.
+// How the main window comes up: Qt's show event runs the open event once,
+// which places the progress display and starts the open timer; 150 ms later
+// the open sequence reads the company and fills the lists.
 
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/guard.h"
 
 #include "platform/clock.h"
-#include "platform/cursor.h"
-#include "platform/dialogs.h"
-#include "platform/editfield.h"
-#include "platform/tabpanel.h"
 #include "shell/companydocument.h"
-#include "store/expensetypes.h"
 #include "store/globalmodule.h"
 
 #include <QFileInfo>
@@ -19,6 +15,15 @@
 #include <QTimer>
 
 #include <cmath>
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        guarded(this, "Event_Open", [this] { Event_Open(); });
+    }
+}
 
 void MainWindow::Event_Open()
 {
@@ -38,10 +43,13 @@ void MainWindow::OpenTimer_Action()
     const QDate today = platform::Clock::now().date();
     // The loader makes the file it read (or none) the window's current
     // file. A file that could not be opened leaves the window untitled,
-    // with the new company that File > New makes.
-    if (GlobalModule::loadAllData(fileToOpen_, openPurpose_, *this, *this) == GlobalModule::LoadResult::Refused)
+    // with the new company that File > New makes. A launch file that was
+    // not located leaves the window untitled with no company: it gets the
+    // default expense types here, which a new company has already.
+    const GlobalModule::LoadResult loaded = GlobalModule::loadAllData(fileToOpen_, openPurpose_, *this, *this);
+    if (loaded == GlobalModule::LoadResult::Refused)
         GlobalModule::setUpNewCompany(*this);
-    if (GlobalModule::databaseFile.isEmpty())
+    else if (loaded == GlobalModule::LoadResult::NothingOpened)
         GlobalModule::establishDefaultExpenseTypes(*this);
 
     // Each refill shows its own message when it fails.
@@ -64,8 +72,7 @@ void MainWindow::OpenTimer_Action()
     if (!listsShowEveryRecord && !GlobalModule::databaseFile.isEmpty()) {
         const QString fileName = QFileInfo(GlobalModule::databaseFile).fileName();
         GlobalModule::setCurrentFile({}, {}, *this);
-        // The lists let go of the file's rows before the new company's
-        // first order is added to its list.
+        // Not left to setUpNewCompany: the lists drop the file's rows before its first order gets a row.
         GlobalModule::orders.clear();
         GlobalModule::products.clear();
         GlobalModule::expenses.clear();
@@ -90,96 +97,5 @@ void MainWindow::OpenTimer_Action()
     // setting it up made its first order through enableSaveMenuItem.
     saveMenuItemShouldBeEnabled = false;
     MainWindowHasFinishedOpening = true;
-    requestMenuUpdate();
-}
-
-void MainWindow::showProgressBar()
-{
-    orders().hideForProgress();
-    TabPanel1->show();
-    report().hideForProgress();
-    graph().hideForProgress();
-    LoadingProgressBar->show();
-    LoadingText->show();
-    CountText->show();
-    repaintNow();
-}
-
-void MainWindow::hideProgressBar()
-{
-    orders().showAfterProgress();
-    report().showAfterProgress();
-    graph().showAfterProgress();
-    LoadingProgressBar->hide();
-    LoadingText->hide();
-    CountText->hide();
-    TabPanel1->show();
-    repaintNow();
-}
-
-void MainWindow::showProgressCaptionAlone(const QString& caption, int maximum)
-{
-    LoadingProgressBar->setMaximum(maximum);
-    CountText->hide();
-    LoadingText->setText(caption);
-    LoadingText->move(LoadingProgressBar->x(), LoadingText->y());
-    LoadingText->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    repaintNow();
-}
-
-void MainWindow::setProgressValueNow(int value)
-{
-    LoadingProgressBar->setValue(value);
-    if (LoadingProgressBar->isVisible())
-        LoadingProgressBar->repaint();
-}
-
-void MainWindow::TabPanel1_Change()
-{
-    requestMenuUpdate();
-    const MainWindowTab tab = currentTab();
-    if (tab == ReportTab)
-        report().refreshExpenseReport();
-    if (tab == GraphTab) {
-        graph().refreshGraph();
-        liveResize_ = false;
-    } else {
-        liveResize_ = true;
-    }
-}
-
-void MainWindow::Event_Resized()
-{
-    platform::AutomaticBusyCursorOff cursorOff;
-    if (currentTab() == GraphTab)
-        graph().refreshGraph();
-}
-
-void MainWindow::Event_Close()
-{
-    platform::AutomaticBusyCursorOff cursorOff;
-    products().windowClosing();
-    orders().windowClosing();
-    expenses().windowClosing();
-    GlobalModule::resetToStartValues(GlobalModule::StateScope::OpenCompany);
-}
-
-// ---- The off-screen focus sink ----
-
-void MainWindow::DummyEditField_Open()
-{
-    DummyEditField->move(-500, DummyEditField->y());
-}
-
-void MainWindow::DummyEditField_GotFocus()
-{
-    DummyEditField->setText(QStringLiteral("o"));
-    dummyEditFieldHasFocus = true;
-    requestMenuUpdate();
-}
-
-void MainWindow::DummyEditField_LostFocus()
-{
-    dummyEditFieldHasFocus = false;
     requestMenuUpdate();
 }

@@ -4,6 +4,7 @@
 #include "platform/canvas.h"
 #include "platform/dialogs.h"
 #include "platform/listbox.h"
+#include "shell/companydocument.h"
 #include "store/globalmodule.h"
 
 #include <QFileInfo>
@@ -73,9 +74,7 @@ QPointer<ReallyDeleteItemDialog> g_current;
 ReallyDeleteItemDialog::Wording ReallyDeleteItemDialog::wordingFor(const Situation& s)
 {
     if (s.askingUserToSearchForDatabase)
-        return {QStringLiteral("The company data file was not found. It may have been moved or deleted. "
-                               "Would you like to locate it?"),
-                QString(), false};
+        return {GlobalModule::locateMissingFileQuestion(), QString(), false};
     if (s.attemptingToRevert)
         return {QStringLiteral("Revert to saved version of ") + s.databaseFileName + QStringLiteral("?"),
                 QStringLiteral("Reverting will lose your current changes."), true};
@@ -297,16 +296,4 @@ void ReallyDeleteItemDialog::showModalWithin(QWidget* parent)
 void ReallyDeleteItemDialog::showModal()
 {
     ask(nullptr);
-}
-
-bool MainWindow::askToLocateMissingFile()
-{
-    // Shown modally on its own; the answer is taken and the resting value
-    // False put back, so no question is left pending.
-    GlobalModule::askingUserToSearchForDatabase = true;
-    ReallyDeleteItemDialog::showModal();
-    GlobalModule::askingUserToSearchForDatabase = false;
-    const bool ok = GlobalModule::reallyDeleteItem;
-    GlobalModule::reallyDeleteItem = false;
-    return ok;
 }

@@ -4,7 +4,7 @@
 // list's selection and focus as the main window asks for them. Each page
 // gives its texts and messages (RecordPageRules) and its hooks.
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/recordpage.h"
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/reallydeleteitemdialog.h"

@@ -4,12 +4,13 @@
 // income totals. Its handlers are named after their control and event.
 //
 // The page keeps its controls to itself; what the main window and the other
-// pages need of it is OrdersPageInterface (mainwindow/mainwindowpage.h).
+// pages need of it is OrdersPageInterface (mainwindow/pageinterfaces.h).
 //
 // A record page (mainwindow/recordpage.h) over GlobalModule::orders; its
 // code: orderspage.cpp (its rules, layout table and event binding),
 // orderslist.cpp, ordereditor.cpp and orderrecords.cpp.
 
+#include "mainwindow/pageinterfaces.h"
 #include "mainwindow/recordpage.h"
 #include "store/records.h"
 

@@ -9,6 +9,7 @@
 // code: expensespage.cpp (its rules, layout table and event binding),
 // expenseslist.cpp, expenseeditor.cpp and expenserecords.cpp.
 
+#include "mainwindow/pageinterfaces.h"
 #include "mainwindow/recordpage.h"
 #include "products_expenses/expensetotals.h"
 #include "products_expenses/expensetypeeditingwindow.h"

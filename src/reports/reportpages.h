@@ -4,7 +4,7 @@
 // (the year, the chart, bar or line, redrawn with the canvas's size). The
 // year fields do nothing while an expense is being loaded.
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/pageinterfaces.h"
 #include "store/onebasedlist.h"
 
 #include <QStringList>

@@ -3,7 +3,7 @@
 // the XML export, the e-mail list and E-Mail Customer), which the
 // application wires in with MainWindow::setFindExportCommands.
 
-#include "mainwindow/mainwindowpage.h"
+#include "mainwindow/findexportcommands.h"
 
 namespace search {
 FindExportCommands& findExportCommands();

@@ -9,6 +9,7 @@
 #include "store/qtext.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 #include <memory>
 #include <stdexcept>
@@ -43,33 +44,6 @@ QString titleOf(const QString& path)
 }
 
 } // namespace
-
-QString DocumentEvents::title() const
-{
-    return titleOf(GlobalModule::databaseFile);
-}
-
-void DocumentEvents::createNewOrder()
-{
-    try {
-        GlobalModule::orders.append(
-            std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), std::nullopt));
-    } catch (...) {
-        platform::showMessage(QStringLiteral("Exception at CreateNewOrder"));
-    }
-}
-
-bool DocumentEvents::askToLocateMissingFile()
-{
-    platform::Question q;
-    q.message = GlobalModule::locateMissingFileQuestion();
-    q.buttons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
-    q.defaultButton = 0;
-    q.cancelButton = 1;
-    q.icon = platform::Question::Icon::Stop;
-    q.boldMessage = false;
-    return platform::dialogs().ask(q) == 0;
-}
 
 namespace GlobalModule {
 
@@ -315,16 +289,11 @@ bool readDatabaseFile(const QString& path, const Reading& reading)
     reading.progress.hideProgressBar();
     reading.window.setExpenseTypePopup(expenseTypes);
     repairExpenseTypes();
+    // The list refill after every read sets each button again by its own rule; this stands where one fails.
     reading.window.setDeleteButtonsEnabled(orders.count() > 1, expenses.count() > 1, products.count() > 1);
     setCurrentFile(path, read.identity, reading.window);
     return true;
 }
-
-// Marks the locate question as on screen for as long as it is.
-struct AskingToLocate {
-    AskingToLocate() { askingUserToSearchForDatabase = true; }
-    ~AskingToLocate() { askingUserToSearchForDatabase = false; }
-};
 
 // The launch file, or the file the user locates in its place; "" when the
 // user declines or chooses nothing (the launch preference is then cleared).
@@ -335,7 +304,8 @@ QString launchFile(const Reading& reading)
     if (!file.isEmpty())
         return file;
     {
-        AskingToLocate asking;
+        // The locate question is on screen for as long as it is asked.
+        const QScopedValueRollback asking(askingUserToSearchForDatabase, true);
         reallyDeleteItem = reading.window.askToLocateMissingFile();
     }
     if (mainWindowIsOpen)

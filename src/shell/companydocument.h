@@ -21,48 +21,46 @@
 
 #include <string>
 
-// What the document routines tell the window that shows the company. The
-// main window implements it; tests hand the routines a fake. Every method
-// has a default for a company without a window: the title it would have, a
-// first order appended to the list, the locate question through the
-// dialogs, and nothing to show.
+// What the document routines tell the window that shows the company: the
+// main window (MainWindow) implements it.
 class DocumentEvents {
 public:
     virtual ~DocumentEvents() = default;
     // The window's title: what Save As suggests.
-    virtual QString title() const;
+    virtual QString title() const = 0;
     // The company's current file changed (or was written): the window shows
     // title, and the company counts as unchanged.
-    virtual void currentFileChanged(const QString& /*title*/) {}
+    virtual void currentFileChanged(const QString& title) = 0;
     // The expense type popup's rows become these names, in order.
-    virtual void setExpenseTypePopup(const OneBasedList<std::string>& /*names*/) {}
+    virtual void setExpenseTypePopup(const OneBasedList<std::string>& names) = 0;
     // A file was read: the Delete buttons of the three tabs follow its counts.
-    virtual void setDeleteButtonsEnabled(bool /*orders*/, bool /*expenses*/, bool /*products*/) {}
-    // A new company's first order (appended; in the window also selected,
-    // the document changed).
-    virtual void createNewOrder();
-    // The locate question for a missing launch file; true for OK.
-    virtual bool askToLocateMissingFile();
+    virtual void setDeleteButtonsEnabled(bool orders, bool expenses, bool products) = 0;
+    // A new company's first order: appended, its row added and selected, the
+    // document changed.
+    virtual void createNewOrder() = 0;
+    // The locate question for a missing launch file
+    // (locateMissingFileQuestion); true for OK.
+    virtual bool askToLocateMissingFile() = 0;
 };
 
 // The progress display of a long read: the main window's, which places and
-// words it per section. Every method has a default that shows nothing.
+// words it per section.
 class LoadProgressView {
 public:
     virtual ~LoadProgressView() = default;
     // A section of many records begins: the display shows over the tabs,
     // with the section's caption, the records to read and the bar's
     // maximum; the window is repainted at once.
-    virtual void showLoadProgress(StoreObserver::Section /*section*/, int /*count*/, int /*maximum*/) {}
+    virtual void showLoadProgress(StoreObserver::Section section, int count, int maximum) = 0;
     // The bar's value and the records remaining, repainted at once.
-    virtual void setProgress(int /*value*/, int /*remaining*/) {}
-    virtual bool progressBarVisible() const { return false; }
+    virtual void setProgress(int value, int remaining) = 0;
+    virtual bool progressBarVisible() const = 0;
     // Hides the bar, the caption and the count, without touching the tabs.
-    virtual void hideProgressControls() {}
+    virtual void hideProgressControls() = 0;
     // Hides the display and shows the tab panel and its controls again.
-    virtual void hideProgressBar() {}
+    virtual void hideProgressBar() = 0;
     // Repaints the whole window at once.
-    virtual void repaintNow() {}
+    virtual void repaintNow() = 0;
 };
 
 namespace GlobalModule {

@@ -341,6 +341,11 @@ void readRecords(LineReader& lines, OneBasedList<std::shared_ptr<Record>>& list,
 
 } // namespace
 
+QString tooLargeForMemory()
+{
+    return QStringLiteral("it is too large for the memory available");
+}
+
 namespace {
 
 std::optional<Company> readCompanyFrom(LineReader& lines, QString* error, StoreObserver* observer,
@@ -380,7 +385,7 @@ std::optional<Company> readCompanyFrom(LineReader& lines, QString* error, StoreO
             *error = f.reason;
     } catch (const std::bad_alloc&) {
         if (error)
-            *error = QStringLiteral("it is too large for the memory available");
+            *error = tooLargeForMemory();
     } catch (...) {
         if (error)
             *error = QStringLiteral("it could not be read");
@@ -411,7 +416,7 @@ std::optional<Company> readCompany(QIODevice& device, QString* error, StoreObser
         return readCompanyFrom(lines, error, observer, secondsOfDay);
     } catch (const std::bad_alloc&) {
         if (error)
-            *error = QStringLiteral("it is too large for the memory available");
+            *error = tooLargeForMemory();
     } catch (...) {
         if (error)
             *error = QStringLiteral("it could not be read");

@@ -64,6 +64,10 @@ std::optional<Company> readCompany(QByteArrayView bytes, QString* error = nullpt
 std::optional<Company> readCompany(QIODevice& device, QString* error = nullptr,
                                    StoreObserver* observer = nullptr, double secondsOfDay = -1);
 
+// Why a company could not be read when the memory ran out, as *error gives
+// it; the reader of a company file tells this failure apart by it.
+QString tooLargeForMemory();
+
 // Where the writer is, for its failure message: a step number and an index.
 //  n = 5 while the first order is written, 8 for the later orders, 9 from
 //  the end of the orders to the last expense type, 11 after it. i is the

@@ -31,7 +31,7 @@ FileReadResult readCompanyFile(const QString& path, StoreObserver* observer)
     auto company = CompanyFile::readCompany(file, &why, observer);
     if (file.error() != QFileDevice::NoError)
         return {Status::CannotRead, {}, {}};
-    if (!company && why == QLatin1String("it is too large for the memory available"))
+    if (!company && why == CompanyFile::tooLargeForMemory())
         return {Status::TooLarge, why, {}};
     if (!company)
         return {Status::Damaged, why, {}};

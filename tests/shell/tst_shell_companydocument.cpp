@@ -2,7 +2,7 @@
 // names, messages and window updates, and opening a company from the data
 // file, the launch file or as a new company, with progress and repairs.
 
-#include "fakemainwindow.h"
+#include "support/fakemainwindow.h"
 #include "search_export/tinyfilesystem.h"
 #include "store/failingtarget.h"
 
@@ -1341,9 +1341,8 @@ void TestCompanyDocument::newCompanyDefaults()
 void TestCompanyDocument::newCompanyWithoutAWindow()
 {
     platform::ScriptedDialogs dialogs;
-    DocumentEvents noWindow;
-    LoadProgressView noDisplay;
-    GlobalModule::loadAllData({}, GlobalModule::LoadPurpose::Open, noWindow, noDisplay);
+    WindowWithoutDisplay noWindow;
+    GlobalModule::loadAllData({}, GlobalModule::LoadPurpose::Open, noWindow, noWindow);
     QCOMPARE(GlobalModule::expenseTypes.count(), 23);
     QCOMPARE(GlobalModule::products.count(), 1);
     QCOMPARE(GlobalModule::orders.count(), 1);

@@ -1,17 +1,61 @@
 #pragma once
-// A stand-in for the main window in the company document's tests: records
-// what the routines tell it and show on its progress display, and offers a
-// locate-question answer to script.
+// Stand-ins for the main window in the company document's tests, which link
+// the document and what lies below it, not the main window.
+//
+// WindowWithoutDisplay: a window that shows nothing. Its title is empty,
+// what it is told and its progress display go nowhere; a new company's
+// first order is appended to the orders plainly (numbered, with no
+// product); the locate question is asked through platform::dialogs() as a
+// plain question with "OK" (the default) and "Cancel", so that a test
+// scripts its answer.
+//
+// FakeMainWindow: records what the routines tell it and show on its
+// progress display, and whether the locate question was asked.
 
+#include "platform/dialogs.h"
 #include "shell/companydocument.h"
 #include "store/globalmodule.h"
+#include "store/records.h"
 
 #include <QStringList>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class FakeMainWindow : public DocumentEvents, public LoadProgressView {
+class WindowWithoutDisplay : public DocumentEvents, public LoadProgressView {
+public:
+    QString title() const override { return {}; }
+    void currentFileChanged(const QString&) override {}
+    void setExpenseTypePopup(const OneBasedList<std::string>&) override {}
+    void setDeleteButtonsEnabled(bool, bool, bool) override {}
+    void createNewOrder() override
+    {
+        GlobalModule::orders.append(
+            std::make_shared<Order>(std::to_string(GlobalModule::orders.count() + 1), std::nullopt));
+    }
+    bool askToLocateMissingFile() override
+    {
+        platform::Question q;
+        q.message = GlobalModule::locateMissingFileQuestion();
+        q.buttons = {QStringLiteral("OK"), QStringLiteral("Cancel")};
+        q.defaultButton = 0;
+        q.cancelButton = 1;
+        q.icon = platform::Question::Icon::Stop;
+        q.boldMessage = false;
+        return platform::dialogs().ask(q) == 0;
+    }
+
+    void showLoadProgress(StoreObserver::Section, int, int) override {}
+    void setProgress(int, int) override {}
+    bool progressBarVisible() const override { return false; }
+    void hideProgressControls() override {}
+    void hideProgressBar() override {}
+    void repaintNow() override {}
+};
+
+class FakeMainWindow : public WindowWithoutDisplay {
 public:
     // Like the real window's open event: the routines tell a window of its
     // file only while one is open.
@@ -63,7 +107,7 @@ public:
     {
         askedToLocate = true;
         askingFlagWhileAsked = GlobalModule::askingUserToSearchForDatabase;
-        return DocumentEvents::askToLocateMissingFile(); // through the scripted dialogs
+        return WindowWithoutDisplay::askToLocateMissingFile(); // through the scripted dialogs
     }
 
     // Whether the window shows a company already: a load is then a Revert.
