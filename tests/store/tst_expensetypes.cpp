@@ -228,7 +228,7 @@ void TestExpenseTypes::indexFindsTheFirstTypeOfAnExpense()
         for (int k = 0; k < 5000; ++k)
             types.append("Type " + std::to_string(k));
         for (int k = 0; k < 100; ++k) {
-            char name[32];
+            char name[48];
             std::snprintf(name, sizeof name, "Category %03d of the list", k);
             types.append(name);
         }
