@@ -77,8 +77,6 @@ public:
     void paste();
     bool isUndoAvailable() const;
     bool isRedoAvailable() const;
-    bool isModified() const { return editing_.isModified(); }
-    void setModified(bool modified) { editing_.setModified(modified); }
 
 Q_SIGNALS:
     void gotFocus();

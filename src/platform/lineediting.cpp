@@ -20,7 +20,7 @@ void LineEditing::setText(const QString& text, int pos)
     const QString old = text_;
     text_ = text;
     history_.clear();
-    modifiedState_ = undoState_ = 0;
+    undoState_ = 0;
     const int n = int(text_.size());
     cursor_ = (pos < 0 || pos > n) ? n : pos;
     textDirty_ = old != text_;
@@ -428,8 +428,6 @@ void LineEditing::finishChange(int validateFromState, bool edited)
             const bool grew = n > sizeBefore_;
             internalUndo(validateFromState);
             history_.erase(history_.begin() + undoState_, history_.end());
-            if (modifiedState_ > undoState_)
-                modifiedState_ = -1;
             textDirty_ = false;
             listener_.onInputRejected(grew);
         }

@@ -53,8 +53,6 @@ public:
 
     bool isUndoAvailable() const { return undoState_ > 0; }
     bool isRedoAvailable() const { return undoState_ < int(history_.size()); }
-    bool isModified() const { return modifiedState_ != undoState_; }
-    void setModified(bool modified) { modifiedState_ = modified ? -1 : undoState_; }
 
     // The most characters an edit may leave (0: no limit). An edit that would
     // leave more, and no fewer than before, is taken back whole; text set by
@@ -164,7 +162,6 @@ private:
     int lengthLimit_ = 0;
     std::vector<Command> history_;
     int undoState_ = 0;
-    int modifiedState_ = 0;
 };
 
 } // namespace platform

@@ -206,25 +206,23 @@ void LongTextDisplay::paint()
 
 int LongTextDisplay::positionAt(const QPoint& point) const
 {
-    // As Qt's line edit maps the mouse: on the text as it is now, scrolled
-    // as the last paint scrolled it.
-    View v;
-    frame(v);
     const QString text = field_.text();
     const int n = int(text.size());
-    int hscroll = hscroll_;
+    std::unique_ptr<View> v;
     if (first_ < 0 || first_ > n - tail_) {
-        const std::unique_ptr<View> drawn = view();
-        v.first = drawn->first;
-        v.last = drawn->last;
-        hscroll = drawn->hscroll;
+        v = view();   // not drawn yet: as it would be drawn now
     } else {
-        v.first = first_;
-        v.last = n - tail_;
+        // As Qt's line edit maps the mouse: on the text as it is now,
+        // scrolled as the last paint scrolled it.
+        v = std::make_unique<View>();
+        frame(*v);
+        v->first = first_;
+        v->last = n - tail_;
+        v->hscroll = hscroll_;
+        v->layout = layoutOf(text, v->first, v->last);
     }
-    const auto layout = layoutOf(text, v.first, v.last);
-    const int x = point.x() - v.line.x() + hscroll;
-    return v.first + layout->lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+    const int x = point.x() - v->line.x() + v->hscroll;
+    return v->first + v->layout->lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
 }
 
 } // namespace platform

@@ -77,6 +77,7 @@ struct Fields {
             QVERIFY(QTest::qWaitForWindowExposed(e));
             e->repaint();
         }
+        last = editscript::stateOf(&qt, stored[0]);
     }
 
     // Runs one step on every field, each from the same clipboard, and
@@ -97,12 +98,11 @@ struct Fields {
         last = states[0];
         const char* names[] = {"Qt's", "laid out by Qt", "drawn by the field", "as shipped"};
         for (std::size_t j = 1; j < states.size(); ++j) {
-            if (!(states[j] == states[0])) {
-                const QString what = QStringLiteral("after \"%1\", the field %2 (before it: %3)")
-                                         .arg(step, names[j], QString::fromLocal8Bit(editscript::toString(before)));
-                QTest::qVerify(false, qPrintable(what), "", __FILE__, __LINE__);
-                QCOMPARE(states[j], states[0]);
-            }
+            QVERIFY2(states[j] == states[0],
+                     qPrintable(QStringLiteral("after \"%1\", the field %2 has\n   %3\n where Qt's line edit has\n   %4\n"
+                                               " (before the step Qt's had %5)")
+                                    .arg(step, names[j], editscript::describe(states[j]),
+                                         editscript::describe(states[0]), editscript::describe(before))));
         }
         QCOMPARE(asShipped.drawsLongText(), asShipped.text().size() > platform::EditField::kLaidOutWholeUpTo);
     }
@@ -405,10 +405,6 @@ void TestEditFieldLikeQt::drawsWhatQtDraws()
         // the blink's on phase.
         f->clearFocus();
         images[k++] = f->grab().toImage();
-    }
-    if (qEnvironmentVariableIsSet("KESTRAVA_SAVE_GRABS")) {
-        images[0].save(QStringLiteral("/tmp/grab-qt-%1.png").arg(QTest::currentDataTag()));
-        images[1].save(QStringLiteral("/tmp/grab-field-%1.png").arg(QTest::currentDataTag()));
     }
     QVERIFY(drawnHere.drawsLongText());
     QVERIFY(!laidOut.drawsLongText());

@@ -38,12 +38,12 @@ struct State {
     bool operator==(const State&) const = default;
 };
 
-inline char* toString(const State& s)
+inline QString describe(const State& s)
 {
     const auto shortened = [](const QString& t) {
         return t.size() <= 60 ? t : t.left(30) + QStringLiteral("…") + t.right(30);
     };
-    return QTest::toString(QStringLiteral("%1 characters \"%2\", caret %3, selection from %4 \"%5\", "
+    return QStringLiteral("%1 characters \"%2\", caret %3, selection from %4 \"%5\", "
                                           "undo %6, redo %7, clipboard \"%8\", stored %9 characters \"%10\"")
                                .arg(s.text.size())
                                .arg(shortened(s.text))
@@ -54,7 +54,12 @@ inline char* toString(const State& s)
                                .arg(s.redo)
                                .arg(shortened(s.clipboard))
                                .arg(s.stored.size())
-                               .arg(shortened(s.stored)));
+                               .arg(shortened(s.stored));
+}
+
+inline char* toString(const State& s)
+{
+    return QTest::toString(describe(s));
 }
 
 inline State stateOf(const QLineEdit* e, const QString& stored)
