@@ -10,6 +10,8 @@
 #include "platform/tabpanel.h"
 #include "platform/cursor.h"
 
+#include <QEvent>
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content_ && event->type() == QEvent::Resize) {

@@ -3,344 +3,558 @@
 #include "platform/dialogs.h"
 #include "platform/longtextdisplay.h"
 #include "platform/temporaryfocusloss.h"
+#include "platform/textboundaries.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStyleHints>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace platform {
 
 namespace {
 
-// Whether the desktop's keys are Windows' (as Qt's own platforms without a
-// desktop theme have them): Left and Right then move one character from
-// the caret even over a selection, where elsewhere they go to its ends. The
-// theme says which only through its key bindings: only the Windows keys
-// have no key that deletes to the end of the line.
-bool windowsKeys()
+// What a key asks of the field.
+enum class KeyAction {
+    Undo, Redo, SelectAll, Copy, Cut, Paste,
+    Left, Right, SelectLeft, SelectRight,
+    WordLeft, WordRight, SelectWordLeft, SelectWordRight,
+    Home, End, SelectHome, SelectEnd,
+    Delete, EraseWordBack, EraseWordForward, EraseToEnd,
+};
+
+struct KeyBinding {
+    QKeySequence::StandardKey key;
+    KeyAction action;
+};
+
+// The desktop's keys for each action the field takes from the keyboard,
+// looked up in this order (QKeySequence knows which keys a desktop uses).
+// Backspace, Return and typed text are handled beside these.
+constexpr KeyBinding kKeyBindings[] = {
+    {QKeySequence::Undo, KeyAction::Undo},
+    {QKeySequence::Redo, KeyAction::Redo},
+    {QKeySequence::SelectAll, KeyAction::SelectAll},
+    {QKeySequence::Copy, KeyAction::Copy},
+    {QKeySequence::Cut, KeyAction::Cut},
+    {QKeySequence::Paste, KeyAction::Paste},
+    {QKeySequence::MoveToPreviousChar, KeyAction::Left},
+    {QKeySequence::MoveToNextChar, KeyAction::Right},
+    {QKeySequence::SelectPreviousChar, KeyAction::SelectLeft},
+    {QKeySequence::SelectNextChar, KeyAction::SelectRight},
+    {QKeySequence::MoveToPreviousWord, KeyAction::WordLeft},
+    {QKeySequence::MoveToNextWord, KeyAction::WordRight},
+    {QKeySequence::SelectPreviousWord, KeyAction::SelectWordLeft},
+    {QKeySequence::SelectNextWord, KeyAction::SelectWordRight},
+    {QKeySequence::MoveToStartOfLine, KeyAction::Home},
+    {QKeySequence::MoveToEndOfLine, KeyAction::End},
+    {QKeySequence::MoveToStartOfBlock, KeyAction::Home},
+    {QKeySequence::MoveToEndOfBlock, KeyAction::End},
+    {QKeySequence::SelectStartOfLine, KeyAction::SelectHome},
+    {QKeySequence::SelectEndOfLine, KeyAction::SelectEnd},
+    {QKeySequence::SelectStartOfBlock, KeyAction::SelectHome},
+    {QKeySequence::SelectEndOfBlock, KeyAction::SelectEnd},
+    {QKeySequence::Delete, KeyAction::Delete},
+    {QKeySequence::DeleteStartOfWord, KeyAction::EraseWordBack},
+    {QKeySequence::DeleteEndOfWord, KeyAction::EraseWordForward},
+    {QKeySequence::DeleteEndOfLine, KeyAction::EraseToEnd},
+};
+
+// On desktops whose keys delete to the end of the line (Ctrl+K, the Unix
+// desktops), an arrow key without Shift leaves a selection at its edge; on
+// the others (Windows, and Qt without a desktop) it moves one character
+// from the caret, as when nothing is selected.
+bool arrowsLeaveSelectionAtItsEdge()
 {
-    return QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
+    return !QKeySequence::keyBindings(QKeySequence::DeleteEndOfLine).isEmpty();
 }
 
-// A key whose text the line edit types (Qt's rule): printable, a format
-// character, or a private-use one; never with Ctrl alone or Ctrl+Shift.
-bool typesText(const QKeyEvent* event)
+// The text a key types, or none: a key with Ctrl (without Alt, which with
+// Ctrl is AltGr) types nothing, nor does one whose first character is a
+// control character (Tab, Delete, a Ctrl letter).
+QString typedText(const QKeyEvent* event)
 {
     const QString text = event->text();
     if (text.isEmpty())
-        return false;
-    const QChar c = text.at(0);
-    if (c.category() == QChar::Other_Format)
-        return true;
-    if (event->modifiers() == Qt::ControlModifier
-        || event->modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
-        return false;
-    if (c.isPrint() || c.category() == QChar::Other_PrivateUse)
-        return true;
-    return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+        return {};
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+        return {};
+    const char32_t first = text.toUcs4().value(0);
+    if (QChar::category(first) == QChar::Other_Control)
+        return {};
+    return text;
 }
+
+// The edit field's text for a widget's text (the field never cuts).
+constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 } // namespace
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent), editing_(*this)
+EditField::EditField(QWidget* parent) : QLineEdit(parent), longText_(std::make_unique<LongTextDisplay>(*this))
 {
-    // QLineEdit cuts every text, the program's included, at 32,767
-    // characters by default; a field without a limit takes any length.
-    setMaxLength(std::numeric_limits<int>::max());
-    // Connected first, so that the caret is where the edit left it and a text
-    // that grew or shrank past the limit of Qt's layout is drawn the right
-    // way before anyone else hears of the change (as in Qt's line edit, whose
-    // caret has moved when it tells of a new text).
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (handingOver_) {
-            handingOver_ = false;
-            applyCaret();
-        } else if (!applying_) {
-            // Set through QLineEdit's own functions: taken as text set by
-            // the program.
-            QScopedValueRollback<bool> quiet(applying_, true);
-            editing_.setText(t, QLineEdit::cursorPosition());
-        }
-        fitDisplayTo(t.size());
-    });
-    const auto caretMoved = [this] {
-        if (!applying_ && !handingOver_)
-            adoptWidgetCaret();
-        // Qt's line edit asks for repaints of its own (empty) layout only.
-        if (drawsLongText_)
-            update();
-    };
-    connect(this, &QLineEdit::cursorPositionChanged, this, caretMoved);
-    connect(this, &QLineEdit::selectionChanged, this, caretMoved);
+    QLineEdit::setMaxLength(kNoLimit);
+    // Someone who went around the field (QLineEdit's own functions, Qt's
+    // own focus handling) changed the line edit: the field follows.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { adoptLineEdit(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { adoptLineEdit(); });
+    connect(this, &QLineEdit::textChanged, this, [this] { adoptLineEdit(); });
 }
 
-EditField::~EditField()
+EditField::~EditField() = default;
+
+// ---- handing the field's state to the line edit ----
+
+void EditField::publish(bool textChanged, By by)
 {
-    // Qt's line edit overwrites a text it did not show before it lets go of
-    // it (a copy, when the text is shared): there is no secret here to hide.
-    if (drawsLongText_) {
+    const int oldCursor = QLineEdit::cursorPosition();
+    const bool hadSelection = QLineEdit::hasSelectedText();
+    const int oldSelectionStart = QLineEdit::selectionStart();
+    const int oldSelectionLength = hadSelection ? int(QLineEdit::selectionLength()) : 0;
+    const FieldText::Caret caret = text_.caret();
+    const FieldText::Change change = text_.takeChange();
+    {
+        QScopedValueRollback<bool> own(applying_, true);
         const QSignalBlocker quiet(this);
-        QLineEdit::setText(QString());
+        // (A long text the edit let go of goes back even when unchanged.)
+        if (textChanged || QLineEdit::text().size() != text_.text().size()) {
+            fitDisplayTo(text_.text().size());
+            QLineEdit::setText(text_.text());
+        }
+        if (drawsLongText_) {
+            longText_->edited(change);
+            restartBlink();
+        }
+        if (caret.hasSelection())
+            QLineEdit::setSelection(int(caret.anchor), int(caret.pos - caret.anchor));
+        else
+            QLineEdit::setCursorPosition(int(caret.pos));
     }
+    // Listeners hear of it as of the line edit's own edits: the text first,
+    // with the caret already where the edit left it, then the selection and
+    // the caret. A listener may change the field again while it is told.
+    QPointer<EditField> alive(this);
+    const QString text = QLineEdit::text();
+    if (textChanged) {
+        if (by == By::User)
+            Q_EMIT textEdited(text);
+        if (!alive)
+            return;
+        Q_EMIT this->textChanged(text);
+        if (!alive)
+            return;
+    }
+    const bool hasSelection = QLineEdit::hasSelectedText();
+    if (hasSelection != hadSelection
+        || (hasSelection && (QLineEdit::selectionStart() != oldSelectionStart
+                             || QLineEdit::selectionLength() != oldSelectionLength)))
+        Q_EMIT selectionChanged();
+    if (!alive)
+        return;
+    const int cursor = QLineEdit::cursorPosition();
+    if (cursor != oldCursor)
+        Q_EMIT cursorPositionChanged(oldCursor, cursor);
+    if (drawsLongText_)
+        update();
 }
 
-// ---- handing the edits to the line edit ----
+void EditField::restartBlink()
+{
+    caretShown_ = true;
+    const int period = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    if (drawsLongText_ && hasFocus() && period > 0)
+        blinkTimer_.start(period, this);
+    else
+        blinkTimer_.stop();
+}
 
-void EditField::onTextChange(bool edited)
+void EditField::adoptLineEdit()
 {
     if (applying_)
-        return;   // the line edit already holds it
-    const QString& text = editing_.text();
-    if (edited)
-        Q_EMIT textEdited(text);
-    // Qt's line edit stops laying out a long text before it gets it.
-    if (text.size() > drawnHereAbove_)
-        fitDisplayTo(text.size());
-    letGo_ = false;
-    // The text-changed handler takes the handover (and clears the flag);
-    // the guard clears it also when no such signal came or setText threw.
-    const QScopedValueRollback<bool> handing(handingOver_, true);
-    if (QLineEdit::text() != text)
-        QLineEdit::setText(text);
-    else
-        Q_EMIT QLineEdit::textChanged(text);   // as Qt's line edit tells of every edit, even one that ends as it began
-}
-
-void EditField::onCaretChange()
-{
-    if (!applying_)
-        applyCaret();
-}
-
-void EditField::onInputRejected(bool grew)
-{
-    // A key typed at the limit is simply not taken; a paste or a drop that
-    // would pass it is told, once the edit has ended.
-    if (typingOneKey_ || !grew)
         return;
-    const QString message =
-        QStringLiteral("The text was not added: this field holds at most %1 characters.").arg(lengthLimit_);
-    QMetaObject::invokeMethod(this, [message] { showMessage(message); }, Qt::QueuedConnection);
+    const QString lineText = QLineEdit::text();
+    const bool same = lineText.size() == text_.text().size()
+                      && (lineText.constData() == text_.text().constData() || lineText == text_.text());
+    if (!same) {
+        // The whole text was set around the field: as the program's setText.
+        text_.setText(lineText);
+        fitDisplayTo(lineText.size());
+    }
+    FieldText::Caret caret;
+    caret.pos = QLineEdit::cursorPosition();
+    caret.anchor = caret.pos;
+    if (QLineEdit::hasSelectedText() && QLineEdit::selectionStart() >= 0) {
+        const qsizetype start = QLineEdit::selectionStart();
+        const qsizetype end = start + QLineEdit::selectionLength();
+        caret.anchor = caret.pos == start ? end : start;
+    }
+    text_.setCaret(caret, true);
+    if (drawsLongText_)
+        update();
 }
 
-// A long text is changed in place: for the length of an edit the line edit
-// lets go of it (quietly: nobody is told of the empty text), so that the
-// editing holds the only reference and neither copies it whole at every key
-// nor writes a fresh copy's worth of memory. The edited text is handed back
-// at the edit's end, told as every edit is; a text the edit left alone goes
-// back quietly.
-void EditField::onEditStart()
+void EditField::letGoOfLongText()
 {
-    if (!drawsLongText_ || letGo_ || QLineEdit::text().isEmpty())
+    if (!drawsLongText_ || QLineEdit::text().isEmpty())
         return;
     QScopedValueRollback<bool> own(applying_, true);
     const QSignalBlocker quiet(this);
     QLineEdit::setText(QString());
-    letGo_ = true;
-}
-
-void EditField::onEditEnd()
-{
-    if (!letGo_)
-        return;
-    letGo_ = false;
-    if (!QLineEdit::text().isEmpty() || editing_.text().isEmpty())
-        return;
-    {
-        QScopedValueRollback<bool> own(applying_, true);
-        const QSignalBlocker quiet(this);
-        QLineEdit::setText(editing_.text());
-    }
-    applyCaret();
-}
-
-void EditField::applyCaret()
-{
-    if (QLineEdit::text().size() != editing_.text().size())
-        return;   // the text follows, and the caret with it
-    const bool selected = editing_.hasSelectedText();
-    if (QLineEdit::cursorPosition() == editing_.cursor() && QLineEdit::hasSelectedText() == selected
-        && (!selected
-            || (QLineEdit::selectionStart() == editing_.selectionStart()
-                && QLineEdit::selectionEnd() == editing_.selectionEnd())))
-        return;
-    QScopedValueRollback<bool> own(applying_, true);
-    if (!selected)
-        QLineEdit::setCursorPosition(editing_.cursor());
-    else if (editing_.cursor() == editing_.selectionStart())
-        QLineEdit::setSelection(editing_.selectionEnd(), editing_.selectionStart() - editing_.selectionEnd());
-    else
-        QLineEdit::setSelection(editing_.selectionStart(), editing_.selectionEnd() - editing_.selectionStart());
-}
-
-void EditField::adoptWidgetCaret()
-{
-    if (QLineEdit::text().size() != editing_.text().size())
-        return;
-    editing_.adoptCaret(QLineEdit::cursorPosition(), QLineEdit::selectionStart(), QLineEdit::selectionEnd());
 }
 
 void EditField::fitDisplayTo(qsizetype length)
 {
-    const bool drawnHere = length > drawnHereAbove_;
-    if (drawnHere == drawsLongText_)
+    const bool drawHere = length > drawnHereAbove_;
+    if (drawHere == drawsLongText_)
         return;
-    // (The display is kept when the text gets shorter: this may run inside
-    // one of its own paints.)
-    if (drawnHere && !longText_)
-        longText_ = std::make_unique<LongTextDisplay>(*this);
-    drawsLongText_ = drawnHere;
-    // The echo mode brings input method hints for passwords along; the
-    // field's own stay.
-    const Qt::InputMethodHints hints = inputMethodHints();
-    {
-        QScopedValueRollback<bool> own(applying_, true);
-        setEchoMode(drawnHere ? QLineEdit::NoEcho : QLineEdit::Normal);
+    QScopedValueRollback<bool> own(applying_, true);
+    const QSignalBlocker quiet(this);
+    drawsLongText_ = drawHere;
+    if (drawHere) {
+        // Before the line edit gets the long text, so that it never lays it out.
+        QLineEdit::setText(QString());
+        setEchoMode(QLineEdit::NoEcho);
+    } else {
+        setEchoMode(QLineEdit::Normal);
     }
-    setInputMethodHints(hints);
+    // The line edit turns input methods off for a text it does not show;
+    // the field still takes them.
+    setAttribute(Qt::WA_InputMethodEnabled, true);
+    longText_->reset();
+    restartBlink();
     update();
 }
 
 void EditField::setDrawnHereAbove(int length)
 {
+    // Only the drawing changes hands: nobody is told of a change.
     drawnHereAbove_ = length;
-    fitDisplayTo(text().size());
+    fitDisplayTo(text_.text().size());
+    QScopedValueRollback<bool> own(applying_, true);
+    const QSignalBlocker quiet(this);
+    QLineEdit::setText(text_.text());
+    const FieldText::Caret caret = text_.caret();
+    if (caret.hasSelection())
+        QLineEdit::setSelection(int(caret.anchor), int(caret.pos - caret.anchor));
+    else
+        QLineEdit::setCursorPosition(int(caret.pos));
+    update();
 }
-
-// ---- the field's own text functions ----
 
 void EditField::setLengthLimit(int limit)
 {
-    lengthLimit_ = limit;
-    editing_.setLengthLimit(limit);
+    lengthLimit_ = std::max(0, limit);
 }
 
 int EditField::selStart() const
 {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
+    return int(text_.caret().hasSelection() ? text_.caret().selectionStart() : text_.caret().pos);
 }
 
 int EditField::selLength() const
 {
-    return hasSelectedText() ? selectionLength() : 0;
+    const FieldText::Caret c = text_.caret();
+    return int(c.selectionEnd() - c.selectionStart());
 }
+
+bool EditField::allows(qsizetype removed, qsizetype inserted) const
+{
+    if (lengthLimit_ <= 0 || inserted == 0)
+        return true;
+    return text_.text().size() - removed + inserted <= lengthLimit_;
+}
+
+void EditField::tellRefused()
+{
+    // Told once the edit has ended, so that the message box does not open
+    // inside a key or drop being handled.
+    const QString message =
+        QStringLiteral("The text was not added: this field holds at most %1 characters.").arg(lengthLimit_);
+    QMetaObject::invokeMethod(this, [message] { showMessage(message); }, Qt::QueuedConnection);
+}
+
+// ---- edits ----
+
+bool EditField::typeText(const QString& typed, bool asPaste)
+{
+    const FieldText::Caret caret = text_.caret();
+    const qsizetype selected = caret.selectionEnd() - caret.selectionStart();
+    if (!allows(selected, typed.size())) {
+        if (asPaste)
+            tellRefused();
+        return false;
+    }
+    if (asPaste)
+        text_.markMove();
+    letGoOfLongText();
+    const bool changed = selected > 0 || !typed.isEmpty();
+    if (selected > 0)
+        text_.replace(caret.selectionStart(), caret.selectionEnd(), QString(), FieldText::Kind::RemovingSelection);
+    if (!typed.isEmpty()) {
+        const qsizetype at = text_.caret().pos;
+        text_.replace(at, at, typed, FieldText::Kind::Typing);
+    }
+    if (asPaste)
+        text_.markMove();
+    publish(changed, By::User);
+    return changed;
+}
+
+void EditField::removeSelection()
+{
+    const FieldText::Caret caret = text_.caret();
+    if (!caret.hasSelection())
+        return;
+    letGoOfLongText();
+    text_.replace(caret.selectionStart(), caret.selectionEnd(), QString(), FieldText::Kind::RemovingSelection);
+    publish(true, By::User);
+}
+
+void EditField::eraseBackward()
+{
+    if (text_.caret().hasSelection()) {
+        removeSelection();
+        return;
+    }
+    const qsizetype pos = text_.caret().pos;
+    if (pos == 0) {
+        publish(false, By::User);
+        return;
+    }
+    // Backspace takes one character, as stored: a letter's last combining
+    // mark, or a whole surrogate pair.
+    qsizetype from = pos - 1;
+    if (from > 0 && text_.text().at(from).isLowSurrogate() && text_.text().at(from - 1).isHighSurrogate())
+        --from;
+    letGoOfLongText();
+    text_.replace(from, pos, QString(), FieldText::Kind::Backspacing);
+    publish(true, By::User);
+}
+
+void EditField::eraseForward()
+{
+    if (text_.caret().hasSelection()) {
+        removeSelection();
+        return;
+    }
+    const qsizetype pos = text_.caret().pos;
+    if (pos >= text_.text().size()) {
+        publish(false, By::User);
+        return;
+    }
+    // Delete takes the whole character that follows, marks and all.
+    const qsizetype to = textboundaries::nextCharacter(text_.text(), pos);
+    letGoOfLongText();
+    text_.replace(pos, std::max(to, pos + 1), QString(), FieldText::Kind::Deleting);
+    publish(true, By::User);
+}
+
+void EditField::eraseWord(bool forward)
+{
+    // The caret moves a word, the selection with it, and what is selected
+    // then goes. Forward, a move that ends on the selection's other end
+    // leaves nothing selected, and Delete then takes the next character
+    // (as in Qt's line edit); backward nothing goes then.
+    const FieldText::Caret caret = text_.caret();
+    const qsizetype to = forward ? textboundaries::nextWord(text_.text(), caret.pos)
+                                 : textboundaries::previousWord(text_.text(), caret.pos);
+    text_.setCaret({to, caret.hasSelection() ? caret.anchor : caret.pos}, true);
+    if (forward)
+        eraseForward();
+    else if (text_.caret().hasSelection())
+        removeSelection();
+    else
+        publish(false, By::User);
+}
+
+void EditField::eraseToEnd()
+{
+    const FieldText::Caret caret = text_.caret();
+    text_.setCaret({text_.text().size(), caret.hasSelection() ? caret.anchor : caret.pos}, true);
+    if (text_.caret().hasSelection())
+        removeSelection();
+    else
+        publish(false, By::User);
+}
+
+void EditField::moveTo(qsizetype pos, bool mark)
+{
+    const FieldText::Caret caret = text_.caret();
+    text_.setCaret({pos, mark ? caret.anchor : pos}, true);
+    publish(false, By::User);
+}
+
+void EditField::moveVisually(bool right, bool mark, bool byWord)
+{
+    const QString& text = text_.text();
+    const bool forward = right != textboundaries::readsRightToLeft(text);
+    const FieldText::Caret caret = text_.caret();
+    if (!mark && !byWord && caret.hasSelection() && arrowsLeaveSelectionAtItsEdge()) {
+        moveTo(forward ? caret.selectionEnd() : caret.selectionStart(), false);
+        return;
+    }
+    qsizetype to;
+    if (byWord)
+        to = forward ? textboundaries::nextWord(text, caret.pos) : textboundaries::previousWord(text, caret.pos);
+    else
+        to = forward ? textboundaries::nextCharacter(text, caret.pos) : textboundaries::previousCharacter(text, caret.pos);
+    moveTo(to, mark);
+}
+
+// ---- the program's calls ----
 
 void EditField::setText(const QString& text)
 {
-    editing_.setText(text);
+    const bool changed = text.size() != text_.text().size() || text != text_.text();
+    letGoOfLongText();
+    text_.setText(text);
+    publish(changed || QLineEdit::text().size() != text.size(), By::Program);
 }
 
 void EditField::setCursorPosition(int pos)
 {
-    if (pos <= editing_.text().size())
-        editing_.moveCursor(std::max(0, pos));
+    text_.setCaret({pos, pos}, true);
+    publish(false, By::Program);
 }
 
 void EditField::setSelection(int start, int length)
 {
-    editing_.setSelection(start, length);
+    const qsizetype size = text_.text().size();
+    const qsizetype anchor = std::clamp<qsizetype>(start, 0, size);
+    const qsizetype pos = std::clamp<qsizetype>(qsizetype(start) + length, 0, size);
+    text_.setCaret({pos, anchor}, false);
+    publish(false, By::Program);
 }
 
 void EditField::selectAll()
 {
-    editing_.selectAll();
+    text_.setCaret({text_.text().size(), 0}, true);
+    publish(false, By::Program);
 }
 
 void EditField::deselect()
 {
-    editing_.deselect();
+    const qsizetype pos = text_.caret().pos;
+    text_.setCaret({pos, pos}, false);
+    publish(false, By::Program);
 }
 
 void EditField::home(bool mark)
 {
-    editing_.home(mark);
+    moveTo(0, mark);
 }
 
 void EditField::end(bool mark)
 {
-    editing_.end(mark);
+    moveTo(text_.text().size(), mark);
 }
 
 void EditField::cursorForward(bool mark, int steps)
 {
-    editing_.cursorForward(mark, steps);
+    qsizetype pos = text_.caret().pos;
+    for (int k = 0; k < steps; ++k)
+        pos = textboundaries::nextCharacter(text_.text(), pos);
+    for (int k = 0; k > steps; --k)
+        pos = textboundaries::previousCharacter(text_.text(), pos);
+    moveTo(pos, mark);
 }
 
 void EditField::cursorBackward(bool mark, int steps)
 {
-    editing_.cursorForward(mark, -steps);
+    cursorForward(mark, -steps);
 }
 
 void EditField::cursorWordForward(bool mark)
 {
-    editing_.cursorWordForward(mark);
+    moveTo(textboundaries::nextWord(text_.text(), text_.caret().pos), mark);
 }
 
 void EditField::cursorWordBackward(bool mark)
 {
-    editing_.cursorWordBackward(mark);
+    moveTo(textboundaries::previousWord(text_.text(), text_.caret().pos), mark);
 }
 
 void EditField::insert(const QString& text)
 {
-    if (!isReadOnly())
-        editing_.insert(text);
+    // The program's insertion is typing, kept whole whatever the limit.
+    const FieldText::Caret caret = text_.caret();
+    letGoOfLongText();
+    if (caret.hasSelection())
+        text_.replace(caret.selectionStart(), caret.selectionEnd(), QString(), FieldText::Kind::RemovingSelection);
+    if (!text.isEmpty()) {
+        const qsizetype at = text_.caret().pos;
+        text_.replace(at, at, text, FieldText::Kind::Typing);
+    }
+    publish(caret.hasSelection() || !text.isEmpty(), By::Program);
 }
 
 void EditField::backspace()
 {
-    if (!isReadOnly())
-        editing_.backspace();
+    eraseBackward();
 }
 
 void EditField::del()
 {
-    if (!isReadOnly())
-        editing_.del();
+    eraseForward();
 }
 
 void EditField::clear()
 {
-    editing_.clear();
+    if (text_.text().isEmpty())
+        return;
+    letGoOfLongText();
+    text_.replace(0, text_.text().size(), QString(), FieldText::Kind::RemovingSelection);
+    text_.markMove();
+    publish(true, By::Program);
 }
 
 void EditField::undo()
 {
-    if (!isReadOnly())
-        editing_.undo();
+    if (!text_.canUndo() || isReadOnly())
+        return;
+    letGoOfLongText();
+    text_.undo();
+    publish(true, By::User);
 }
 
 void EditField::redo()
 {
-    if (!isReadOnly())
-        editing_.redo();
+    if (!text_.canRedo() || isReadOnly())
+        return;
+    letGoOfLongText();
+    text_.redo();
+    publish(true, By::User);
 }
 
 bool EditField::isUndoAvailable() const
 {
-    return !isReadOnly() && editing_.isUndoAvailable();
+    return text_.canUndo();
 }
 
 bool EditField::isRedoAvailable() const
 {
-    return !isReadOnly() && editing_.isRedoAvailable();
+    return text_.canRedo();
 }
 
 void EditField::copyTo(QClipboard::Mode mode) const
 {
-    // Nothing selected leaves the clipboard as it is.
-    if (editing_.hasSelectedText())
-        QGuiApplication::clipboard()->setText(editing_.selectedText(), mode);
+    const FieldText::Caret caret = text_.caret();
+    if (!caret.hasSelection())
+        return;
+    if (QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard && (mode == QClipboard::Clipboard || clipboard->supportsSelection()))
+        clipboard->setText(text_.text().mid(caret.selectionStart(), caret.selectionEnd() - caret.selectionStart()), mode);
 }
 
 void EditField::copy() const
@@ -350,16 +564,23 @@ void EditField::copy() const
 
 void EditField::cut()
 {
-    if (isReadOnly() || !editing_.hasSelectedText())
+    if (!text_.caret().hasSelection() || isReadOnly())
         return;
     copy();
-    editing_.del();
+    removeSelection();
 }
 
 void EditField::pasteFrom(QClipboard::Mode mode)
 {
-    if (!isReadOnly())
-        editing_.paste(QGuiApplication::clipboard()->text(mode));
+    if (isReadOnly())
+        return;
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    const QString pasted = clipboard->text(mode);
+    if (pasted.isEmpty() && !text_.caret().hasSelection())
+        return;
+    typeText(pasted, true);
 }
 
 void EditField::paste()
@@ -367,18 +588,20 @@ void EditField::paste()
     pasteFrom(QClipboard::Clipboard);
 }
 
-// ---- events ----
+void EditField::dropAt(qsizetype pos, const QString& dropped)
+{
+    text_.setCaret({pos, pos}, true);
+    typeText(dropped, true);
+}
+
+// ---- focus ----
 
 void EditField::focusInEvent(QFocusEvent* event)
 {
-    const bool hadSelection = editing_.hasSelectedText();
+    // The line edit selects all on a tab into it; the field takes that
+    // selection as a move, through adoptLineEdit.
     QLineEdit::focusInEvent(event);
-    // Qt's line edit selects all on a tab into it, which starts a new undo
-    // step even where the caret stays.
-    const Qt::FocusReason reason = event->reason();
-    if (!hadSelection && !text().isEmpty()
-        && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason))
-        editing_.separate();
+    restartBlink();
     if (!focused_) {
         focused_ = true;
         Q_EMIT gotFocus();
@@ -388,6 +611,9 @@ void EditField::focusInEvent(QFocusEvent* event)
 void EditField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    restartBlink();
+    if (drawsLongText_)
+        update();
     if (isTemporaryFocusLoss(event->reason()))
         return;
     if (focused_) {
@@ -395,6 +621,8 @@ void EditField::focusOutEvent(QFocusEvent* event)
         Q_EMIT lostFocus();
     }
 }
+
+// ---- drawing and where the mouse points ----
 
 void EditField::paintEvent(QPaintEvent* event)
 {
@@ -404,295 +632,282 @@ void EditField::paintEvent(QPaintEvent* event)
         QLineEdit::paintEvent(event);
 }
 
-int EditField::positionAt(const QPoint& point) const
+qsizetype EditField::positionAt(const QPoint& point) const
 {
-    // (QLineEdit::cursorPositionAt only reads, though it is not const.)
-    return drawsLongText_ ? longText_->positionAt(point) : const_cast<EditField*>(this)->cursorPositionAt(point);
+    if (drawsLongText_)
+        return longText_->positionAt(point);
+    return const_cast<EditField*>(this)->cursorPositionAt(point);
 }
 
-// The keys of Qt's line edit, made by the field's editing.
+QVariant EditField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (!drawsLongText_)
+        return QLineEdit::inputMethodQuery(query);
+    switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled() && !isReadOnly();
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+        return longText_->caretRect();
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor:
+        // The surroundings of a text of megabytes are not handed out whole.
+        return {};
+    default:
+        return QLineEdit::inputMethodQuery(query);
+    }
+}
+
+// ---- keys ----
+
 void EditField::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    if (key == Qt::Key_Enter || key == Qt::Key_Return) {
-        QLineEdit::keyPressEvent(event);   // tells returnPressed() and editingFinished(); no edit
-        return;
-    }
-    // One key typed, which the length limit simply does not take, or a
-    // paste (Ctrl+V may come with the text "v"), which it refuses whole.
-    QScopedValueRollback<bool> typing(typingOneKey_, typesText(event) && !event->matches(QKeySequence::Paste));
-    const bool editable = !isReadOnly();
-    const bool ltr = editing_.layoutDirection() == Qt::LeftToRight;
-    LineEditing& e = editing_;
-    bool unknown = false;
-    if (event->matches(QKeySequence::Undo)) {
-        if (editable)
-            e.undo();
-    } else if (event->matches(QKeySequence::Redo)) {
-        if (editable)
-            e.redo();
-    } else if (event->matches(QKeySequence::SelectAll)) {
-        e.selectAll();
-    } else if (event->matches(QKeySequence::Copy)) {
-        copy();
-    } else if (event->matches(QKeySequence::Paste)) {
-        if (editable) {
-            const bool selection = !windowsKeys() && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)
-                                   && key == Qt::Key_Insert;
-            pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
+    const auto binding = std::find_if(std::begin(kKeyBindings), std::end(kKeyBindings),
+                                      [event](const KeyBinding& b) { return event->matches(b.key); });
+    const bool edits = editable();
+    if (binding != std::end(kKeyBindings)) {
+        switch (binding->action) {
+        case KeyAction::Undo: undo(); break;
+        case KeyAction::Redo: redo(); break;
+        case KeyAction::SelectAll:
+            text_.setCaret({text_.text().size(), 0}, true);
+            publish(false, By::User);
+            break;
+        case KeyAction::Copy: copy(); break;
+        case KeyAction::Cut: if (edits) cut(); break;
+        case KeyAction::Paste: if (edits) paste(); break;
+        case KeyAction::Left: moveVisually(false, false, false); break;
+        case KeyAction::Right: moveVisually(true, false, false); break;
+        case KeyAction::SelectLeft: moveVisually(false, true, false); break;
+        case KeyAction::SelectRight: moveVisually(true, true, false); break;
+        case KeyAction::WordLeft: moveVisually(false, false, true); break;
+        case KeyAction::WordRight: moveVisually(true, false, true); break;
+        case KeyAction::SelectWordLeft: moveVisually(false, true, true); break;
+        case KeyAction::SelectWordRight: moveVisually(true, true, true); break;
+        case KeyAction::Home: moveTo(0, false); break;
+        case KeyAction::End: moveTo(text_.text().size(), false); break;
+        case KeyAction::SelectHome: moveTo(0, true); break;
+        case KeyAction::SelectEnd: moveTo(text_.text().size(), true); break;
+        case KeyAction::Delete: if (edits) eraseForward(); break;
+        case KeyAction::EraseWordBack: if (edits) eraseWord(false); break;
+        case KeyAction::EraseWordForward: if (edits) eraseWord(true); break;
+        case KeyAction::EraseToEnd: if (edits) eraseToEnd(); break;
         }
-    } else if (event->matches(QKeySequence::Cut)) {
-        if (editable && e.hasSelectedText()) {
-            copy();
-            e.del();
-        }
-    } else if (event->matches(QKeySequence::DeleteEndOfLine)) {
-        if (editable) {
-            e.setSelection(e.cursor(), int(e.text().size()));
-            copy();
-            e.del();
-        }
-    } else if (event->matches(QKeySequence::MoveToStartOfLine) || event->matches(QKeySequence::MoveToStartOfBlock)) {
-        e.home(false);
-    } else if (event->matches(QKeySequence::MoveToEndOfLine) || event->matches(QKeySequence::MoveToEndOfBlock)) {
-        e.end(false);
-    } else if (event->matches(QKeySequence::SelectStartOfLine) || event->matches(QKeySequence::SelectStartOfBlock)) {
-        e.home(true);
-    } else if (event->matches(QKeySequence::SelectEndOfLine) || event->matches(QKeySequence::SelectEndOfBlock)) {
-        e.end(true);
-    } else if (event->matches(QKeySequence::MoveToNextChar)) {
-        if (e.hasSelectedText() && !windowsKeys())
-            e.moveCursor(e.selectionEnd(), false);
-        else
-            e.cursorForward(false, ltr ? 1 : -1);
-    } else if (event->matches(QKeySequence::SelectNextChar)) {
-        e.cursorForward(true, ltr ? 1 : -1);
-    } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        if (e.hasSelectedText() && !windowsKeys())
-            e.moveCursor(e.selectionStart(), false);
-        else
-            e.cursorForward(false, ltr ? -1 : 1);
-    } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        e.cursorForward(true, ltr ? -1 : 1);
-    } else if (event->matches(QKeySequence::MoveToNextWord)) {
-        ltr ? e.cursorWordForward(false) : e.cursorWordBackward(false);
-    } else if (event->matches(QKeySequence::MoveToPreviousWord)) {
-        ltr ? e.cursorWordBackward(false) : e.cursorWordForward(false);
-    } else if (event->matches(QKeySequence::SelectNextWord)) {
-        ltr ? e.cursorWordForward(true) : e.cursorWordBackward(true);
-    } else if (event->matches(QKeySequence::SelectPreviousWord)) {
-        ltr ? e.cursorWordBackward(true) : e.cursorWordForward(true);
-    } else if (event->matches(QKeySequence::Delete)) {
-        if (editable)
-            e.del();
-    } else if (event->matches(QKeySequence::DeleteEndOfWord)) {
-        // The selection's caret end moves by a word (as Shift+Ctrl+Right
-        // moves it), then the selection goes, or, where it came to nothing,
-        // the character after the caret (as in Qt's line edit).
-        if (editable) {
-            e.cursorWordForward(true);
-            e.del();
-        }
-    } else if (event->matches(QKeySequence::DeleteStartOfWord)) {
-        // Likewise back by a word; where nothing is then selected, nothing
-        // goes.
-        if (editable) {
-            e.cursorWordBackward(true);
-            if (e.hasSelectedText())
-                e.del();
-        }
-    } else if (event->matches(QKeySequence::DeleteCompleteLine)) {
-        if (editable) {
-            e.setSelection(0, int(e.text().size()));
-            copy();
-            e.del();
-        }
-    } else if (key == Qt::Key_Backspace) {
-        if (event->modifiers() & Qt::ControlModifier) {
-            if (editable) {
-                e.cursorWordBackward(true);
-                if (e.hasSelectedText())
-                    e.del();
-            }
-        } else if (editable) {
-            e.backspace();
-        }
-    } else {
-        unknown = true;
-    }
-
-    if (unknown && editable && typesText(event)) {
-        e.insert(event->text());
         event->accept();
         return;
     }
-    if (unknown) {
-        event->ignore();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (event->key() == Qt::Key_Backspace && mods == Qt::NoModifier) {
+        if (edits)
+            eraseBackward();
+        event->accept();
         return;
     }
-    if (QGuiApplication::clipboard()->supportsSelection())
-        copyTo(QClipboard::Selection);
-    event->accept();
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The line edit's own: returnPressed and editingFinished, and the
+        // key goes on to the window (a dialog's default button).
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString typed = typedText(event);
+    if (!typed.isEmpty() && edits) {
+        typeText(typed, false);
+        event->accept();
+        return;
+    }
+    event->ignore();
 }
 
 void EditField::inputMethodEvent(QInputMethodEvent* event)
 {
-    if (isReadOnly()) {
+    if (!editable()) {
         event->ignore();
         return;
     }
-    // What the input method commits is typed by the field's editing; what
-    // it is still composing Qt's line edit shows.
-    const bool gettingInput = !event->commitString().isEmpty() || event->preeditString() != preedit_
-                              || event->replacementLength() > 0;
-    if (gettingInput)
-        editing_.inputMethodCommit(event->commitString(), event->replacementStart(), event->replacementLength());
-    preedit_ = event->preeditString();
-    QInputMethodEvent composing(event->preeditString(), event->attributes());
-    QLineEdit::inputMethodEvent(&composing);
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() || event->replacementLength() > 0) {
+        if (event->replacementLength() > 0 && !text_.caret().hasSelection()) {
+            const qsizetype from = std::clamp<qsizetype>(text_.caret().pos + event->replacementStart(), 0,
+                                                         text_.text().size());
+            const qsizetype to = std::min(from + event->replacementLength(), text_.text().size());
+            text_.setCaret({to, from}, false);
+        }
+        typeText(commit, false);
+    } else if (!event->preeditString().isEmpty() && text_.caret().hasSelection()) {
+        // Composing starts by taking the place of the selection.
+        removeSelection();
+    }
+    // The text being composed is shown by the line edit, which holds the
+    // same text and caret; it changes no text.
+    QInputMethodEvent shownOnly(event->preeditString(), event->attributes());
+    {
+        QScopedValueRollback<bool> own(applying_, true);
+        QLineEdit::inputMethodEvent(&shownOnly);
+    }
     event->accept();
 }
 
+// ---- the mouse ----
+
 void EditField::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint pos = event->position().toPoint();
-    mousePressPos_ = pos;
-    if (event->button() == Qt::RightButton)
-        return;   // the context menu follows
-    if (tripleClickTimer_.isActive() && (pos - tripleClick_).manhattanLength() < QApplication::startDragDistance()) {
-        editing_.selectAll();
+    const QPoint at = event->position().toPoint();
+    if (event->button() == Qt::MiddleButton && editable() && QGuiApplication::clipboard()->supportsSelection()) {
+        text_.setCaret({positionAt(at), positionAt(at)}, true);
+        pasteFrom(QClipboard::Selection);
+        event->accept();
         return;
     }
-    editing_.moveCursor(positionAt(pos), event->modifiers() & Qt::ShiftModifier);
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    selecting_ = true;
+    // A press soon after a double-click, near it, is a triple click: all.
+    // So is every such press until the double-click's time is up.
+    if (tripleClickTimer_.isActive()
+        && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
+        text_.setCaret({text_.text().size(), 0}, true);
+        publish(false, By::User);
+        event->accept();
+        return;
+    }
+    moveTo(positionAt(at), event->modifiers() & Qt::ShiftModifier);
+    event->accept();
 }
 
 void EditField::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!(event->buttons() & Qt::LeftButton))
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
         return;
-    const QPoint pos = event->position().toPoint();
-    // Dragged well below the line: selected to its end; above: to its start.
-    const int threshold = QGuiApplication::styleHints()->mouseQuickSelectionThreshold();
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    if (threshold > 0 && pos.y() > mousePressPos_.y() + threshold)
-        rtl ? editing_.home(true) : editing_.end(true);
-    else if (threshold > 0 && pos.y() + threshold < mousePressPos_.y())
-        rtl ? editing_.end(true) : editing_.home(true);
-    else
-        editing_.moveCursor(positionAt(pos), true);
+    }
+    moveTo(positionAt(event->position().toPoint()), true);
+    event->accept();
 }
 
 void EditField::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!QGuiApplication::clipboard()->supportsSelection())
-        return;
     if (event->button() == Qt::LeftButton) {
+        selecting_ = false;
         copyTo(QClipboard::Selection);
-    } else if (event->button() == Qt::MiddleButton && !isReadOnly()) {
-        editing_.deselect();
-        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
     }
+    event->ignore();
 }
 
 void EditField::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
         return;
-    const QPoint pos = event->position().toPoint();
-    editing_.selectWordAtPos(positionAt(pos));
+    }
+    const QPoint at = event->position().toPoint();
+    const auto [start, end] = textboundaries::wordAt(text_.text(), positionAt(at));
+    text_.setCaret({end, start}, true);
+    publish(false, By::User);
+    tripleClickAt_ = at;
     tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
-    tripleClick_ = pos;
+    event->accept();
 }
 
 void EditField::timerEvent(QTimerEvent* event)
 {
-    if (event->timerId() == tripleClickTimer_.timerId())
+    if (event->timerId() == tripleClickTimer_.timerId()) {
         tripleClickTimer_.stop();
-    else
-        QLineEdit::timerEvent(event);
+        return;
+    }
+    if (event->timerId() == blinkTimer_.timerId()) {
+        caretShown_ = !caretShown_;
+        update();
+        return;
+    }
+    QLineEdit::timerEvent(event);
 }
+
+// ---- the context menu ----
 
 void EditField::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Qt's line edit's own menu, with the field's commands.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("qt_edit_menu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool editable = !isReadOnly();
-    const bool selection = editing_.hasSelectedText();
-    const bool shortcuts = QGuiApplication::styleHints()->showShortcutsInContextMenus();
-    const auto add = [&](const char* caption, QKeySequence::StandardKey key, const char* icon, bool enabled,
-                         auto command) {
-        QString text = QLineEdit::tr(caption);
-        if (shortcuts && key != QKeySequence::UnknownKey)
-            text += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-        QAction* action = menu->addAction(text);
-        action->setEnabled(enabled);
-        const QIcon themed = QIcon::fromTheme(QLatin1String(icon));
-        if (!themed.isNull())
-            action->setIcon(themed);
-        connect(action, &QAction::triggered, this, command);
+    // Qt's own menu, for its captions, shortcuts and icons; each item does
+    // the field's edit instead of the line edit's.
+    QMenu* menu = createStandardContextMenu();
+    const FieldText::Caret caret = text_.caret();
+    const bool edits = editable();
+    const bool selection = caret.hasSelection();
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool clipboardHasText = clipboard && clipboard->mimeData() && clipboard->mimeData()->hasText();
+    struct Item {
+        const char* caption;
+        void (EditField::*run)();
+        bool enabled;
     };
-    if (editable) {
-        add("&Undo", QKeySequence::Undo, "edit-undo", editing_.isUndoAvailable(), [this] { undo(); });
-        add("&Redo", QKeySequence::Redo, "edit-redo", editing_.isRedoAvailable(), [this] { redo(); });
-        menu->addSeparator();
-        add("Cu&t", QKeySequence::Cut, "edit-cut", selection, [this] { cut(); });
+    const Item items[] = {
+        {"&Undo", &EditField::undo, edits && text_.canUndo()},
+        {"&Redo", &EditField::redo, edits && text_.canRedo()},
+        {"Cu&t", &EditField::cut, edits && selection},
+        {"&Copy", nullptr, selection},
+        {"&Paste", &EditField::paste, edits && clipboardHasText},
+        {"Delete", &EditField::removeSelection, edits && selection},
+        {"Select All", &EditField::selectAll,
+         !text_.text().isEmpty() && caret.selectionEnd() - caret.selectionStart() != text_.text().size()},
+    };
+    for (QAction* action : menu->actions()) {
+        const QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+        for (const Item& item : items) {
+            if (caption != QLineEdit::tr(item.caption))
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            action->setEnabled(item.enabled);
+            if (item.run)
+                connect(action, &QAction::triggered, this, item.run);
+            else
+                connect(action, &QAction::triggered, this, [this] { copy(); });
+        }
     }
-    add("&Copy", QKeySequence::Copy, "edit-copy", selection, [this] { copy(); });
-    if (editable) {
-        add("&Paste", QKeySequence::Paste, "edit-paste", !QGuiApplication::clipboard()->text().isEmpty(),
-            [this] { paste(); });
-        add("Delete", QKeySequence::UnknownKey, "edit-delete", selection, [this] {
-            if (!isReadOnly())
-                editing_.deleteSelected();
-        });
-    }
-    menu->addSeparator();
-    add("Select All", QKeySequence::SelectAll, "edit-select-all", !editing_.text().isEmpty() && !editing_.allSelected(),
-        [this] { selectAll(); });
+    menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+    event->accept();
 }
+
+// ---- drops ----
 
 void EditField::dragEnterEvent(QDragEnterEvent* event)
 {
-    dragMoveEvent(event);
+    if (editable() && event->mimeData()->hasText()) {
+        event->acceptProposedAction();
+        dragMoveEvent(event);
+        return;
+    }
+    event->ignore();
 }
 
 void EditField::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (isReadOnly() || !event->mimeData()->hasFormat(QStringLiteral("text/plain")))
+    if (!editable() || !event->mimeData()->hasText()) {
+        event->ignore();
         return;
+    }
+    // The caret shows where the text would go.
+    const qsizetype at = positionAt(event->position().toPoint());
+    text_.setCaret({at, at}, true);
+    publish(false, By::User);
     event->acceptProposedAction();
-    editing_.moveCursor(positionAt(event->position().toPoint()), false);
-    update();
 }
 
 void EditField::dropEvent(QDropEvent* event)
 {
-    const QString text = event->mimeData()->text();
-    if (text.isNull() || isReadOnly()) {
+    if (!editable() || !event->mimeData()->hasText()) {
         event->ignore();
-        update();
         return;
     }
-    if (event->source() == this && event->dropAction() == Qt::CopyAction)
-        editing_.deselect();
-    const int at = positionAt(event->position().toPoint());
-    const int oldStart = editing_.selectionStart();
-    const int oldEnd = editing_.selectionEnd();
-    editing_.moveCursor(at, false);
+    dropAt(positionAt(event->position().toPoint()), event->mimeData()->text());
     event->acceptProposedAction();
-    editing_.insert(text);
-    if (event->source() == this) {
-        const int n = int(text.size());
-        if (event->dropAction() == Qt::MoveAction && at > oldStart && at <= oldEnd)
-            editing_.setSelection(oldStart, n);
-        else if (event->dropAction() == Qt::MoveAction && at > oldEnd)
-            editing_.setSelection(at - n, n);
-        else
-            editing_.setSelection(at, n);
-    }
 }
 
 } // namespace platform

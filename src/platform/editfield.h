@@ -3,18 +3,17 @@
 // focus and takes text of any length (Qt's own default cuts at 32,767),
 // edited and shown at a cost that follows the bytes changed.
 //
-// Every edit, by key, mouse, menu, drop or input method, is made by the
-// field's LineEditing, exactly as Qt's line edit makes it (the same text,
-// caret, selection, clipboard and undo steps), and handed to the line edit
-// as its new text in one step. The line edit keeps the text, caret and
-// selection that everyone reads, and draws a text of up to
-// kLaidOutWholeUpTo characters; a longer one it keeps but neither lays out
-// nor draws (its echo mode is NoEcho), and the field draws the part around
-// the caret itself (LongTextDisplay). So a field behaves the same at any
+// The field makes every edit itself, by key, mouse, menu, drop or input
+// method, on its FieldText (text, caret, selection and undo history), and
+// then hands the result to the line edit in one step: the line edit keeps
+// the text, caret and selection that everyone reads, and draws a text of up
+// to kLaidOutWholeUpTo characters. A longer text it keeps but neither lays
+// out nor draws (its echo mode is NoEcho); the field draws the part around
+// the caret itself (LongTextDisplay). So a field edits the same at any
 // length, and the undo history runs on unbroken when an edit takes the text
 // past that length or back.
 
-#include "platform/lineediting.h"
+#include "platform/fieldtext.h"
 
 #include <QBasicTimer>
 #include <QClipboard>
@@ -26,7 +25,7 @@ namespace platform {
 
 class LongTextDisplay;
 
-class EditField final : public QLineEdit, private LineEditing::Listener {
+class EditField final : public QLineEdit {
     Q_OBJECT
 public:
     explicit EditField(QWidget* parent = nullptr);
@@ -78,6 +77,10 @@ public:
     bool isUndoAvailable() const;
     bool isRedoAvailable() const;
 
+    // What an input method asks of the field; for a text the field draws
+    // itself, answered from that drawing.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 Q_SIGNALS:
     void gotFocus();
     void lostFocus();
@@ -100,39 +103,56 @@ protected:
 
 private:
     friend class LongTextDisplay;
-    // LineEditing::Listener: the edited text and caret handed to the line edit.
-    void onTextChange(bool edited) override;
-    void onCaretChange() override;
-    void onInputRejected(bool grew) override;
-    void onEditStart() override;
-    void onEditEnd() override;
+    // How a change is told to listeners: made by the user (textEdited too),
+    // or by the program.
+    enum class By { User, Program };
 
-    // Sets the line edit's caret and selection to the editing's.
-    void applyCaret();
-    // The line edit's caret or selection changed by another part of the
-    // program (through QLineEdit's functions): the editing follows.
-    void adoptWidgetCaret();
+    // Hands the text, caret and selection to the line edit, then tells
+    // listeners what changed, as the line edit tells of its own edits.
+    void publish(bool textChanged, By by);
+    // The user's or the program's edits, each through FieldText::replace.
+    bool typeText(const QString& text, bool asPaste);
+    void removeSelection();
+    void eraseBackward();
+    void eraseForward();
+    void eraseWord(bool forward);
+    void eraseToEnd();
+    // Moves the caret (with mark: the selection grows or shrinks).
+    void moveTo(qsizetype pos, bool mark);
+    void moveVisually(bool right, bool mark, bool byWord);
+    // The length limit allows an edit that takes `removed` characters and
+    // puts in `inserted`.
+    bool allows(qsizetype removed, qsizetype inserted) const;
+    void tellRefused();
+    // Lets go of the line edit's copy of a long text, so that the edit
+    // changes the only copy in place.
+    void letGoOfLongText();
+    // The line edit's caret, selection or text changed by someone who went
+    // around the field (QLineEdit's own functions): the field takes them.
+    void adoptLineEdit();
     // Hands the drawing of a text of this length to Qt's line edit or to
     // the field's own display.
     void fitDisplayTo(qsizetype length);
     // The text position under a point of the field, as drawn.
-    int positionAt(const QPoint& point) const;
+    qsizetype positionAt(const QPoint& point) const;
     void copyTo(QClipboard::Mode mode) const;
     void pasteFrom(QClipboard::Mode mode);
+    void dropAt(qsizetype pos, const QString& text);
+    bool editable() const { return !isReadOnly(); }
 
-    LineEditing editing_;
+    FieldText text_;
     bool focused_ = false;
     int lengthLimit_ = 0;
-    bool typingOneKey_ = false;   // while a printable key's press is handled
     bool drawsLongText_ = false;
     int drawnHereAbove_ = kLaidOutWholeUpTo;
-    bool handingOver_ = false;    // the line edit is being given the edited text
-    bool applying_ = false;       // the field itself sets the line edit's caret
-    bool letGo_ = false;          // the line edit let go of a long text for an edit
-    QPoint mousePressPos_;
+    bool applying_ = false;       // the field itself is setting the line edit
+    bool selecting_ = false;      // the left button went down in the field
     QBasicTimer tripleClickTimer_;
-    QPoint tripleClick_;
-    QString preedit_;             // the input method's text being composed
+    // The caret's blink while the field draws a long text itself.
+    void restartBlink();
+    QBasicTimer blinkTimer_;
+    bool caretShown_ = true;
+    QPoint tripleClickAt_;
     std::unique_ptr<LongTextDisplay> longText_;
 };
 

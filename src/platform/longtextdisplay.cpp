@@ -1,7 +1,9 @@
 #include "platform/longtextdisplay.h"
 
 #include "platform/editfield.h"
+#include "platform/textboundaries.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -13,216 +15,241 @@ namespace platform {
 
 namespace {
 
-// Qt's line edit keeps its text this far from the contents' left and right
-// edges, and one pixel from the top or bottom when aligned there.
-constexpr int kHorizontalMargin = 2;
-constexpr int kVerticalMargin = 1;
+// The part drawn reaches this many characters on each side of the caret
+// when it is chosen, and is chosen again when the caret comes within
+// kKeepFromEdge of one of its cut ends, or when edits make it longer than
+// kLongestPart: a few thousand characters, far more than a field shows, and
+// always few enough to lay out at every paint.
+constexpr qsizetype kReach = 2048;
+constexpr qsizetype kKeepFromEdge = 512;
+constexpr qsizetype kLongestPart = 3 * kReach;
+// Between the contents of the line edit and its text: Qt's line edit keeps
+// this much room on each side, and half as much above and below.
+constexpr int kSideRoom = 2;
+constexpr int kTopRoom = 1;
 
-// Where a part of the text begins or ends near pos: after (before) a space
-// close by, so that no word is shaped cut in two, and never inside a
-// surrogate pair.
-int cutBefore(const QString& text, int pos)
+// A cut that does not split a surrogate pair.
+qsizetype cutAt(const QString& text, qsizetype pos)
 {
-    for (int k = pos; k > 0 && k > pos - 64; --k) {
-        if (text.at(k - 1).isSpace())
-            return k;
-    }
-    if (pos > 0 && pos < text.size() && text.at(pos).isLowSurrogate())
+    pos = std::clamp<qsizetype>(pos, 0, text.size());
+    if (pos > 0 && pos < text.size() && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
         --pos;
     return pos;
 }
 
-int cutAfter(const QString& text, int pos)
-{
-    const int n = int(text.size());
-    for (int k = pos; k < n && k < pos + 64; ++k) {
-        if (text.at(k).isSpace())
-            return k;
-    }
-    if (pos > 0 && pos < n && text.at(pos).isLowSurrogate())
-        ++pos;
-    return pos;
-}
-
-// Far beyond any field's width, within int on either side.
-constexpr int kFar = std::numeric_limits<int>::max() / 4;
-
 } // namespace
 
-std::unique_ptr<QTextLayout> LongTextDisplay::layoutOf(const QString& text, int first, int last) const
+struct LongTextDisplay::Part {
+    qsizetype first = -1;              // the part is text[first, last)
+    qsizetype last = -1;
+    qsizetype textLength = -1;         // the text's length when it was laid out
+    QString laidOut;                   // the part's characters as laid out
+    std::unique_ptr<QTextLayout> layout;
+    bool rightToLeft = false;
+    QRect lineRect;                    // where the line stands in the field
+    double hscroll = 0;                // pixels of the line left of lineRect's left edge
+    qsizetype leftPos = -1;            // the character at the view's left edge
+    double leftOffset = 0;             // and how far into it the edge lies
+};
+
+LongTextDisplay::LongTextDisplay(EditField& field) : field_(field) {}
+
+LongTextDisplay::~LongTextDisplay() = default;
+
+void LongTextDisplay::reset()
 {
-    QString part = text.mid(first, last - first);
-    // Shown as the line edit shows its text: control characters as spaces.
-    for (QChar& c : part) {
-        if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    }
-    auto layout = std::make_unique<QTextLayout>(part, field_.font());
-    QTextOption option;
-    option.setTextDirection(field_.editing_.layoutDirection());
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    layout->createLine();
-    layout->endLayout();
-    return layout;
+    part_.reset();
 }
 
-void LongTextDisplay::frame(View& v) const
+void LongTextDisplay::edited(const FieldText::Change& change)
 {
-    QStyleOptionFrame panel;
-    field_.initStyleOption(&panel);
-    v.contents = field_.style()
-                     ->subElementRect(QStyle::SE_LineEditContents, &panel, &field_)
-                     .marginsRemoved(field_.textMargins());
-    const QRect& r = v.contents;
-    const int height = field_.fontMetrics().height();
-    const Qt::Alignment align = QStyle::visualAlignment(field_.editing_.layoutDirection(), field_.alignment());
-    int top = r.y() + (r.height() - height + 1) / 2;
-    if (align & Qt::AlignBottom)
-        top = r.y() + r.height() - height - kVerticalMargin;
-    else if (align & Qt::AlignTop)
-        top = r.y() + kVerticalMargin;
-    v.line = QRect(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, height);
+    if (!part_ || change.from < 0)
+        return;
+    Part& p = *part_;
+    // The view's left edge stays where it stands in pixels: an edit at or
+    // after it moves only what follows.
+    const auto follow = [&change](qsizetype pos) {
+        if (pos <= change.from)
+            return pos;
+        if (pos >= change.oldEnd)
+            return pos + change.delta;
+        return change.from;
+    };
+    if (p.first >= 0) {
+        if (change.oldEnd <= p.first) {
+            // Wholly before the part: the part moves with its characters.
+            p.first += change.delta;
+            p.last += change.delta;
+        } else if (change.from <= p.last) {
+            // Within the part, or across an end of it: it takes in the
+            // change, and is chosen again when that makes it too long.
+            p.first = std::min(p.first, change.from);
+            p.last = std::max(p.last, change.oldEnd) + change.delta;
+        }
+    }
+    p.textLength += change.delta;
+    p.leftPos = p.leftPos >= 0 ? follow(p.leftPos) : -1;
+    p.layout.reset();
 }
 
-std::unique_ptr<LongTextDisplay::View> LongTextDisplay::view() const
+const LongTextDisplay::Part& LongTextDisplay::current(bool painting)
 {
-    auto v = std::make_unique<View>();
-    frame(*v);
-    const QString text = field_.text();
-    const int n = int(text.size());
-    const int caret = field_.cursorPosition();
+    const QString& text = field_.text_.text();
+    const FieldText::Caret caret = field_.text_.caret();
+    if (!part_)
+        part_ = std::make_unique<Part>();
+    Part& p = *part_;
+    const qsizetype length = text.size();
 
-    // The part drawn last, while the caret keeps well inside it; else a new
-    // one with far more characters on either side of the caret than the
-    // field shows.
-    const int around = std::max(1024, 4 * field_.width());
-    const int margin = around / 2;
-    int first = first_;
-    int last = n - tail_;
-    const bool kept = first_ >= 0 && first <= last && first <= caret && caret <= last
-                      && (first == 0 || caret - first >= margin) && (last == n || last - caret >= margin);
-    if (!kept) {
-        first = cutBefore(text, std::max(0, caret - around));
-        last = cutAfter(text, std::min(n, caret + around));
+    const bool cutBefore = p.first > 0;
+    const bool cutAfter = p.last < length;
+    const bool valid = p.first >= 0 && p.textLength == length && p.last <= length && p.last - p.first <= kLongestPart;
+    const bool caretWellInside = p.first <= caret.pos && caret.pos <= p.last
+                                 && (!cutBefore || caret.pos >= p.first + kKeepFromEdge)
+                                 && (!cutAfter || caret.pos <= p.last - kKeepFromEdge);
+    // Between paints the part stays wherever the caret went, as the view does.
+    const bool keep = valid && (caretWellInside || !painting);
+    if (!keep) {
+        p.first = cutAt(text, caret.pos - kReach);
+        p.last = cutAt(text, caret.pos + kReach);
+        p.textLength = length;
+        p.layout.reset();
     }
-    v->first = first;
-    v->last = last;
-    v->layout = layoutOf(text, first, last);
-    const QTextLine line = v->layout->lineAt(0);
+    const bool scrolls = painting || !p.layout;
+    if (!p.layout) {
+        p.laidOut = textboundaries::shown(QStringView(text).mid(p.first, p.last - p.first));
+        p.rightToLeft = textboundaries::readsRightToLeft(text);
+        p.layout = std::make_unique<QTextLayout>(p.laidOut, field_.font());
+        QTextOption option;
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setTextDirection(p.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+        p.layout->setTextOption(option);
+        p.layout->setCacheEnabled(true);
+        p.layout->beginLayout();
+        QTextLine line = p.layout->createLine();
+        line.setLineWidth(std::numeric_limits<int>::max() / 256);
+        line.setPosition(QPointF(0, 0));
+        p.layout->endLayout();
+        // The scroll goes on from where the view's left edge stood, when
+        // that is in the new part; a view that stood left of it (or the
+        // view of a new text, at its start) sends the caret to the right
+        // edge, one that stood right of it to the left edge.
+        if (p.leftPos >= p.first && p.leftPos <= p.last)
+            p.hscroll = line.cursorToX(int(p.leftPos - p.first)) + p.leftOffset;
+        else if (p.leftPos < 0 && p.first == 0)
+            p.hscroll = 0;
+        else if (p.leftPos < p.first)
+            p.hscroll = std::numeric_limits<int>::min();
+        else
+            p.hscroll = std::numeric_limits<int>::max();
+    }
 
-    // Scrolled as Qt's line edit scrolls: from where the last paint stood,
-    // only as far as keeps the caret in view. A new part carries that over
-    // through a character it shares with the last one; a caret that went
-    // far off comes into view at the edge it went out by.
-    int hscroll = hscroll_;
-    if (first_ < 0) {
-        hscroll = 0;
-    } else if (!kept) {
-        const int oldFirst = std::min(first_, n);
-        const int oldLast = std::max(oldFirst, std::min(n - tail_, n));
-        const int shared = std::max(first, oldFirst);
-        if (shared < std::min(last, oldLast)) {
-            const auto old = layoutOf(text, oldFirst, oldLast);
-            hscroll += qRound(line.cursorToX(shared - first)) - qRound(old->lineAt(0).cursorToX(shared - oldFirst));
-        } else {
-            hscroll = first >= oldLast ? -kFar : kFar;
-        }
+    // Where the line stands: the line edit's contents, less its text margins
+    // and its own room around the text, with the line as high as the font.
+    QStyleOptionFrame option;
+    field_.initStyleOption(&option);
+    const QRect contents = field_.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field_)
+                               .marginsRemoved(field_.textMargins());
+    const QRect room = contents.adjusted(kSideRoom, kTopRoom, -kSideRoom, -kTopRoom);
+    const QFontMetrics metrics(field_.font());
+    const int lineHeight = metrics.height();
+    int top = room.top();
+    const Qt::Alignment alignment = QStyle::visualAlignment(p.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+                                                            field_.alignment());
+    if (alignment & Qt::AlignVCenter)
+        top += (room.height() - lineHeight + 1) / 2;
+    else if (alignment & Qt::AlignBottom)
+        top += room.height() - lineHeight;
+    p.lineRect = QRect(room.left(), top, room.width(), lineHeight);
+
+    // The scroll, by the line edit's rule: the caret stays in view, moving
+    // the text as little as it can; a text that fits stands by the field's
+    // alignment; a scrolled text leaves no room after its end. Like the
+    // line edit, the field scrolls when it paints: a click before the next
+    // paint lands on the text as it was last shown.
+    const QTextLine line = p.layout->lineAt(0);
+    if (!scrolls)
+        return p;
+    const int width = room.width();
+    const int caretX = qRound(line.cursorToX(int(caret.pos - p.first)));
+    const int used = qRound(line.naturalTextWidth()) + 1;
+    const bool whole = p.first == 0 && p.last == length;
+    if (whole && used <= width) {
+        if (alignment & Qt::AlignRight)
+            p.hscroll = -(width - used - 1);
+        else if (alignment & Qt::AlignHCenter)
+            p.hscroll = -((width - used) / 2);
+        else
+            p.hscroll = 0;
+    } else {
+        double scroll = p.hscroll;
+        if (caretX - scroll >= width)
+            scroll = caretX - width + 1;
+        else if (caretX - scroll < 0)
+            scroll = caretX;
+        else if (p.last == length && used - scroll < width)
+            scroll = used - width + 1;
+        p.hscroll = scroll;
     }
-    const int width = v->line.width();
-    const int caretX = qRound(line.cursorToX(caret - first));
-    // Qt's line edit measures the whole line; beyond the part it is far
-    // longer than the field.
-    const int used = last == n ? qRound(line.naturalTextWidth()) + 1 : kFar * 2;
-    const Qt::Alignment align = QStyle::visualAlignment(field_.editing_.layoutDirection(), field_.alignment());
-    if (first == 0 && last == n && used <= width) {
-        switch (align & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) {
-        case Qt::AlignRight:
-            hscroll = used - width + 1;
-            break;
-        case Qt::AlignHCenter:
-            hscroll = (used - width) / 2;
-            break;
-        default:
-            hscroll = 0;
-            break;
-        }
-    } else if (caretX - hscroll >= width) {
-        hscroll = caretX - width + 1;
-    } else if (caretX - hscroll < 0 && hscroll < used) {
-        hscroll = caretX;
-    } else if (used - hscroll < width) {
-        hscroll = used - width + 1;
-    } else if (first == 0) {
-        hscroll = std::max(0, hscroll);
-    }
-    v->hscroll = hscroll;
-    return v;
+    // What stands at the view's left edge, for the next part.
+    const int atLeft = line.xToCursor(std::max(0.0, p.hscroll), QTextLine::CursorOnCharacter);
+    p.leftPos = p.first + atLeft;
+    p.leftOffset = p.hscroll - line.cursorToX(atLeft);
+    return p;
 }
 
 void LongTextDisplay::paint()
 {
-    QPainter p(&field_);
-    QStyleOptionFrame panel;
-    field_.initStyleOption(&panel);
-    field_.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, &field_);
+    const Part& p = current(true);
+    QPainter painter(&field_);
+    QStyleOptionFrame option;
+    field_.initStyleOption(&option);
+    field_.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field_);
 
-    const std::unique_ptr<View> v = view();
-    first_ = v->first;
-    tail_ = int(field_.text().size()) - v->last;
-    hscroll_ = v->hscroll;
-    p.setClipRect(v->contents);
-    const QTextLine line = v->layout->lineAt(0);
-    const QPoint topLeft =
-        v->line.topLeft() - QPoint(v->hscroll, qRound(line.ascent()) - field_.fontMetrics().ascent());
-    const QPalette palette = field_.palette();
-    p.setPen(palette.text().color());
+    const QRect contents = field_.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field_)
+                               .marginsRemoved(field_.textMargins());
+    painter.setClipRect(contents);
+    const QPalette& palette = field_.palette();
+    painter.setPen(palette.color(QPalette::Text));
+    const QPointF topLeft(p.lineRect.left() - p.hscroll, p.lineRect.top());
 
     QList<QTextLayout::FormatRange> selections;
-    if (field_.hasSelectedText()) {
-        const int from = std::max(field_.selectionStart(), v->first);
-        const int to = std::min(field_.selectionEnd(), v->last);
-        if (from < to) {
+    const FieldText::Caret caret = field_.text_.caret();
+    if (caret.hasSelection()) {
+        const qsizetype from = std::clamp(caret.selectionStart() - p.first, qsizetype(0), p.last - p.first);
+        const qsizetype to = std::clamp(caret.selectionEnd() - p.first, qsizetype(0), p.last - p.first);
+        if (to > from) {
             QTextLayout::FormatRange range;
-            range.start = from - v->first;
-            range.length = to - from;
+            range.start = int(from);
+            range.length = int(to - from);
             range.format.setBackground(palette.brush(QPalette::Highlight));
             range.format.setForeground(palette.brush(QPalette::HighlightedText));
-            selections << range;
+            selections.append(range);
         }
     }
-    v->layout->draw(&p, topLeft, selections, v->contents);
-    // The caret as Qt's line edit shows it (without its blink): in a
-    // focused field, over a selection only where the style blinks it there.
-    if (field_.hasFocus() && !field_.isReadOnly()
-        && (!field_.hasSelectedText()
-            || field_.style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, &field_)))
-        v->layout->drawCursor(&p, topLeft, field_.cursorPosition() - v->first,
-                              field_.style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, &field_));
+    p.layout->draw(&painter, topLeft, selections, contents);
+    if (field_.hasFocus() && field_.caretShown_ && !field_.isReadOnly()) {
+        const int caretWidth = field_.style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, &field_);
+        p.layout->drawCursor(&painter, topLeft, int(caret.pos - p.first), caretWidth);
+    }
 }
 
-int LongTextDisplay::positionAt(const QPoint& point) const
+qsizetype LongTextDisplay::positionAt(const QPoint& point)
 {
-    const QString text = field_.text();
-    const int n = int(text.size());
-    std::unique_ptr<View> v;
-    if (first_ < 0 || first_ > n - tail_) {
-        v = view();   // not drawn yet: as it would be drawn now
-    } else {
-        // As Qt's line edit maps the mouse: on the text as it is now,
-        // scrolled as the last paint scrolled it.
-        v = std::make_unique<View>();
-        frame(*v);
-        v->first = first_;
-        v->last = n - tail_;
-        v->hscroll = hscroll_;
-        v->layout = layoutOf(text, v->first, v->last);
-    }
-    const int x = point.x() - v->line.x() + v->hscroll;
-    return v->first + v->layout->lineAt(0).xToCursor(x, QTextLine::CursorBetweenCharacters);
+    const Part& p = current(false);
+    const QTextLine line = p.layout->lineAt(0);
+    const double x = point.x() - p.lineRect.left() + p.hscroll;
+    return p.first + line.xToCursor(x, QTextLine::CursorBetweenCharacters);
+}
+
+QRect LongTextDisplay::caretRect()
+{
+    const Part& p = current(false);
+    const QTextLine line = p.layout->lineAt(0);
+    const double x = line.cursorToX(int(field_.text_.caret().pos - p.first)) - p.hscroll + p.lineRect.left();
+    return QRect(int(x), p.lineRect.top(), 1, p.lineRect.height());
 }
 
 } // namespace platform

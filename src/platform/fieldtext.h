@@ -1,0 +1,125 @@
+#pragma once
+// The text of an edit field with its caret, selection and undo history.
+//
+// Every change of the text is one call of replace(): characters from..to
+// give way to a new string. The history is the list of those replacements,
+// each with the caret as it stood before it, and an Undo or a Redo takes
+// back or makes again one step: a run of replacements that belong together.
+// Which replacements form one step, and where the caret is left after an
+// Undo or a Redo, follow what users of Qt's line edit see (the field is held
+// to it by a test that runs the same keys on both):
+//
+//   1. A move of the caret by the user (a key, a click, a drag, Select All,
+//      or the program setting the caret) between two edits ends a step.
+//      Selecting by program (setSelection) and the caret changes made by
+//      Undo and Redo are not moves. A paste counts as a move before and
+//      after itself, so a paste is always a step of its own.
+//   2. Removing a selection always starts a step.
+//   3. Whatever directly follows the removal of a selection (typing,
+//      Backspace, Delete) belongs to its step: typing over a selection, or a
+//      cut and the Delete after it, is undone at once.
+//   4. Otherwise an edit of the same kind as the one before (typing after
+//      typing, Backspace after Backspace, Delete after Delete) continues the
+//      step, and another kind starts a new one.
+//   5. Undo puts back the text and the caret and selection as they were
+//      before the step.
+//   6. Redo leaves the caret after the step made again, except where another
+//      step follows in the history: when that one begins by removing a
+//      selection, that selection is shown; when a move came before it, the
+//      caret stands where it stood right after the first character of the
+//      edit that first followed that move (after the first character typed,
+//      before the first one taken by Backspace, at the one taken by Delete),
+//      but never past the end of the text.
+//   7. A new edit after an Undo drops the steps that could have been made
+//      again. A move recorded with the first of them stays in the history,
+//      with what it remembers, so that it still ends the step before.
+//   8. Setting the whole text by program empties the history.
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+class FieldText {
+public:
+    // The caret and the other end of the selection (anchor == pos: none).
+    struct Caret {
+        qsizetype pos = 0;
+        qsizetype anchor = 0;
+        bool hasSelection() const { return pos != anchor; }
+        qsizetype selectionStart() const { return pos < anchor ? pos : anchor; }
+        qsizetype selectionEnd() const { return pos < anchor ? anchor : pos; }
+        bool operator==(const Caret&) const = default;
+    };
+
+    // What a replacement does, for grouping replacements into steps.
+    enum class Kind { Typing, Backspacing, Deleting, RemovingSelection };
+
+    const QString& text() const { return text_; }
+    Caret caret() const { return caret_; }
+
+    // The program sets the whole text: the caret goes to its end, the
+    // history is emptied.
+    void setText(const QString& text);
+
+    // Puts the caret (and selection). A user's move (isMove) that changes
+    // where the caret is ends the current step (rule 1).
+    void setCaret(Caret caret, bool isMove);
+    // Ends the current step as a move would, without moving (a paste).
+    void markMove() { movePending_ = true; }
+
+    // The one edit: characters from..to are replaced by with, recorded as
+    // kind; the caret goes after the new text, without a selection.
+    void replace(qsizetype from, qsizetype to, const QString& with, Kind kind);
+
+    bool canUndo() const;
+    bool canRedo() const { return done_ < records_.size(); }
+    void undo();
+    void redo();
+
+    // The characters changed since the last call, as one span: the text
+    // before `from` is as it was, and what stood from `oldEnd` on now
+    // stands `delta` characters further. None (from < 0) when nothing
+    // changed.
+    struct Change {
+        qsizetype from = -1;
+        qsizetype oldEnd = -1;
+        qsizetype delta = 0;
+    };
+    Change takeChange();
+
+    // True when the last undo() or redo() put the caret somewhere else than
+    // where the text alone would (rule 6, at the end of the text): it
+    // counts as a move, as the caret was moved there.
+    bool lastRedoMovedCaret() const { return redoMovedCaret_; }
+
+private:
+    struct Record {
+        Kind kind = Kind::Typing;
+        qsizetype at = 0;
+        QString removed;
+        QString inserted;
+        Caret before;
+        bool startsStep = true;
+        // A move came before this record: where the caret stood right after
+        // the first character of the edit that first followed the move.
+        std::optional<Caret> afterMove;
+    };
+    static Caret firstCharacterDone(const Record& r);
+    Caret caretAfter(const Record& r) const;
+    bool extends(const Record& last, Kind kind, qsizetype from, qsizetype to, const QString& with) const;
+
+    void changed(qsizetype from, qsizetype removed, qsizetype inserted);
+
+    QString text_;
+    Caret caret_;
+    Change change_;
+    std::vector<Record> records_;
+    std::size_t done_ = 0;          // records_[0, done_) are made
+    bool movePending_ = false;      // the caret was moved since the last edit
+    bool redoMovedCaret_ = false;
+};
+
+} // namespace platform
