@@ -23,7 +23,8 @@ namespace HugeFieldEdits {
 namespace {
 
 constexpr const char* kNames[StepCount] = {"keystroke", "delete",       "backspace", "word_right", "word_left",
-                                           "double_click", "shift_end", "paste",     "undo",       "redo"};
+                                           "double_click", "shift_end", "paste",     "undo",       "redo",
+                                           "after_paste_keystroke"};
 constexpr const char* kLabels[StepCount] = {"keystroke in the middle",
                                             "Delete in the middle",
                                             "Backspace in the middle",
@@ -33,7 +34,8 @@ constexpr const char* kLabels[StepCount] = {"keystroke in the middle",
                                             "Shift+End from the middle",
                                             "paste of 1,024 characters",
                                             "Undo of the paste",
-                                            "Redo of the paste"};
+                                            "Redo of the paste",
+                                            "keystroke after pasting the notes"};
 
 constexpr int kPastedCharacters = 1024;
 // The field shows far fewer characters than this on either side of its caret.
@@ -301,6 +303,22 @@ bool Session::run(Timings& t)
         || !expect(Redo, textIs(head(mid_), pasted_, tail(mid_)), "the paste was not put back")
         || !expect(Redo, stored(), "the order does not hold the pasted text"))
         return false;
+
+    // A letter typed at the end after the whole notes were pasted there
+    // (untimed): the field draws the caret and the letter however much came
+    // in just before.
+    ready(n_);
+    QGuiApplication::clipboard()->setText(notes_);
+    QTest::keySequence(field_, QKeySequence(QKeySequence::Paste));
+    settle();
+    if (!expect(AfterPaste, textIs(notes_, notes_), "the notes were not pasted at the end"))
+        return false;
+    if (!timed(AfterPaste, [&] { QTest::keyClick(field_, 'Z'); }, t)
+        || !expect(AfterPaste, textIs(notes_, notes_, u"Z"), "the letter is not after the pasted notes")
+        || !expect(AfterPaste, caretAt(2 * n_ + 1), "the caret is not after the letter")
+        || !expect(AfterPaste, stored(), "the order does not hold the new text"))
+        return false;
+    QGuiApplication::clipboard()->setText(pasted_);
 
     ready(mid_);
     return true;

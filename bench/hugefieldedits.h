@@ -31,6 +31,7 @@ enum Step {
     Paste,        // a paste of 1,024 characters in the middle
     Undo,         // the paste taken back
     Redo,         // the paste put back
+    AfterPaste,   // a letter typed at the end after the whole notes were pasted there
     StepCount
 };
 

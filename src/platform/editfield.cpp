@@ -622,6 +622,18 @@ void EditField::focusOutEvent(QFocusEvent* event)
     }
 }
 
+bool EditField::event(QEvent* event)
+{
+    // Back in its window: a control that still counts itself focused from
+    // before another window took the keyboard catches up with where the
+    // focus really is.
+    if (event->type() == QEvent::WindowActivate && focused_ && lostFocusWhileAway(this)) {
+        focused_ = false;
+        Q_EMIT lostFocus();
+    }
+    return QLineEdit::event(event);
+}
+
 // ---- drawing and where the mouse points ----
 
 void EditField::paintEvent(QPaintEvent* event)

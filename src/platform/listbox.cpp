@@ -432,6 +432,18 @@ void ListBox::applyRowHeight()
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 }
 
+bool ListBox::event(QEvent* event)
+{
+    // Back in its window: a control that still counts itself focused from
+    // before another window took the keyboard catches up with where the
+    // focus really is.
+    if (event->type() == QEvent::WindowActivate && focused_ && lostFocusWhileAway(this)) {
+        focused_ = false;
+        Q_EMIT lostFocus();
+    }
+    return QTableView::event(event);
+}
+
 void ListBox::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);

@@ -50,6 +50,7 @@ struct LongTextDisplay::Part {
     double hscroll = 0;                // pixels of the line left of lineRect's left edge
     qsizetype leftPos = -1;            // the character at the view's left edge
     double leftOffset = 0;             // and how far into it the edge lies
+    bool scrolledFromStart = false;    // hscroll counts from the line's left end
 };
 
 LongTextDisplay::LongTextDisplay(EditField& field) : field_(field) {}
@@ -136,11 +137,17 @@ const LongTextDisplay::Part& LongTextDisplay::current(bool painting)
         // that is in the new part; a view that stood left of it (or the
         // view of a new text, at its start) sends the caret to the right
         // edge, one that stood right of it to the left edge.
-        if (p.leftPos >= p.first && p.leftPos <= p.last)
+        // (Right to left, the line's left end is the text's end.)
+        const bool fromLineStart = p.rightToLeft ? p.last == length : p.first == 0;
+        const bool viewBefore = p.leftPos < p.first;   // before the part in the text
+        const bool viewLeft = p.rightToLeft ? !viewBefore : viewBefore;
+        if (fromLineStart && p.scrolledFromStart)
+            ;   // the same line as before from its start: the scroll stays, in pixels, as in the line edit
+        else if (p.leftPos >= p.first && p.leftPos <= p.last)
             p.hscroll = line.cursorToX(int(p.leftPos - p.first)) + p.leftOffset;
-        else if (p.leftPos < 0 && p.first == 0)
+        else if (p.leftPos < 0 && fromLineStart)
             p.hscroll = 0;
-        else if (p.leftPos < p.first)
+        else if (p.leftPos < 0 || viewLeft)
             p.hscroll = std::numeric_limits<int>::min();
         else
             p.hscroll = std::numeric_limits<int>::max();
@@ -189,10 +196,11 @@ const LongTextDisplay::Part& LongTextDisplay::current(bool painting)
             scroll = caretX - width + 1;
         else if (caretX - scroll < 0)
             scroll = caretX;
-        else if (p.last == length && used - scroll < width)
+        else if ((p.rightToLeft ? p.first == 0 : p.last == length) && used - scroll < width)
             scroll = used - width + 1;
         p.hscroll = scroll;
     }
+    p.scrolledFromStart = p.rightToLeft ? p.last == length : p.first == 0;
     // What stands at the view's left edge, for the next part.
     const int atLeft = line.xToCursor(std::max(0.0, p.hscroll), QTextLine::CursorOnCharacter);
     p.leftPos = p.first + atLeft;

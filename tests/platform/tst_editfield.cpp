@@ -3,6 +3,7 @@
 // file), and refuses a paste past it with a message; a field without a limit
 // takes text of any length, and edits a long one as Qt's line edit does.
 #include "platform/editfield.h"
+#include "platform/listbox.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
 
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void noLimitKeepsLongText_data();
     void noLimitKeepsLongText();
     void longTextContextMenuAndEditMenu();
+    void focusKnownAfterAnotherWindowCloses_data();
+    void focusKnownAfterAnotherWindowCloses();
 };
 
 namespace {
@@ -249,6 +252,65 @@ void TestEditField::longTextContextMenuAndEditMenu()
     undo->trigger();
     QCOMPARE(field.text(), longText());
     QVERIFY(field.drawsLongText());
+}
+
+// A control that let the focus go to another window for a while (Edit >
+// Find, then Cancel) hears that it lost the focus when, back in its window,
+// the focus is elsewhere; and hears that it got it when clicked again. It
+// used to keep counting itself focused, so that Select All went to it and a
+// click back into it went unheard.
+void TestEditField::focusKnownAfterAnotherWindowCloses_data()
+{
+    QTest::addColumn<bool>("list");
+    QTest::newRow("an edit field") << false;
+    QTest::newRow("a list box") << true;
+}
+
+void TestEditField::focusKnownAfterAnotherWindowCloses()
+{
+    QFETCH(bool, list);
+    QWidget window;
+    window.resize(300, 200);
+    QWidget* control = list ? static_cast<QWidget*>(new platform::ListBox(&window))
+                            : static_cast<QWidget*>(new platform::EditField(&window));
+    control->setGeometry(10, 10, 200, 80);
+    auto* other = new platform::EditField(&window);
+    other->setGeometry(10, 120, 200, 24);
+    int got = 0;
+    int lost = 0;
+    if (auto* box = qobject_cast<platform::ListBox*>(control)) {
+        connect(box, &platform::ListBox::gotFocus, &window, [&got] { ++got; });
+        connect(box, &platform::ListBox::lostFocus, &window, [&lost] { ++lost; });
+    } else {
+        auto* field = static_cast<platform::EditField*>(control);
+        connect(field, &platform::EditField::gotFocus, &window, [&got] { ++got; });
+        connect(field, &platform::EditField::lostFocus, &window, [&lost] { ++lost; });
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    control->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(got, 1);
+
+    // Another window comes and goes; meanwhile the focus of the first one
+    // moves to the other field.
+    QWidget find;
+    find.resize(100, 100);
+    find.show();
+    find.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&find));
+    QCOMPARE(lost, 0);   // only away for a while
+    other->setFocus(Qt::OtherFocusReason);
+    find.close();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_COMPARE(lost, 1);
+    QVERIFY(!control->hasFocus());
+
+    // Back into it: heard again.
+    control->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(got, 2);
+    QCOMPARE(lost, 1);
 }
 
 QTEST_MAIN(TestEditField)

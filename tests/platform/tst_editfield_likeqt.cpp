@@ -29,6 +29,7 @@ private Q_SLOTS:
     void switchesAboveTheLimit();
     void drawsWhatQtDraws_data();
     void drawsWhatQtDraws();
+    void drawsTheCaretAfterALargeInsertion();
 };
 
 namespace {
@@ -200,6 +201,20 @@ void TestEditFieldLikeQt::scripts_data()
     QTest::newRow("the program moves and selects")
         << shortText << middle << false << QStringList{"type:ab", "caret:10", "type:cd", "select:5:3", "type:e", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
 
+    // A control character loaded from a file is laid out as a space: a
+    // word ends at it.
+    QTest::newRow("words around a control character")
+        << QStringLiteral("a\u0001b c") << 5 << false
+        << QStringList{"Ctrl+Left", "Ctrl+Left", "Ctrl+Left", "Ctrl+Right", "Ctrl+Right", "dclick:5", "Shift+Ctrl+Right", "Ctrl+Del"};
+    QTest::newRow("control characters, tab and separators")
+        << QStringLiteral("x\u0002\u0003y\tz\u2028w \u001fend") << 0 << false
+        << QStringList{"Ctrl+Right", "Ctrl+Right", "Ctrl+Right", "Ctrl+Right", "Right", "Del", "Ctrl+Backspace", "End", "Ctrl+Left"};
+
+    // A large insertion into a long text, then a key: the field draws the
+    // part around the caret however much came in.
+    QTest::newRow("2 MB pasted at the end of 20,000 characters, then a key")
+        << longText << 0 << false << QStringList{"End", "paste:" + textOf(plainWords(), 2 * 1024 * 1024), "type:Z", "Left", "Backspace"};
+
     // Characters beyond ASCII, beyond the basic plane, and right to left.
     const QString mixed = QStringLiteral("Grüße 😀 a𝄞b e\u0301t שלום עולם مرحبا 中文 end");
     QTest::newRow("surrogates and combining marks")
@@ -242,12 +257,16 @@ void TestEditFieldLikeQt::seededRandomRun_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("clean");
-    QTest::newRow("short text, seed 1") << 1u << 60 << false;
-    QTest::newRow("short text, seed 2, cleaned") << 2u << 60 << true;
-    QTest::newRow("300 characters, seed 3") << 3u << 300 << false;
-    QTest::newRow("3,000 characters, seed 4") << 4u << 3000 << false;
-    QTest::newRow("3,000 characters, seed 5, cleaned") << 5u << 3000 << true;
-    QTest::newRow("near 16,384, seed 6") << 6u << platform::EditField::kLaidOutWholeUpTo - 20 << false;
+    QTest::addColumn<bool>("controls");   // words hold control characters too
+    QTest::newRow("short text, seed 1") << 1u << 60 << false << false;
+    QTest::newRow("short text, seed 2, cleaned") << 2u << 60 << true << false;
+    QTest::newRow("300 characters, seed 3") << 3u << 300 << false << false;
+    QTest::newRow("3,000 characters, seed 4") << 4u << 3000 << false << false;
+    QTest::newRow("3,000 characters, seed 5, cleaned") << 5u << 3000 << true << false;
+    QTest::newRow("near 16,384, seed 6") << 6u << platform::EditField::kLaidOutWholeUpTo - 20 << false << false;
+    QTest::newRow("control characters, seed 7") << 7u << 60 << false << true;
+    QTest::newRow("control characters, 300, seed 8") << 8u << 300 << false << true;
+    QTest::newRow("control characters, 3,000, seed 9, cleaned") << 9u << 3000 << true << true;
 }
 
 void TestEditFieldLikeQt::seededRandomRun()
@@ -255,12 +274,21 @@ void TestEditFieldLikeQt::seededRandomRun()
     QFETCH(quint32, seed);
     QFETCH(int, length);
     QFETCH(bool, clean);
+    QFETCH(bool, controls);
     QRandomGenerator random(seed);
-    const QStringList words = {QStringLiteral("alpha"),    QStringLiteral("be"),       QStringLiteral("Müller,"),
+    QStringList words = {QStringLiteral("alpha"),    QStringLiteral("be"),       QStringLiteral("Müller,"),
                                QStringLiteral("\"quoted\""), QStringLiteral("tab\there"), QStringLiteral("中文"),
                                QStringLiteral("😀"),         QStringLiteral("a𝄞b"),      QStringLiteral("שלום"),
                                QStringLiteral("مرحبا"),      QStringLiteral("e\u0301"),  QStringLiteral("..."),
                                QStringLiteral("1,000.00"),   QStringLiteral("a-b"),      QStringLiteral("über")};
+    if (controls) {
+        // Every control character from U+0001 to U+001F, alone, inside a
+        // word and between words, as a file may hold them.
+        for (char16_t c = 1; c < 0x20; ++c) {
+            words << QString(QChar(c)) << QStringLiteral("w") + QChar(c) + QStringLiteral("z")
+                  << QStringLiteral("end. ") + QChar(c);
+        }
+    }
     QString text;
     while (text.size() < length)
         text += words.at(random.bounded(int(words.size()))) + QLatin1Char(' ');
@@ -376,6 +404,10 @@ void TestEditFieldLikeQt::drawsWhatQtDraws_data()
     QTest::newRow("far into a long text") << textOf(plainWords(), 30000) << 25000 << 5 << left << false;
     QTest::newRow("far into a long text, at its end")
         << textOf(plainWords(), 30000) << 30000 << 0 << left << false;
+    // Hebrew above 16,384 characters (it was left blank but for the caret).
+    const QString hebrew = QString(QStringLiteral("שלום עולם ")).repeated(1700);
+    QTest::newRow("17,000 characters right to left, at the end") << hebrew << int(hebrew.size()) << 0 << left << false;
+    QTest::newRow("17,000 characters right to left, in the middle") << hebrew << 8502 << 4 << left << false;
 }
 
 void TestEditFieldLikeQt::drawsWhatQtDraws()
@@ -438,6 +470,55 @@ void TestEditFieldLikeQt::drawsWhatQtDraws()
     for (int dx = -1; dx <= 1; ++dx)
         shifted = std::min(shifted, worstBlurredDifference(images[0], moved, dx));
     QVERIFY2(shifted > 64, qPrintable(QStringLiteral("another text differs by only %1").arg(shifted)));
+}
+
+// After a large insertion far into a long text, the field still draws the
+// characters around the caret: typed after a paste of 2 MB at the end of a
+// 20,000-character text, the last key shows at the end of the field, where
+// Qt's line edit shows the end of a text. (The part drawn once took in the
+// whole pasted block, drew the wrong place from about 2 MB on, and cost a
+// layout of the block at every key.)
+void TestEditFieldLikeQt::drawsTheCaretAfterALargeInsertion()
+{
+    platform::EditField field;
+    field.resize(200, 24);
+    field.setText(textOf(plainWords(), 20000));
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.end(false);
+    field.repaint();
+    QApplication::clipboard()->setText(textOf(plainWords(), 2 * 1024 * 1024));
+    QTest::keySequence(&field, QKeySequence::Paste);
+    field.repaint();
+    QTest::keyClicks(&field, QStringLiteral("Z"));
+    QVERIFY(field.drawsLongText());
+    QCOMPARE(field.cursorPosition(), int(field.text().size()));
+    field.clearFocus();
+    const QImage drawn = field.grab().toImage();
+
+    // Qt's line edit showing the end of the same text, and the same without
+    // the Z.
+    const auto qtDrawing = [](const QString& tail) {
+        QLineEdit qt;
+        qt.resize(200, 24);
+        qt.setText(tail);
+        qt.show();
+        (void)QTest::qWaitForWindowExposed(&qt);
+        qt.setCursorPosition(int(tail.size()));
+        qt.repaint();
+        qt.clearFocus();
+        return qt.grab().toImage();
+    };
+    const QImage withZ = qtDrawing(field.text().right(300));
+    const QImage withoutZ = qtDrawing(field.text().chopped(1).right(300));
+    int best = 255;
+    int other = 255;
+    for (int dx = -1; dx <= 1; ++dx) {
+        best = std::min(best, worstBlurredDifference(withZ, drawn, dx));
+        other = std::min(other, worstBlurredDifference(withoutZ, drawn, dx));
+    }
+    QVERIFY2(best <= 64, qPrintable(QStringLiteral("the end of the text differs by %1 in grey").arg(best)));
+    QVERIFY2(other > 64, qPrintable(QStringLiteral("the Z is not drawn (differs by only %1)").arg(other)));
 }
 
 QTEST_MAIN(TestEditFieldLikeQt)
