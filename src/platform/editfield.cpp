@@ -321,42 +321,32 @@ void EditField::removeSelection()
     publish(true, By::User);
 }
 
-void EditField::eraseBackward()
+void EditField::eraseCharacter(bool forward)
 {
     if (text_.caret().hasSelection()) {
         removeSelection();
         return;
     }
+    const QString& text = text_.text();
     const qsizetype pos = text_.caret().pos;
-    if (pos == 0) {
+    if (forward ? pos >= text.size() : pos == 0) {
         publish(false, By::User);
         return;
     }
-    // Backspace takes one character, as stored: a letter's last combining
-    // mark, or a whole surrogate pair.
-    qsizetype from = pos - 1;
-    if (from > 0 && text_.text().at(from).isLowSurrogate() && text_.text().at(from - 1).isHighSurrogate())
-        --from;
-    letGoOfLongText();
-    text_.replace(from, pos, QString(), FieldText::Kind::Backspacing);
-    publish(true, By::User);
-}
-
-void EditField::eraseForward()
-{
-    if (text_.caret().hasSelection()) {
-        removeSelection();
-        return;
+    // Delete takes the whole character that follows, marks and all;
+    // Backspace one character as stored: a letter's last combining mark, or
+    // a whole surrogate pair.
+    qsizetype from = pos;
+    qsizetype to = pos;
+    if (forward) {
+        to = std::max(textboundaries::nextCharacter(text, pos), pos + 1);
+    } else {
+        from = pos - 1;
+        if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
+            --from;
     }
-    const qsizetype pos = text_.caret().pos;
-    if (pos >= text_.text().size()) {
-        publish(false, By::User);
-        return;
-    }
-    // Delete takes the whole character that follows, marks and all.
-    const qsizetype to = textboundaries::nextCharacter(text_.text(), pos);
     letGoOfLongText();
-    text_.replace(pos, std::max(to, pos + 1), QString(), FieldText::Kind::Deleting);
+    text_.replace(from, to, QString(), forward ? FieldText::Kind::Deleting : FieldText::Kind::Backspacing);
     publish(true, By::User);
 }
 
@@ -371,7 +361,7 @@ void EditField::eraseWord(bool forward)
                                  : textboundaries::previousWord(text_.text(), caret.pos);
     text_.setCaret({to, caret.hasSelection() ? caret.anchor : caret.pos}, true);
     if (forward)
-        eraseForward();
+        eraseCharacter(true);
     else if (text_.caret().hasSelection())
         removeSelection();
     else
@@ -501,12 +491,12 @@ void EditField::insert(const QString& text)
 
 void EditField::backspace()
 {
-    eraseBackward();
+    eraseCharacter(false);
 }
 
 void EditField::del()
 {
-    eraseForward();
+    eraseCharacter(true);
 }
 
 void EditField::clear()
@@ -704,7 +694,7 @@ void EditField::keyPressEvent(QKeyEvent* event)
         case KeyAction::End: moveTo(text_.text().size(), false); break;
         case KeyAction::SelectHome: moveTo(0, true); break;
         case KeyAction::SelectEnd: moveTo(text_.text().size(), true); break;
-        case KeyAction::Delete: if (edits) eraseForward(); break;
+        case KeyAction::Delete: if (edits) eraseCharacter(true); break;
         case KeyAction::EraseWordBack: if (edits) eraseWord(false); break;
         case KeyAction::EraseWordForward: if (edits) eraseWord(true); break;
         case KeyAction::EraseToEnd: if (edits) eraseToEnd(); break;
@@ -715,7 +705,7 @@ void EditField::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (event->key() == Qt::Key_Backspace && mods == Qt::NoModifier) {
         if (edits)
-            eraseBackward();
+            eraseCharacter(false);
         event->accept();
         return;
     }

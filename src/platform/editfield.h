@@ -114,8 +114,7 @@ private:
     // The user's or the program's edits, each through FieldText::replace.
     bool typeText(const QString& text, bool asPaste);
     void removeSelection();
-    void eraseBackward();
-    void eraseForward();
+    void eraseCharacter(bool forward);
     void eraseWord(bool forward);
     void eraseToEnd();
     // Moves the caret (with mark: the selection grows or shrinks).

@@ -36,7 +36,6 @@ void FieldText::setText(const QString& text)
     records_.clear();
     done_ = 0;
     movePending_ = false;
-    redoMovedCaret_ = false;
 }
 
 void FieldText::setCaret(Caret caret, bool isMove)
@@ -47,7 +46,6 @@ void FieldText::setCaret(Caret caret, bool isMove)
     if (isMove && caret.pos != caret_.pos)
         movePending_ = true;
     caret_ = caret;
-    redoMovedCaret_ = false;
 }
 
 FieldText::Caret FieldText::firstCharacterDone(const Record& r)
@@ -99,10 +97,9 @@ void FieldText::replace(qsizetype from, qsizetype to, const QString& with, Kind 
 {
     from = std::clamp<qsizetype>(from, 0, text_.size());
     to = std::clamp<qsizetype>(to, from, text_.size());
-    redoMovedCaret_ = false;
     if (from == to && with.isEmpty())
         return;
-    // Rule 7: what could have been made again goes; a move kept with it stays.
+    // Rule 6: what could have been made again goes; a move kept with it stays.
     std::optional<Caret> keptMove;
     if (done_ < records_.size()) {
         keptMove = records_[done_].afterMove;
@@ -134,7 +131,7 @@ void FieldText::replace(qsizetype from, qsizetype to, const QString& with, Kind 
         r.removed = text_.mid(from, to - from);
         r.inserted = with;
         r.before = caret_;
-        // Rules 1 to 4.
+        // Rules 1 to 3.
         r.startsStep = moved || !last || kind == Kind::RemovingSelection
                        || !(last->kind == Kind::RemovingSelection || last->kind == kind);
         if (moved)
@@ -156,7 +153,6 @@ bool FieldText::canUndo() const
 
 void FieldText::undo()
 {
-    redoMovedCaret_ = false;
     if (done_ == 0)
         return;
     std::size_t first = done_ - 1;
@@ -173,7 +169,6 @@ void FieldText::undo()
 
 void FieldText::redo()
 {
-    redoMovedCaret_ = false;
     if (done_ >= records_.size())
         return;
     std::size_t end = done_ + 1;
@@ -199,10 +194,8 @@ void FieldText::redo()
     setCaret(shown, false);
     // A caret that would stand past the end is put at the end, as a move
     // there would put it.
-    if (pastEnd) {
+    if (pastEnd)
         movePending_ = true;
-        redoMovedCaret_ = true;
-    }
 }
 
 } // namespace platform

@@ -6,34 +6,46 @@
 // each with the caret as it stood before it, and an Undo or a Redo takes
 // back or makes again one step: a run of replacements that belong together.
 // Which replacements form one step, and where the caret is left after an
-// Undo or a Redo, follow what users of Qt's line edit see (the field is held
-// to it by a test that runs the same keys on both):
+// Undo or a Redo, follow what users of Qt's line edit see. Each rule names
+// the script of tst_editfield_likeqt that holds the field to it:
 //
 //   1. A move of the caret by the user (a key, a click, a drag, Select All,
-//      or the program setting the caret) between two edits ends a step.
-//      Selecting by program (setSelection) and the caret changes made by
-//      Undo and Redo are not moves. A paste counts as a move before and
-//      after itself, so a paste is always a step of its own.
-//   2. Removing a selection always starts a step.
-//   3. Whatever directly follows the removal of a selection (typing,
-//      Backspace, Delete) belongs to its step: typing over a selection, or a
-//      cut and the Delete after it, is undone at once.
-//   4. Otherwise an edit of the same kind as the one before (typing after
+//      or the program setting the caret) between two edits ends a step
+//      ("steps: a move ends a step"). Selecting by program (setSelection)
+//      and the caret changes made by Undo and Redo are not moves ("steps:
+//      selecting by program is not a move"). A paste counts as a move before
+//      and after itself, so a paste is always a step of its own ("steps: a
+//      paste is a step of its own").
+//   2. Removing a selection always starts a step, and whatever directly
+//      follows it (typing, Backspace, Delete) belongs to its step: typing
+//      over a selection, or a cut and the Deletes after it, is undone at
+//      once ("steps: a selection removed starts one, what follows joins it").
+//   3. Otherwise an edit of the same kind as the one before (typing after
 //      typing, Backspace after Backspace, Delete after Delete) continues the
-//      step, and another kind starts a new one.
-//   5. Undo puts back the text and the caret and selection as they were
-//      before the step.
-//   6. Redo leaves the caret after the step made again, except where another
+//      step, and another kind starts a new one ("steps: typing, Backspace
+//      and Delete each their own").
+//   4. Undo puts back the text and the caret and selection as they were
+//      before the step (every script ends by undoing all it did).
+//   5. Redo leaves the caret after the step made again, except where another
 //      step follows in the history: when that one begins by removing a
-//      selection, that selection is shown; when a move came before it, the
-//      caret stands where it stood right after the first character of the
-//      edit that first followed that move (after the first character typed,
-//      before the first one taken by Backspace, at the one taken by Delete),
-//      but never past the end of the text.
-//   7. A new edit after an Undo drops the steps that could have been made
+//      selection, that selection is shown ("redo: the next step's selection
+//      shown"); when a move came before it, the caret stands where it stood
+//      right after the first character of the edit that first followed that
+//      move: after the first character typed, before the first one taken by
+//      Backspace, at the one taken by Delete ("redo: the caret after the next
+//      step's first character"); but never past the end of the text, where
+//      it goes to the end as a move would ("redo: never past the end of the
+//      text"; Qt's line edit leaves it past the end there, and the next key
+//      then pads the text with a space).
+//   6. A new edit after an Undo drops the steps that could have been made
 //      again. A move recorded with the first of them stays in the history,
-//      with what it remembers, so that it still ends the step before.
-//   8. Setting the whole text by program empties the history.
+//      with what it remembers, so that it still ends the step before ("redo:
+//      a move kept when a new edit drops what was undone").
+//   7. Setting the whole text by program empties the history.
+//
+// After a Redo the field never keeps a selection but the one of rule 5 (Qt's
+// line edit can be left with one from position -1, and the next key then
+// replaces characters nobody selected).
 
 #include <QString>
 
@@ -90,11 +102,6 @@ public:
     };
     Change takeChange();
 
-    // True when the last undo() or redo() put the caret somewhere else than
-    // where the text alone would (rule 6, at the end of the text): it
-    // counts as a move, as the caret was moved there.
-    bool lastRedoMovedCaret() const { return redoMovedCaret_; }
-
 private:
     struct Record {
         Kind kind = Kind::Typing;
@@ -119,7 +126,6 @@ private:
     std::vector<Record> records_;
     std::size_t done_ = 0;          // records_[0, done_) are made
     bool movePending_ = false;      // the caret was moved since the last edit
-    bool redoMovedCaret_ = false;
 };
 
 } // namespace platform

@@ -201,6 +201,31 @@ void TestEditFieldLikeQt::scripts_data()
     QTest::newRow("the program moves and selects")
         << shortText << middle << false << QStringList{"type:ab", "caret:10", "type:cd", "select:5:3", "type:e", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
 
+    // Which edits an Undo takes back together, and where Undo and Redo
+    // leave the caret (the rules written in platform/fieldtext.h).
+    QTest::newRow("steps: a move ends a step")
+        << shortText << middle << false << QStringList{"type:ab", "Left", "Right", "type:c", "caret:20", "type:d"};
+    QTest::newRow("steps: a selection removed starts one, what follows joins it")
+        << shortText << middle << false << QStringList{"type:x", "Shift+Left", "Shift+Left", "type:yz", "select:3:2", "Ctrl+X", "Del", "Del", "type:k"};
+    QTest::newRow("steps: typing, Backspace and Delete each their own")
+        << shortText << middle << false << QStringList{"type:ab", "Backspace", "Backspace", "Del", "type:c", "Del"};
+    QTest::newRow("steps: a paste is a step of its own")
+        << shortText << middle << false << QStringList{"type:x", "paste:PP", "type:y", "paste:QQ", "paste:RR"};
+    QTest::newRow("steps: selecting by program is not a move")
+        << shortText << middle << false << QStringList{"type:ab", "select:0:2", "select:5:0", "type:c"};
+    QTest::newRow("redo: the caret after the next step's first character")
+        << shortText << middle << false
+        << QStringList{"type:ab", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type:d", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("redo: the next step's selection shown")
+        << shortText << middle << false << QStringList{"type:x", "Shift+Left", "type:y", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type:z"};
+    QTest::newRow("redo: a move kept when a new edit drops what was undone")
+        << shortText << middle << false
+        << QStringList{"type:ab", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Left", "Left", "Backspace"};
+    QTest::newRow("redo: never past the end of the text")
+        << shortText << 300 << false << QStringList{"type:ab", "End", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type:d"};
+    QTest::newRow("Ctrl+Delete from a selection's far end")
+        << QStringLiteral("oted\",") << 0 << false << QStringList{"select:4:-4", "Ctrl+Del", "select:2:-2", "Ctrl+Backspace", "End", "select:6:-2", "Ctrl+Backspace"};
+
     // A control character loaded from a file is laid out as a space: a
     // word ends at it.
     QTest::newRow("words around a control character")
