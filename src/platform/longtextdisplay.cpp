@@ -191,14 +191,15 @@ const LongTextDisplay::Part& LongTextDisplay::current(bool painting)
         else
             p.hscroll = 0;
     } else {
-        double scroll = p.hscroll;
-        if (caretX - scroll >= width)
-            scroll = caretX - width + 1;
-        else if (caretX - scroll < 0)
-            scroll = caretX;
-        else if ((p.rightToLeft ? p.first == 0 : p.last == length) && used - scroll < width)
-            scroll = used - width + 1;
-        p.hscroll = scroll;
+        // The scrolls that show the caret run from the one that puts it at
+        // the right edge to the one that puts it at the left edge.
+        const double caretAtRight = caretX - width + 1;
+        const double caretAtLeft = caretX;
+        const bool endsLine = p.rightToLeft ? p.first == 0 : p.last == length;
+        if (p.hscroll < caretAtRight || p.hscroll > caretAtLeft)
+            p.hscroll = std::clamp(p.hscroll, caretAtRight, caretAtLeft);
+        else if (endsLine)
+            p.hscroll = std::min(p.hscroll, double(used - width + 1));
     }
     p.scrolledFromStart = p.rightToLeft ? p.last == length : p.first == 0;
     // What stands at the view's left edge, for the next part.
