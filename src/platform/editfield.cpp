@@ -97,7 +97,8 @@ QString typedText(const QKeyEvent* event)
     return text;
 }
 
-// The edit field's text for a widget's text (the field never cuts).
+// The line edit's own length limit, raised as far as it goes: the field
+// never cuts a text it is given.
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 } // namespace
