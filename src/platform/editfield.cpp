@@ -123,25 +123,7 @@ void EditField::publish(bool textChanged, By by)
     const bool hadSelection = QLineEdit::hasSelectedText();
     const int oldSelectionStart = QLineEdit::selectionStart();
     const int oldSelectionLength = hadSelection ? int(QLineEdit::selectionLength()) : 0;
-    const FieldText::Caret caret = text_.caret();
-    const FieldText::Change change = text_.takeChange();
-    {
-        QScopedValueRollback<bool> own(applying_, true);
-        const QSignalBlocker quiet(this);
-        // (A long text the edit let go of goes back even when unchanged.)
-        if (textChanged || QLineEdit::text().size() != text_.text().size()) {
-            fitDisplayTo(text_.text().size());
-            QLineEdit::setText(text_.text());
-        }
-        if (drawsLongText_) {
-            longText_->edited(change);
-            restartBlink();
-        }
-        if (caret.hasSelection())
-            QLineEdit::setSelection(int(caret.anchor), int(caret.pos - caret.anchor));
-        else
-            QLineEdit::setCursorPosition(int(caret.pos));
-    }
+    handOver(textChanged);
     // Listeners hear of it as of the line edit's own edits: the text first,
     // with the caret already where the edit left it, then the selection and
     // the caret. A listener may change the field again while it is told.
@@ -168,6 +150,27 @@ void EditField::publish(bool textChanged, By by)
         Q_EMIT cursorPositionChanged(oldCursor, cursor);
     if (drawsLongText_)
         update();
+}
+
+void EditField::handOver(bool textChanged)
+{
+    QScopedValueRollback<bool> own(applying_, true);
+    const QSignalBlocker quiet(this);
+    const FieldText::Change change = text_.takeChange();
+    // (A long text the edit let go of goes back even when unchanged.)
+    if (textChanged || QLineEdit::text().size() != text_.text().size()) {
+        fitDisplayTo(text_.text().size());
+        QLineEdit::setText(text_.text());
+    }
+    if (drawsLongText_) {
+        longText_->edited(change);
+        restartBlink();
+    }
+    const FieldText::Caret caret = text_.caret();
+    if (caret.hasSelection())
+        QLineEdit::setSelection(int(caret.anchor), int(caret.pos - caret.anchor));
+    else
+        QLineEdit::setCursorPosition(int(caret.pos));
 }
 
 void EditField::restartBlink()
@@ -242,14 +245,7 @@ void EditField::setDrawnHereAbove(int length)
     // Only the drawing changes hands: nobody is told of a change.
     drawnHereAbove_ = length;
     fitDisplayTo(text_.text().size());
-    QScopedValueRollback<bool> own(applying_, true);
-    const QSignalBlocker quiet(this);
-    QLineEdit::setText(text_.text());
-    const FieldText::Caret caret = text_.caret();
-    if (caret.hasSelection())
-        QLineEdit::setSelection(int(caret.anchor), int(caret.pos - caret.anchor));
-    else
-        QLineEdit::setCursorPosition(int(caret.pos));
+    handOver(true);
     update();
 }
 
@@ -287,36 +283,37 @@ void EditField::tellRefused()
 
 // ---- edits ----
 
-bool EditField::typeText(const QString& typed, bool asPaste)
+void EditField::putText(const QString& typed, Put how)
 {
     const FieldText::Caret caret = text_.caret();
     const qsizetype selected = caret.selectionEnd() - caret.selectionStart();
-    if (!allows(selected, typed.size())) {
-        if (asPaste)
+    // The length limit holds for the user; the program's text is kept whole.
+    if (how != Put::ByProgram && !allows(selected, typed.size())) {
+        if (how == Put::Pasted)
             tellRefused();
-        return false;
+        return;
     }
-    if (asPaste)
+    if (how == Put::Pasted)
         text_.markMove();
     letGoOfLongText();
-    const bool changed = selected > 0 || !typed.isEmpty();
     if (selected > 0)
         text_.replace(caret.selectionStart(), caret.selectionEnd(), QString(), FieldText::Kind::RemovingSelection);
     if (!typed.isEmpty()) {
         const qsizetype at = text_.caret().pos;
         text_.replace(at, at, typed, FieldText::Kind::Typing);
     }
-    if (asPaste)
+    if (how == Put::Pasted)
         text_.markMove();
-    publish(changed, By::User);
-    return changed;
+    publish(selected > 0 || !typed.isEmpty(), how == Put::ByProgram ? By::Program : By::User);
 }
 
 void EditField::removeSelection()
 {
     const FieldText::Caret caret = text_.caret();
-    if (!caret.hasSelection())
+    if (!caret.hasSelection()) {
+        publish(false, By::User);   // a caret moved before it stays where it went
         return;
+    }
     letGoOfLongText();
     text_.replace(caret.selectionStart(), caret.selectionEnd(), QString(), FieldText::Kind::RemovingSelection);
     publish(true, By::User);
@@ -342,9 +339,7 @@ void EditField::eraseCharacter(bool forward)
     if (forward) {
         to = std::max(textboundaries::nextCharacter(text, pos), pos + 1);
     } else {
-        from = pos - 1;
-        if (from > 0 && text.at(from).isLowSurrogate() && text.at(from - 1).isHighSurrogate())
-            --from;
+        from = textboundaries::offSurrogatePair(text, pos - 1);
     }
     letGoOfLongText();
     text_.replace(from, to, QString(), forward ? FieldText::Kind::Deleting : FieldText::Kind::Backspacing);
@@ -363,20 +358,15 @@ void EditField::eraseWord(bool forward)
     text_.setCaret({to, caret.hasSelection() ? caret.anchor : caret.pos}, true);
     if (forward)
         eraseCharacter(true);
-    else if (text_.caret().hasSelection())
-        removeSelection();
     else
-        publish(false, By::User);
+        removeSelection();
 }
 
 void EditField::eraseToEnd()
 {
     const FieldText::Caret caret = text_.caret();
     text_.setCaret({text_.text().size(), caret.hasSelection() ? caret.anchor : caret.pos}, true);
-    if (text_.caret().hasSelection())
-        removeSelection();
-    else
-        publish(false, By::User);
+    removeSelection();
 }
 
 void EditField::moveTo(qsizetype pos, bool mark)
@@ -408,9 +398,8 @@ void EditField::moveVisually(bool right, bool mark, bool byWord)
 void EditField::setText(const QString& text)
 {
     const bool changed = text.size() != text_.text().size() || text != text_.text();
-    letGoOfLongText();
     text_.setText(text);
-    publish(changed || QLineEdit::text().size() != text.size(), By::Program);
+    publish(changed, By::Program);
 }
 
 void EditField::setCursorPosition(int pos)
@@ -478,16 +467,8 @@ void EditField::cursorWordBackward(bool mark)
 
 void EditField::insert(const QString& text)
 {
-    // The program's insertion is typing, kept whole whatever the limit.
-    const FieldText::Caret caret = text_.caret();
-    letGoOfLongText();
-    if (caret.hasSelection())
-        text_.replace(caret.selectionStart(), caret.selectionEnd(), QString(), FieldText::Kind::RemovingSelection);
-    if (!text.isEmpty()) {
-        const qsizetype at = text_.caret().pos;
-        text_.replace(at, at, text, FieldText::Kind::Typing);
-    }
-    publish(caret.hasSelection() || !text.isEmpty(), By::Program);
+    // The program's insertion is typing.
+    putText(text, Put::ByProgram);
 }
 
 void EditField::backspace()
@@ -571,7 +552,7 @@ void EditField::pasteFrom(QClipboard::Mode mode)
     const QString pasted = clipboard->text(mode);
     if (pasted.isEmpty() && !text_.caret().hasSelection())
         return;
-    typeText(pasted, true);
+    putText(pasted, Put::Pasted);
 }
 
 void EditField::paste()
@@ -582,7 +563,7 @@ void EditField::paste()
 void EditField::dropAt(qsizetype pos, const QString& dropped)
 {
     text_.setCaret({pos, pos}, true);
-    typeText(dropped, true);
+    putText(dropped, Put::Pasted);
 }
 
 // ---- focus ----
@@ -676,10 +657,7 @@ void EditField::keyPressEvent(QKeyEvent* event)
         switch (binding->action) {
         case KeyAction::Undo: undo(); break;
         case KeyAction::Redo: redo(); break;
-        case KeyAction::SelectAll:
-            text_.setCaret({text_.text().size(), 0}, true);
-            publish(false, By::User);
-            break;
+        case KeyAction::SelectAll: selectAll(); break;
         case KeyAction::Copy: copy(); break;
         case KeyAction::Cut: if (edits) cut(); break;
         case KeyAction::Paste: if (edits) paste(); break;
@@ -718,7 +696,7 @@ void EditField::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = typedText(event);
     if (!typed.isEmpty() && edits) {
-        typeText(typed, false);
+        putText(typed, Put::Typed);
         event->accept();
         return;
     }
@@ -739,7 +717,7 @@ void EditField::inputMethodEvent(QInputMethodEvent* event)
             const qsizetype to = std::min(from + event->replacementLength(), text_.text().size());
             text_.setCaret({to, from}, false);
         }
-        typeText(commit, false);
+        putText(commit, Put::Typed);
     } else if (!event->preeditString().isEmpty() && text_.caret().hasSelection()) {
         // Composing starts by taking the place of the selection.
         removeSelection();
@@ -774,8 +752,7 @@ void EditField::mousePressEvent(QMouseEvent* event)
     // So is every such press until the double-click's time is up.
     if (tripleClickTimer_.isActive()
         && (at - tripleClickAt_).manhattanLength() < QApplication::startDragDistance()) {
-        text_.setCaret({text_.text().size(), 0}, true);
-        publish(false, By::User);
+        selectAll();
         event->accept();
         return;
     }

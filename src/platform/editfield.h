@@ -111,8 +111,15 @@ private:
     // Hands the text, caret and selection to the line edit, then tells
     // listeners what changed, as the line edit tells of its own edits.
     void publish(bool textChanged, By by);
+    // The hand-over alone, quietly.
+    void handOver(bool textChanged);
     // The user's or the program's edits, each through FieldText::replace.
-    bool typeText(const QString& text, bool asPaste);
+    // Text put in place of the selection: typed (a key or an input method),
+    // pasted or dropped (a step of its own; refused whole past the length
+    // limit, with a message), or inserted by the program (kept whole).
+    enum class Put { Typed, Pasted, ByProgram };
+    void putText(const QString& text, Put how);
+    // Removes the selection; with none, only shows where the caret is.
     void removeSelection();
     void eraseCharacter(bool forward);
     void eraseWord(bool forward);

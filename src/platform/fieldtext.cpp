@@ -76,17 +76,17 @@ FieldText::Caret FieldText::caretAfter(const Record& r) const
 // Whether a replacement simply lengthens the last record: more typing right
 // after what was typed, Backspace right before what Backspace took, Delete
 // right where Delete took. Such a record stays one run of characters.
-bool FieldText::extends(const Record& last, Kind kind, qsizetype from, qsizetype to, const QString& with) const
+bool FieldText::extends(const Record& last, Kind kind, qsizetype from, qsizetype to)
 {
     if (kind != last.kind)
         return false;
     switch (kind) {
     case Kind::Typing:
-        return from == to && last.removed.isEmpty() && from == last.at + last.inserted.size();
+        return from == last.at + last.inserted.size();
     case Kind::Backspacing:
-        return with.isEmpty() && to == last.at;
+        return to == last.at;
     case Kind::Deleting:
-        return with.isEmpty() && from == last.at;
+        return from == last.at;
     case Kind::RemovingSelection:
         break;
     }
@@ -109,7 +109,7 @@ void FieldText::replace(qsizetype from, qsizetype to, const QString& with, Kind 
     movePending_ = false;
     Record* last = records_.empty() ? nullptr : &records_.back();
 
-    if (!moved && last && extends(*last, kind, from, to, with)) {
+    if (!moved && last && extends(*last, kind, from, to)) {
         switch (kind) {
         case Kind::Typing:
             last->inserted += with;
@@ -137,18 +137,12 @@ void FieldText::replace(qsizetype from, qsizetype to, const QString& with, Kind 
         if (moved)
             r.afterMove = keptMove ? *keptMove : firstCharacterDone(r);
         records_.push_back(std::move(r));
-        last = &records_.back();
     }
     changed(from, to - from, with.size());
     text_.replace(from, to - from, with);
     done_ = records_.size();
     const qsizetype p = from + with.size();
     caret_ = {p, p};
-}
-
-bool FieldText::canUndo() const
-{
-    return done_ > 0;
 }
 
 void FieldText::undo()

@@ -86,7 +86,7 @@ public:
     // kind; the caret goes after the new text, without a selection.
     void replace(qsizetype from, qsizetype to, const QString& with, Kind kind);
 
-    bool canUndo() const;
+    bool canUndo() const { return done_ > 0; }
     bool canRedo() const { return done_ < records_.size(); }
     void undo();
     void redo();
@@ -116,7 +116,7 @@ private:
     };
     static Caret firstCharacterDone(const Record& r);
     Caret caretAfter(const Record& r) const;
-    bool extends(const Record& last, Kind kind, qsizetype from, qsizetype to, const QString& with) const;
+    static bool extends(const Record& last, Kind kind, qsizetype from, qsizetype to);
 
     void changed(qsizetype from, qsizetype removed, qsizetype inserted);
 

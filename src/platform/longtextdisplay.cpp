@@ -28,22 +28,12 @@ constexpr qsizetype kLongestPart = 3 * kReach;
 constexpr int kSideRoom = 2;
 constexpr int kTopRoom = 1;
 
-// A cut that does not split a surrogate pair.
-qsizetype cutAt(const QString& text, qsizetype pos)
-{
-    pos = std::clamp<qsizetype>(pos, 0, text.size());
-    if (pos > 0 && pos < text.size() && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
-        --pos;
-    return pos;
-}
-
 } // namespace
 
 struct LongTextDisplay::Part {
     qsizetype first = -1;              // the part is text[first, last)
     qsizetype last = -1;
     qsizetype textLength = -1;         // the text's length when it was laid out
-    QString laidOut;                   // the part's characters as laid out
     std::unique_ptr<QTextLayout> layout;
     bool rightToLeft = false;
     QRect lineRect;                    // where the line stands in the field
@@ -111,16 +101,16 @@ const LongTextDisplay::Part& LongTextDisplay::current(bool painting)
     // Between paints the part stays wherever the caret went, as the view does.
     const bool keep = valid && (caretWellInside || !painting);
     if (!keep) {
-        p.first = cutAt(text, caret.pos - kReach);
-        p.last = cutAt(text, caret.pos + kReach);
+        p.first = textboundaries::offSurrogatePair(text, caret.pos - kReach);
+        p.last = textboundaries::offSurrogatePair(text, caret.pos + kReach);
         p.textLength = length;
         p.layout.reset();
     }
     const bool scrolls = painting || !p.layout;
     if (!p.layout) {
-        p.laidOut = textboundaries::shown(QStringView(text).mid(p.first, p.last - p.first));
         p.rightToLeft = textboundaries::readsRightToLeft(text);
-        p.layout = std::make_unique<QTextLayout>(p.laidOut, field_.font());
+        p.layout = std::make_unique<QTextLayout>(textboundaries::shown(QStringView(text).mid(p.first, p.last - p.first)),
+                                                 field_.font());
         QTextOption option;
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         option.setWrapMode(QTextOption::NoWrap);

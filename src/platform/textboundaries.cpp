@@ -83,6 +83,14 @@ std::pair<qsizetype, qsizetype> wordAt(const QString& text, qsizetype pos)
     return {start, end};
 }
 
+qsizetype offSurrogatePair(const QString& text, qsizetype pos)
+{
+    pos = std::clamp<qsizetype>(pos, 0, text.size());
+    if (pos > 0 && pos < text.size() && text.at(pos).isLowSurrogate() && text.at(pos - 1).isHighSurrogate())
+        --pos;
+    return pos;
+}
+
 bool readsRightToLeft(const QString& text)
 {
     return text.isRightToLeft();

@@ -31,6 +31,10 @@ qsizetype previousWord(const QString& text, qsizetype pos);
 // at pos to its end, less the white space that follows it.
 std::pair<qsizetype, qsizetype> wordAt(const QString& text, qsizetype pos);
 
+// pos, or the position before it where pos falls between the two halves
+// of a surrogate pair: a cut or a removal never splits a character.
+qsizetype offSurrogatePair(const QString& text, qsizetype pos);
+
 // Whether the text reads right to left (its first strong letter does):
 // then the Right arrow goes back in the text and the Left arrow forward.
 bool readsRightToLeft(const QString& text);

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void noLimitKeepsLongText_data();
     void noLimitKeepsLongText();
     void longTextContextMenuAndEditMenu();
+    void sameTextTellsNobody_data();
+    void sameTextTellsNobody();
     void focusKnownAfterAnotherWindowCloses_data();
     void focusKnownAfterAnotherWindowCloses();
 };
@@ -252,6 +254,31 @@ void TestEditField::longTextContextMenuAndEditMenu()
     undo->trigger();
     QCOMPARE(field.text(), longText());
     QVERIFY(field.drawsLongText());
+}
+
+// The program setting the text a field already holds changes nothing and
+// tells nobody, as with Qt's line edit, whoever draws the text (a page's
+// change handler would take it for an edit).
+void TestEditField::sameTextTellsNobody_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::newRow("drawn by Qt") << 10;
+    QTest::newRow("drawn by the field") << platform::EditField::kLaidOutWholeUpTo + 100;
+}
+
+void TestEditField::sameTextTellsNobody()
+{
+    QFETCH(int, length);
+    const QString text(length, QLatin1Char('s'));
+    platform::EditField field;
+    field.setText(text);
+    int told = 0;
+    connect(&field, &QLineEdit::textChanged, &field, [&told] { ++told; });
+    field.setText(QString(text.constData(), text.size()));
+    QCOMPARE(told, 0);
+    QCOMPARE(field.text(), text);
+    field.setText(text + QLatin1Char('t'));
+    QCOMPARE(told, 1);
 }
 
 // A control that let the focus go to another window for a while (Edit >
