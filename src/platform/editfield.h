@@ -12,14 +12,31 @@
 // the caret itself (LongTextDisplay). So a field edits the same at any
 // length, and the undo history runs on unbroken when an edit takes the text
 // past that length or back.
+//
+// The class is spread over files by concern, each named for it:
+//   editfield.cpp            the hand-over to the line edit, the program's calls
+//   editfieldedits.cpp       the user's edits and moves, each through FieldText
+//   editfieldkeys.cpp        what each key does (the keys themselves: fieldkeys.h)
+//   editfieldmouse.cpp       clicks, drags, double and triple clicks, middle-click paste
+//   editfielddrops.cpp       text dragged in and dropped
+//   editfieldinputmethod.cpp input methods
+//   editfieldfocus.cpp       the focus signals
+//   editfielddrawing.cpp     which of the two draws the text, painting, where a point falls
+// with the context menu (fieldcontextmenu.h), the clipboard
+// (fieldclipboard.h), the length limit and its message (lengthlimit.h) and
+// the caret's blink (caretblink.h) in classes of their own.
 
+#include "platform/caretblink.h"
 #include "platform/fieldtext.h"
+#include "platform/lengthlimit.h"
+#include "platform/multiclick.h"
 
-#include <QBasicTimer>
 #include <QClipboard>
 #include <QLineEdit>
 
 #include <memory>
+
+class QStyleOptionFrame;
 
 namespace platform {
 
@@ -39,8 +56,8 @@ public:
     // value read from a file is shown and stored unchanged, and the user can
     // only shorten it. A paste or drop that would pass the limit is refused
     // whole, with a message saying so; a key typed at the limit is not taken.
-    void setLengthLimit(int limit);
-    int lengthLimit() const { return lengthLimit_; }
+    void setLengthLimit(int limit) { limit_.set(limit); }
+    int lengthLimit() const { return limit_.value(); }
 
     // Texts up to this many characters are laid out and drawn by Qt's line
     // edit; longer ones by the field itself. A field shows no more than a
@@ -69,6 +86,7 @@ public:
     void backspace();
     void del();
     void clear();
+    // Undo, Redo, Cut and Paste do nothing in a read-only field.
     void undo();
     void redo();
     void cut();
@@ -100,20 +118,33 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
-    friend class LongTextDisplay;
     // How a change is told to listeners: made by the user (textEdited too),
     // or by the program.
     enum class By { User, Program };
+    // Which way a move or an erasure goes: on the screen (Left, Right), or
+    // in the text's order (Backward, Forward).
+    enum class Side { Left, Right };
+    enum class Towards { Backward, Forward };
+    // How far a move goes.
+    enum class Unit { Character, Word };
+    // A move takes the caret alone, or stretches the selection with it.
+    enum class Mark { Move, Select };
+    static Mark markIf(bool mark) { return mark ? Mark::Select : Mark::Move; }
 
+    // ---- editfield.cpp ----
     // Hands the text, caret and selection to the line edit, then tells
     // listeners what changed, as the line edit tells of its own edits.
     void publish(bool textChanged, By by);
     // The hand-over alone, quietly.
     void handOver(bool textChanged);
-    // The user's or the program's edits, each through FieldText::replace.
+    // The line edit's caret, selection or text changed by someone who went
+    // around the field (QLineEdit's own functions): the field takes them.
+    void adoptLineEdit();
+    bool editable() const { return !isReadOnly(); }
+
+    // ---- editfieldedits.cpp: the edits, each through FieldText::replace ----
     // Text put in place of the selection: typed (a key or an input method),
     // pasted or dropped (a step of its own; refused whole past the length
     // limit, with a message), or inserted by the program (kept whole).
@@ -121,45 +152,46 @@ private:
     void putText(const QString& text, Put how);
     // Removes the selection; with none, only shows where the caret is.
     void removeSelection();
-    void eraseCharacter(bool forward);
-    void eraseWord(bool forward);
+    void eraseCharacter(Towards towards);
+    void eraseWord(Towards towards);
     void eraseToEnd();
-    // Moves the caret (with mark: the selection grows or shrinks).
-    void moveTo(qsizetype pos, bool mark);
-    void moveVisually(bool right, bool mark, bool byWord);
-    // The length limit allows an edit that takes `removed` characters and
-    // puts in `inserted`.
-    bool allows(qsizetype removed, qsizetype inserted) const;
-    void tellRefused();
+    void eraseLine();
+    // The edits that read-only fields refuse; callers check editable() first.
+    void undoStep();
+    void redoStep();
+    void cutSelection();
+    void pasteFrom(QClipboard::Mode mode);
+    // Moves the caret (with Mark::Select the selection's end, the anchor
+    // staying put).
+    void moveTo(qsizetype pos, Mark mark);
+    void moveVisually(Side side, Unit unit, Mark mark);
+    void moveInText(Towards towards, Unit unit, Mark mark);
+
+    // ---- editfieldkeys.cpp ----
+    // Puts the selected text in the X selection, where the desktop has one.
+    void offerSelection() const;
+
+    // ---- editfielddrawing.cpp ----
+    // Hands the drawing of a text of this length to Qt's line edit or to
+    // the field's own display. When that changes hands, the line edit is
+    // left holding no text (true): the caller hands it the text.
+    bool fitDisplayTo(qsizetype length);
     // Lets go of the line edit's copy of a long text, so that the edit
     // changes the only copy in place.
     void letGoOfLongText();
-    // The line edit's caret, selection or text changed by someone who went
-    // around the field (QLineEdit's own functions): the field takes them.
-    void adoptLineEdit();
-    // Hands the drawing of a text of this length to Qt's line edit or to
-    // the field's own display.
-    void fitDisplayTo(qsizetype length);
     // The text position under a point of the field, as drawn.
     qsizetype positionAt(const QPoint& point) const;
-    void copyTo(QClipboard::Mode mode) const;
-    void pasteFrom(QClipboard::Mode mode);
-    void dropAt(qsizetype pos, const QString& text);
-    bool editable() const { return !isReadOnly(); }
+    QStyleOptionFrame frameOption() const;
 
     FieldText text_;
-    bool focused_ = false;
-    int lengthLimit_ = 0;
+    LengthLimit limit_;
+    bool focused_ = false;         // as last told by gotFocus and lostFocus
     bool drawsLongText_ = false;
     int drawnHereAbove_ = kLaidOutWholeUpTo;
-    bool applying_ = false;       // the field itself is setting the line edit
-    bool selecting_ = false;      // the left button went down in the field
-    QBasicTimer tripleClickTimer_;
-    // The caret's blink while the field draws a long text itself.
-    void restartBlink();
-    QBasicTimer blinkTimer_;
-    bool caretShown_ = true;
-    QPoint tripleClickAt_;
+    bool applying_ = false;        // the field itself is setting the line edit
+    bool selecting_ = false;       // the left button went down in the field
+    MultiClick clicks_;
+    CaretBlink blink_;
     std::unique_ptr<LongTextDisplay> longText_;
 };
 

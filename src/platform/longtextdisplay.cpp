@@ -1,9 +1,9 @@
 #include "platform/longtextdisplay.h"
 
-#include "platform/editfield.h"
 #include "platform/textboundaries.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -15,7 +15,7 @@ namespace platform {
 
 namespace {
 
-// The part drawn reaches this many characters on each side of the caret
+// The part laid out reaches this many characters on each side of the caret
 // when it is chosen, and is chosen again when the caret comes within
 // kKeepFromEdge of one of its cut ends, or when edits make it longer than
 // kLongestPart: a few thousand characters, far more than a field shows, and
@@ -23,199 +23,218 @@ namespace {
 constexpr qsizetype kReach = 2048;
 constexpr qsizetype kKeepFromEdge = 512;
 constexpr qsizetype kLongestPart = 3 * kReach;
-// Between the contents of the line edit and its text: Qt's line edit keeps
-// this much room on each side, and half as much above and below.
+// The room Qt's line edit leaves between its contents rectangle and the
+// text: two pixels at each side, one above and one below.
 constexpr int kSideRoom = 2;
 constexpr int kTopRoom = 1;
 
 } // namespace
 
-struct LongTextDisplay::Part {
-    qsizetype first = -1;              // the part is text[first, last)
-    qsizetype last = -1;
-    qsizetype textLength = -1;         // the text's length when it was laid out
-    std::unique_ptr<QTextLayout> layout;
-    bool rightToLeft = false;
-    QRect lineRect;                    // where the line stands in the field
-    double hscroll = 0;                // pixels of the line left of lineRect's left edge
-    qsizetype leftPos = -1;            // the character at the view's left edge
-    double leftOffset = 0;             // and how far into it the edge lies
-    bool scrolledFromStart = false;    // hscroll counts from the line's left end
-};
-
-LongTextDisplay::LongTextDisplay(EditField& field) : field_(field) {}
+LongTextDisplay::LongTextDisplay(QLineEdit& field, const FieldText& text) : field_(field), text_(text) {}
 
 LongTextDisplay::~LongTextDisplay() = default;
 
 void LongTextDisplay::reset()
 {
-    part_.reset();
+    chosen_ = false;
+    part_ = Part{};
+    view_ = View{};
 }
 
 void LongTextDisplay::edited(const FieldText::Change& change)
 {
-    if (!part_ || change.from < 0)
+    if (!chosen_ || change.from < 0)
         return;
-    Part& p = *part_;
-    // The view's left edge stays where it stands in pixels: an edit at or
-    // after it moves only what follows.
-    const auto follow = [&change](qsizetype pos) {
-        if (pos <= change.from)
-            return pos;
-        if (pos >= change.oldEnd)
-            return pos + change.delta;
-        return change.from;
-    };
-    if (p.first >= 0) {
-        if (change.oldEnd <= p.first) {
-            // Wholly before the part: the part moves with its characters.
-            p.first += change.delta;
-            p.last += change.delta;
-        } else if (change.from <= p.last) {
-            // Within the part, or across an end of it: it takes in the
-            // change, and is chosen again when that makes it too long.
-            p.first = std::min(p.first, change.from);
-            p.last = std::max(p.last, change.oldEnd) + change.delta;
+    // The character at the view's left edge follows the text. One in the
+    // changed span goes to where the span begins, the edge standing as many
+    // pixels from there as it stood before (when the span was drawn): so a
+    // view over text that an Undo or a deletion took away stands where that
+    // text stood, past what is left, as the line edit's view does.
+    qsizetype& left = view_.leftCharacter;
+    if (left > change.from) {
+        if (left >= change.oldEnd) {
+            left += change.delta;
+        } else {
+            if (part_.layout && change.from >= part_.first && left <= part_.last)
+                view_.intoLeftCharacter += line().cursorToX(int(left - part_.first))
+                                           - line().cursorToX(int(change.from - part_.first));
+            left = change.from;
         }
     }
-    p.textLength += change.delta;
-    p.leftPos = p.leftPos >= 0 ? follow(p.leftPos) : -1;
-    p.layout.reset();
+    if (change.oldEnd <= part_.first) {
+        // Wholly before the part: the part moves with its characters.
+        part_.first += change.delta;
+        part_.last += change.delta;
+    } else if (change.from <= part_.last) {
+        // Within the part, or across an end of it: it takes in the change,
+        // and is chosen again when that makes it too long.
+        part_.first = std::min(part_.first, change.from);
+        part_.last = std::max(part_.last, change.oldEnd) + change.delta;
+    }
+    part_.textLength += change.delta;
+    part_.layout.reset();
 }
 
-const LongTextDisplay::Part& LongTextDisplay::current(bool painting)
+bool LongTextDisplay::partHolds() const
 {
-    const QString& text = field_.text_.text();
-    const FieldText::Caret caret = field_.text_.caret();
-    if (!part_)
-        part_ = std::make_unique<Part>();
-    Part& p = *part_;
-    const qsizetype length = text.size();
+    return chosen_ && part_.textLength == text_.text().size() && part_.last <= part_.textLength
+           && part_.last - part_.first <= kLongestPart;
+}
 
-    const bool cutBefore = p.first > 0;
-    const bool cutAfter = p.last < length;
-    const bool valid = p.first >= 0 && p.textLength == length && p.last <= length && p.last - p.first <= kLongestPart;
-    const bool caretWellInside = p.first <= caret.pos && caret.pos <= p.last
-                                 && (!cutBefore || caret.pos >= p.first + kKeepFromEdge)
-                                 && (!cutAfter || caret.pos <= p.last - kKeepFromEdge);
-    // Between paints the part stays wherever the caret went, as the view does.
-    const bool keep = valid && (caretWellInside || !painting);
-    if (!keep) {
-        p.first = textboundaries::offSurrogatePair(text, caret.pos - kReach);
-        p.last = textboundaries::offSurrogatePair(text, caret.pos + kReach);
-        p.textLength = length;
-        p.layout.reset();
-    }
-    const bool scrolls = painting || !p.layout;
-    if (!p.layout) {
-        p.rightToLeft = textboundaries::readsRightToLeft(text);
-        p.layout = std::make_unique<QTextLayout>(textboundaries::shown(QStringView(text).mid(p.first, p.last - p.first)),
-                                                 field_.font());
-        QTextOption option;
-        option.setFlags(QTextOption::IncludeTrailingSpaces);
-        option.setWrapMode(QTextOption::NoWrap);
-        option.setTextDirection(p.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
-        p.layout->setTextOption(option);
-        p.layout->setCacheEnabled(true);
-        p.layout->beginLayout();
-        QTextLine line = p.layout->createLine();
-        line.setLineWidth(std::numeric_limits<int>::max() / 256);
-        line.setPosition(QPointF(0, 0));
-        p.layout->endLayout();
-        // The scroll goes on from where the view's left edge stood, when
-        // that is in the new part; a view that stood left of it (or the
-        // view of a new text, at its start) sends the caret to the right
-        // edge, one that stood right of it to the left edge.
-        // (Right to left, the line's left end is the text's end.)
-        const bool fromLineStart = p.rightToLeft ? p.last == length : p.first == 0;
-        const bool viewBefore = p.leftPos < p.first;   // before the part in the text
-        const bool viewLeft = p.rightToLeft ? !viewBefore : viewBefore;
-        if (fromLineStart && p.scrolledFromStart)
-            ;   // the same line as before from its start: the scroll stays, in pixels, as in the line edit
-        else if (p.leftPos >= p.first && p.leftPos <= p.last)
-            p.hscroll = line.cursorToX(int(p.leftPos - p.first)) + p.leftOffset;
-        else if (p.leftPos < 0 && fromLineStart)
-            p.hscroll = 0;
-        else if (p.leftPos < 0 || viewLeft)
-            p.hscroll = std::numeric_limits<int>::min();
-        else
-            p.hscroll = std::numeric_limits<int>::max();
-    }
+bool LongTextDisplay::caretWellInside() const
+{
+    const qsizetype caret = text_.caret().pos;
+    const bool cutBefore = part_.first > 0;
+    const bool cutAfter = part_.last < part_.textLength;
+    return part_.first <= caret && caret <= part_.last && (!cutBefore || caret >= part_.first + kKeepFromEdge)
+           && (!cutAfter || caret <= part_.last - kKeepFromEdge);
+}
 
-    // Where the line stands: the line edit's contents, less its text margins
-    // and its own room around the text, with the line as high as the font.
-    QStyleOptionFrame option;
-    field_.initStyleOption(&option);
+void LongTextDisplay::choosePartAroundCaret()
+{
+    const QString& text = text_.text();
+    const qsizetype caret = text_.caret().pos;
+    part_.first = textboundaries::offSurrogatePair(text, caret - kReach);
+    part_.last = textboundaries::offSurrogatePair(text, caret + kReach);
+    part_.textLength = text.size();
+    part_.layout.reset();
+    chosen_ = true;
+}
+
+LongTextDisplay::Entry LongTextDisplay::layOut()
+{
+    const QString& text = text_.text();
+    Part& p = part_;
+    p.rightToLeft = textboundaries::readsRightToLeft(text);
+    p.layout = std::make_unique<QTextLayout>(textboundaries::shown(QStringView(text).mid(p.first, p.last - p.first)),
+                                             field_.font());
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(p.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    p.layout->setTextOption(option);
+    p.layout->setCacheEnabled(true);
+    p.layout->beginLayout();
+    QTextLine line = p.layout->createLine();
+    line.setLineWidth(std::numeric_limits<int>::max() / 256);
+    line.setPosition(QPointF(0, 0));
+    p.layout->endLayout();
+
+    // The line's left end is the text's start, or its end right to left.
+    const bool beginsLine = p.rightToLeft ? p.last == p.textLength : p.first == 0;
+    const qsizetype left = view_.leftCharacter;
+    if (beginsLine && view_.countsFromLineStart)
+        return Entry::Kept;
+    if (left >= p.first && left <= p.last)
+        return Entry::AtLeftCharacter;
+    if (left < 0 && beginsLine)
+        return Entry::LineStart;
+    // The view stood outside the part (or there was none yet): the caret
+    // comes in at the edge on the side the view stood.
+    const bool viewBeforePart = left < p.first;
+    const bool viewLeftOfPart = p.rightToLeft ? !viewBeforePart : viewBeforePart;
+    return left < 0 || viewLeftOfPart ? Entry::CaretAtRightEdge : Entry::CaretAtLeftEdge;
+}
+
+QRect LongTextDisplay::lineRect(const QStyleOptionFrame& option) const
+{
     const QRect contents = field_.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field_)
                                .marginsRemoved(field_.textMargins());
     const QRect room = contents.adjusted(kSideRoom, kTopRoom, -kSideRoom, -kTopRoom);
-    const QFontMetrics metrics(field_.font());
-    const int lineHeight = metrics.height();
-    int top = room.top();
-    const Qt::Alignment alignment = QStyle::visualAlignment(p.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+    const int lineHeight = QFontMetrics(field_.font()).height();
+    const Qt::Alignment alignment = QStyle::visualAlignment(part_.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
                                                             field_.alignment());
+    int top = room.top();
     if (alignment & Qt::AlignVCenter)
         top += (room.height() - lineHeight + 1) / 2;
     else if (alignment & Qt::AlignBottom)
         top += room.height() - lineHeight;
-    p.lineRect = QRect(room.left(), top, room.width(), lineHeight);
-
-    // The scroll, by the line edit's rule: the caret stays in view, moving
-    // the text as little as it can; a text that fits stands by the field's
-    // alignment; a scrolled text leaves no room after its end. Like the
-    // line edit, the field scrolls when it paints: a click before the next
-    // paint lands on the text as it was last shown.
-    const QTextLine line = p.layout->lineAt(0);
-    if (!scrolls)
-        return p;
-    const int width = room.width();
-    const int caretX = qRound(line.cursorToX(int(caret.pos - p.first)));
-    const int used = qRound(line.naturalTextWidth()) + 1;
-    const bool whole = p.first == 0 && p.last == length;
-    if (whole && used <= width) {
-        if (alignment & Qt::AlignRight)
-            p.hscroll = -(width - used - 1);
-        else if (alignment & Qt::AlignHCenter)
-            p.hscroll = -((width - used) / 2);
-        else
-            p.hscroll = 0;
-    } else {
-        // The scrolls that show the caret run from the one that puts it at
-        // the right edge to the one that puts it at the left edge.
-        const double caretAtRight = caretX - width + 1;
-        const double caretAtLeft = caretX;
-        const bool endsLine = p.rightToLeft ? p.first == 0 : p.last == length;
-        if (p.hscroll < caretAtRight || p.hscroll > caretAtLeft)
-            p.hscroll = std::clamp(p.hscroll, caretAtRight, caretAtLeft);
-        else if (endsLine)
-            p.hscroll = std::min(p.hscroll, double(used - width + 1));
-    }
-    p.scrolledFromStart = p.rightToLeft ? p.last == length : p.first == 0;
-    // What stands at the view's left edge, for the next part.
-    const int atLeft = line.xToCursor(std::max(0.0, p.hscroll), QTextLine::CursorOnCharacter);
-    p.leftPos = p.first + atLeft;
-    p.leftOffset = p.hscroll - line.cursorToX(atLeft);
-    return p;
+    return QRect(room.left(), top, room.width(), lineHeight);
 }
 
-void LongTextDisplay::paint()
+void LongTextDisplay::scrollToCaret(Entry entry, const QStyleOptionFrame& option)
 {
-    const Part& p = current(true);
-    QPainter painter(&field_);
-    QStyleOptionFrame option;
-    field_.initStyleOption(&option);
-    field_.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field_);
+    const Part& p = part_;
+    const QTextLine l = line();
+    const int width = std::max(1, lineRect(option).width());
+    const int caretX = qRound(l.cursorToX(int(text_.caret().pos - p.first)));
+    const int used = qRound(l.naturalTextWidth()) + 1;
+    // The view shows the caret anywhere from the scroll that puts it at the
+    // view's right edge to the one that puts it at the left edge.
+    const double caretAtRight = caretX - width + 1;
+    const double caretAtLeft = caretX;
+    double& scroll = view_.scroll;
+    switch (entry) {
+    case Entry::Kept: break;
+    case Entry::AtLeftCharacter: scroll = l.cursorToX(int(view_.leftCharacter - p.first)) + view_.intoLeftCharacter; break;
+    case Entry::LineStart: scroll = 0; break;
+    case Entry::CaretAtRightEdge: scroll = caretAtRight; break;
+    case Entry::CaretAtLeftEdge: scroll = caretAtLeft; break;
+    }
+    const Qt::Alignment alignment = QStyle::visualAlignment(p.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight,
+                                                            field_.alignment());
+    const bool whole = p.first == 0 && p.last == p.textLength;
+    if (whole && used <= width) {
+        // A text that fits stands where the field's alignment puts it.
+        if (alignment & Qt::AlignRight)
+            scroll = -(width - used - 1);
+        else if (alignment & Qt::AlignHCenter)
+            scroll = -((width - used) / 2);
+        else
+            scroll = 0;
+    } else {
+        // The view moves only as far as the caret needs to show: a caret
+        // right of the view comes in at its right edge, one left of it at
+        // its left edge. But a view that stands wholly past the line's end
+        // (an Undo or a deletion took the text it showed), and one in which
+        // the line ends before the right edge, moves back until the line's
+        // end stands at the right edge, with no empty room after it.
+        const bool endsLine = p.rightToLeft ? p.first == 0 : p.last == p.textLength;
+        const bool pastTheEnd = endsLine && scroll >= used;
+        if (scroll < caretAtRight)
+            scroll = caretAtRight;
+        else if (scroll > caretAtLeft && !pastTheEnd)
+            scroll = caretAtLeft;
+        else if (endsLine)
+            scroll = std::min(scroll, double(used - width + 1));
+    }
+    // What stands at the view's left edge, for the next part laid out.
+    view_.countsFromLineStart = p.rightToLeft ? p.last == p.textLength : p.first == 0;
+    const int atLeft = l.xToCursor(std::max(0.0, scroll), QTextLine::CursorOnCharacter);
+    view_.leftCharacter = p.first + atLeft;
+    view_.intoLeftCharacter = scroll - l.cursorToX(atLeft);
+}
 
+void LongTextDisplay::readyForPointing(const QStyleOptionFrame& option)
+{
+    // Between paints the part and the view stay as last drawn, wherever the
+    // caret went meanwhile, so that a click lands on what the user saw.
+    if (!partHolds())
+        choosePartAroundCaret();
+    if (!part_.layout)
+        scrollToCaret(layOut(), option);
+}
+
+void LongTextDisplay::paint(const QStyleOptionFrame& option, bool caretShown)
+{
+    if (!partHolds() || !caretWellInside())
+        choosePartAroundCaret();
+    scrollToCaret(part_.layout ? Entry::Kept : layOut(), option);
+    const Part& p = part_;
+
+    QPainter painter(&field_);
+    field_.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field_);
     const QRect contents = field_.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field_)
                                .marginsRemoved(field_.textMargins());
     painter.setClipRect(contents);
     const QPalette& palette = field_.palette();
     painter.setPen(palette.color(QPalette::Text));
-    const QPointF topLeft(p.lineRect.left() - p.hscroll, p.lineRect.top());
+    const QRect rect = lineRect(option);
+    const QPointF topLeft(rect.left() - view_.scroll, rect.top());
 
     QList<QTextLayout::FormatRange> selections;
-    const FieldText::Caret caret = field_.text_.caret();
+    const FieldText::Caret caret = text_.caret();
     if (caret.hasSelection()) {
         const qsizetype from = std::clamp(caret.selectionStart() - p.first, qsizetype(0), p.last - p.first);
         const qsizetype to = std::clamp(caret.selectionEnd() - p.first, qsizetype(0), p.last - p.first);
@@ -229,26 +248,25 @@ void LongTextDisplay::paint()
         }
     }
     p.layout->draw(&painter, topLeft, selections, contents);
-    if (field_.hasFocus() && field_.caretShown_ && !field_.isReadOnly()) {
+    if (caretShown) {
         const int caretWidth = field_.style()->pixelMetric(QStyle::PM_TextCursorWidth, &option, &field_);
         p.layout->drawCursor(&painter, topLeft, int(caret.pos - p.first), caretWidth);
     }
 }
 
-qsizetype LongTextDisplay::positionAt(const QPoint& point)
+qsizetype LongTextDisplay::positionAt(const QPoint& point, const QStyleOptionFrame& option)
 {
-    const Part& p = current(false);
-    const QTextLine line = p.layout->lineAt(0);
-    const double x = point.x() - p.lineRect.left() + p.hscroll;
-    return p.first + line.xToCursor(x, QTextLine::CursorBetweenCharacters);
+    readyForPointing(option);
+    const double x = point.x() - lineRect(option).left() + view_.scroll;
+    return part_.first + line().xToCursor(x, QTextLine::CursorBetweenCharacters);
 }
 
-QRect LongTextDisplay::caretRect()
+QRect LongTextDisplay::caretRect(const QStyleOptionFrame& option)
 {
-    const Part& p = current(false);
-    const QTextLine line = p.layout->lineAt(0);
-    const double x = line.cursorToX(int(field_.text_.caret().pos - p.first)) - p.hscroll + p.lineRect.left();
-    return QRect(int(x), p.lineRect.top(), 1, p.lineRect.height());
+    readyForPointing(option);
+    const QRect rect = lineRect(option);
+    const double x = line().cursorToX(int(text_.caret().pos - part_.first)) - view_.scroll + rect.left();
+    return QRect(int(x), rect.top(), 1, rect.height());
 }
 
 } // namespace platform

@@ -10,11 +10,12 @@
 // mouse to positions in it.
 //
 // The part is drawn as the line edit draws a text: the same frame, margins,
-// alignment, colours, selection and caret, scrolled so that the caret stays
-// in view by the same rule. Where the part is the whole text, the pixels are
-// the line edit's own. Far into a longer text the line edit would put each
-// character at the fraction of a pixel that the whole line before it adds
-// up to; there the part's characters stand within a pixel of that.
+// alignment, colours, selection and caret, and the view over it moves as
+// the line edit's does (see scrollToCaret). Where the part is the whole
+// text, the pixels are the line edit's own. Far into a longer text the line
+// edit would put each character at the fraction of a pixel that the whole
+// line before it adds up to; there the part's characters stand within a
+// pixel of that.
 
 #include "platform/fieldtext.h"
 
@@ -25,33 +26,78 @@
 
 #include <memory>
 
-namespace platform {
+class QLineEdit;
+class QStyleOptionFrame;
 
-class EditField;
+namespace platform {
 
 class LongTextDisplay {
 public:
-    explicit LongTextDisplay(EditField& field);
+    // Draws text (its caret and selection too) in field.
+    LongTextDisplay(QLineEdit& field, const FieldText& text);
     ~LongTextDisplay();
 
-    void paint();
-    // The text position under a point of the field, as drawn.
-    qsizetype positionAt(const QPoint& point);
+    // Draws the field; caretShown: the caret is in the shown phase of its
+    // blink (and the field has the focus).
+    void paint(const QStyleOptionFrame& option, bool caretShown);
+    // The text position under a point of the field, as last drawn.
+    qsizetype positionAt(const QPoint& point, const QStyleOptionFrame& option);
     // Where the caret is drawn, in the field's coordinates.
-    QRect caretRect();
+    QRect caretRect(const QStyleOptionFrame& option);
     // Forgets what was drawn (the text was handed over or taken back).
     void reset();
     // The text changed: the part drawn follows its characters.
     void edited(const FieldText::Change& change);
 
 private:
-    struct Part;
-    // Brings the part up to date with the field's text and caret, and
-    // returns it; when painting, the scroll too.
-    const Part& current(bool painting);
+    // The characters laid out, text[first, last), and their line.
+    struct Part {
+        qsizetype first = 0;
+        qsizetype last = 0;
+        qsizetype textLength = 0;       // the text's length when they were chosen
+        bool rightToLeft = false;
+        std::unique_ptr<QTextLayout> layout;   // none: to be laid out again
+    };
+    // Where the view stands when a part is laid out anew.
+    enum class Entry {
+        Kept,              // the scroll stays, in pixels (the same line from its start)
+        AtLeftCharacter,   // the character that stood at the view's left edge stays there
+        LineStart,         // at the line's start (a new text that begins there)
+        CaretAtRightEdge,  // the view stood before the part: the caret comes in at the right
+        CaretAtLeftEdge,   // the view stood after it: the caret comes in at the left
+    };
+    // The view over the line: how many pixels of the laid-out line lie left
+    // of the view's left edge, and what stood there, so that a part laid
+    // out anew puts the view back over the same characters.
+    struct View {
+        double scroll = 0;
+        qsizetype leftCharacter = -1;   // none yet
+        double intoLeftCharacter = 0;   // pixels of it left of the edge
+        bool countsFromLineStart = false;
+    };
 
-    EditField& field_;
-    std::unique_ptr<Part> part_;
+    // The part is up to date for the text's length and not too long.
+    bool partHolds() const;
+    // The caret is in the part, clear of its cut ends.
+    bool caretWellInside() const;
+    void choosePartAroundCaret();
+    // Lays out the part and says where the view enters it.
+    Entry layOut();
+    // Moves the view so that the caret shows, as the line edit moves its own.
+    void scrollToCaret(Entry entry, const QStyleOptionFrame& option);
+    // The line's rectangle in the field: its contents, less the text
+    // margins and the room the line edit keeps around a text.
+    QRect lineRect(const QStyleOptionFrame& option) const;
+    QTextLine line() const { return part_.layout->lineAt(0); }
+    // The part ready to be pointed at (the mouse, the input method): as last
+    // drawn while that still holds, laid out and scrolled anew otherwise.
+    void readyForPointing(const QStyleOptionFrame& option);
+
+    QLineEdit& field_;
+    const FieldText& text_;
+    Part part_;
+    View view_;
+    bool chosen_ = false;   // a part was chosen since the last reset
 };
 
 } // namespace platform

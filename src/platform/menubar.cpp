@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/editfield.h"
+#include "platform/fieldclipboard.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -307,13 +308,6 @@ TextTarget focusedTextField()
     return t;
 }
 
-bool clipboardHasText()
-{
-    const QClipboard* c = QGuiApplication::clipboard();
-    const QMimeData* m = c ? c->mimeData() : nullptr;
-    return m && m->hasText();
-}
-
 } // namespace
 
 void MenuBar::enableTextEditingItems()
@@ -330,7 +324,7 @@ void MenuBar::enableTextEditingItems()
         copy = plainEcho && t.line->hasSelectedText();
         cut = copy && editable;
         clear = editable && t.line->hasSelectedText();
-        paste = editable && clipboardHasText();
+        paste = editable && fieldclipboard::holdsText();
     } else if (t.text) {
         const bool editable = !t.text->isReadOnly();
         const bool selection = t.text->textCursor().hasSelection();

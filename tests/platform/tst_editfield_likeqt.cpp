@@ -30,6 +30,8 @@ private Q_SLOTS:
     void drawsWhatQtDraws_data();
     void drawsWhatQtDraws();
     void drawsTheCaretAfterALargeInsertion();
+    void drawsTheFrameAfterAnUndo_data();
+    void drawsTheFrameAfterAnUndo();
 };
 
 namespace {
@@ -544,6 +546,64 @@ void TestEditFieldLikeQt::drawsTheCaretAfterALargeInsertion()
     }
     QVERIFY2(best <= 64, qPrintable(QStringLiteral("the end of the text differs by %1 in grey").arg(best)));
     QVERIFY2(other > 64, qPrintable(QStringLiteral("the Z is not drawn (differs by only %1)").arg(other)));
+}
+
+// The first frame after an Undo in a long text is the one Qt's line edit
+// draws after the same keys: the end of the text at the right edge with the
+// caret there (it once showed an empty box, the view left standing past the
+// end of the shortened text, until the caret's next blink).
+void TestEditFieldLikeQt::drawsTheFrameAfterAnUndo_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps");
+    const QString text = textOf(plainWords(), 20000);
+    const QString hebrew = QString(QStringLiteral("שלום עולם ")).repeated(2000);
+    QTest::newRow("70 characters typed at the end, undone")
+        << text << QStringList{"End", "type:" + QString(70, QLatin1Char('k')), "Ctrl+Z"};
+    QTest::newRow("3,000 characters pasted at the end, undone")
+        << text << QStringList{"End", "paste:" + textOf(plainWords(), 3000), "Ctrl+Z"};
+    QTest::newRow("a word deleted at the end, undone, redone")
+        << text << QStringList{"End", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("typed in the middle, undone")
+        << text << QStringList{"caret:10000", "type:" + QString(90, QLatin1Char('m')), "Ctrl+Z"};
+    QTest::newRow("right to left, typed at the end, undone")
+        << hebrew << QStringList{"caret:20000", "type:" + QString(70, QChar(0x05D0)), "Ctrl+Z"};
+    QTest::newRow("right to left, deleted at the start")
+        << hebrew << QStringList{"caret:0", "Del", "Del", "Del"};
+}
+
+void TestEditFieldLikeQt::drawsTheFrameAfterAnUndo()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QLineEdit qt;
+    platform::EditField field;
+    field.setDrawnHereAbove(-1);
+    qt.setMaxLength(std::numeric_limits<int>::max());
+    QImage images[2];
+    int k = 0;
+    for (QLineEdit* e : {&qt, static_cast<QLineEdit*>(&field)}) {
+        e->resize(200, 24);
+        e == &qt ? e->setText(text) : field.setText(text);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        for (const QString& step : steps)
+            editscript::run(e, step);
+        // No paint between the last key and the picture: it is the first
+        // frame drawn after it, without the caret (a blink's phase).
+        e->clearFocus();
+        images[k++] = e->grab().toImage();
+    }
+    QCOMPARE(field.text(), qt.text());
+    QCOMPARE(field.cursorPosition(), qt.cursorPosition());
+    platform::EditField empty;
+    empty.resize(200, 24);
+    empty.show();
+    QVERIFY2(worstBlurredDifference(images[1], empty.grab().toImage(), 0) > 100, "the field draws no text");
+    int best = 255;
+    for (int dx = -1; dx <= 1; ++dx)
+        best = std::min(best, worstBlurredDifference(images[0], images[1], dx));
+    QVERIFY2(best <= 64, qPrintable(QStringLiteral("differs from Qt's frame by %1 in grey").arg(best)));
 }
 
 QTEST_MAIN(TestEditFieldLikeQt)

@@ -1,0 +1,66 @@
+// Input methods in an edit field: a committed text is typed in place of the
+// selection (or of the characters the input method names); the text being
+// composed is shown by the line edit and changes nothing until committed.
+#include "platform/editfield.h"
+
+#include "platform/longtextdisplay.h"
+
+#include <QInputMethodEvent>
+#include <QScopedValueRollback>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+namespace platform {
+
+void EditField::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!editable()) {
+        event->ignore();
+        return;
+    }
+    const QString commit = event->commitString();
+    if (!commit.isEmpty() || event->replacementLength() > 0) {
+        if (event->replacementLength() > 0 && !text_.caret().hasSelection()) {
+            const qsizetype from = std::clamp<qsizetype>(text_.caret().pos + event->replacementStart(), 0,
+                                                         text_.text().size());
+            const qsizetype to = std::min(from + event->replacementLength(), text_.text().size());
+            text_.setCaret({to, from}, false);
+        }
+        putText(commit, Put::Typed);
+    } else if (!event->preeditString().isEmpty() && text_.caret().hasSelection()) {
+        // Composing starts by taking the place of the selection.
+        removeSelection();
+    }
+    QInputMethodEvent shownOnly(event->preeditString(), event->attributes());
+    {
+        QScopedValueRollback<bool> own(applying_, true);
+        QLineEdit::inputMethodEvent(&shownOnly);
+    }
+    event->accept();
+}
+
+QVariant EditField::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (!drawsLongText_)
+        return QLineEdit::inputMethodQuery(query);
+    switch (query) {
+    case Qt::ImEnabled:
+        return isEnabled() && !isReadOnly();
+    case Qt::ImCursorRectangle:
+    case Qt::ImAnchorRectangle:
+        return longText_->caretRect(frameOption());
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+    case Qt::ImSurroundingText:
+    case Qt::ImCurrentSelection:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor:
+        // The surroundings of a text of megabytes are not handed out whole.
+        return {};
+    default:
+        return QLineEdit::inputMethodQuery(query);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,39 @@
+#include "platform/fieldclipboard.h"
+
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace platform::fieldclipboard {
+
+bool has(QClipboard::Mode mode)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    switch (mode) {
+    case QClipboard::Clipboard: return true;
+    case QClipboard::Selection: return clipboard->supportsSelection();
+    case QClipboard::FindBuffer: return clipboard->supportsFindBuffer();
+    }
+    return false;
+}
+
+void put(const QString& text, QClipboard::Mode mode)
+{
+    if (has(mode))
+        QGuiApplication::clipboard()->setText(text, mode);
+}
+
+QString text(QClipboard::Mode mode)
+{
+    return has(mode) ? QGuiApplication::clipboard()->text(mode) : QString();
+}
+
+bool holdsText()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data && data->hasText();
+}
+
+} // namespace platform::fieldclipboard
