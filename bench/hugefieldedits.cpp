@@ -2,9 +2,12 @@
 
 #include "mainwindow/mainwindow.h"
 #include "platform/editfield.h"
+#include "platform/listbox.h"
 #include "store/globalmodule.h"
 #include "store/qtext.h"
+#include "store/records.h"
 
+#include <QAbstractItemModel>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -17,6 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace HugeFieldEdits {
 
@@ -24,7 +29,8 @@ namespace {
 
 constexpr const char* kNames[StepCount] = {"keystroke", "delete",       "backspace", "word_right", "word_left",
                                            "double_click", "shift_end", "paste",     "undo",       "redo",
-                                           "after_paste_keystroke"};
+                                           "after_paste_keystroke", "leave", "giant_word_right", "giant_word_left",
+                                           "giant_word_select", "giant_word_double_click"};
 constexpr const char* kLabels[StepCount] = {"keystroke in the middle",
                                             "Delete in the middle",
                                             "Backspace in the middle",
@@ -35,9 +41,19 @@ constexpr const char* kLabels[StepCount] = {"keystroke in the middle",
                                             "paste of 1,024 characters",
                                             "Undo of the paste",
                                             "Redo of the paste",
-                                            "keystroke after pasting the notes"};
+                                            "keystroke after pasting the notes",
+                                            "click on an order with a short note",
+                                            "Ctrl+Right in a giant word",
+                                            "Ctrl+Left in a giant word",
+                                            "Ctrl+Shift+Right in a giant word",
+                                            "double-click on a giant word"};
 
 constexpr int kPastedCharacters = 1024;
+// What the giant word stands between; the word starts after kGiantBefore.
+constexpr QStringView kGiantBefore = u"ab cd ";
+constexpr QStringView kGiantAfter = u" ef gh";
+// A note at most this long counts as short.
+constexpr std::size_t kShortNote = 200;
 // The field shows far fewer characters than this on either side of its caret.
 constexpr int kShownAround = 4096;
 
@@ -82,7 +98,7 @@ protected:
 
 class Session {
 public:
-    Session(MainWindow* w, const QString& notes);
+    Session(MainWindow* w, const QString& notes, int giantLetters);
     ~Session() { field_->removeEventFilter(&painted_); }
     bool run(Timings& timings);
 
@@ -90,7 +106,12 @@ private:
     // The text with the caret at caret and nothing selected, drawn: the text
     // put back by the program when a step changed it (which also empties
     // the field's undo history), untimed.
-    void ready(int caret);
+    void ready(int caret) { ready(notes_, caret); }
+    void ready(const QString& text, int caret);
+    // The click from the huge order to one with a short note, and back.
+    bool leave(Timings& timings);
+    // The word moves and the double-click on the text with the giant word.
+    bool giantWord(Timings& timings);
     // Delivers what the events so far posted, the field's repaints among them.
     static void settle() { QCoreApplication::sendPostedEvents(); }
     // Times the step's events until what they posted is delivered, and adds
@@ -112,18 +133,26 @@ private:
 
     MainWindow* w_;
     platform::EditField* field_;
+    platform::ListBox* list_;
     QString notes_;
+    std::string notesBytes_;
+    // kGiantBefore, the giant word, kGiantAfter.
+    QString giant_;
+    int giantStart_ = 0;
+    int giantEnd_ = 0;
     QString pasted_;
     int n_ = 0;
     int mid_ = -1;
     PaintCounter painted_;
 };
 
-Session::Session(MainWindow* w, const QString& notes) : w_(w), notes_(notes), n_(int(notes.size()))
+Session::Session(MainWindow* w, const QString& notes, int giantLetters)
+    : w_(w), notes_(notes), notesBytes_(toBytes(notes)), n_(int(notes.size()))
 {
     field_ = w->findChild<platform::EditField*>(QStringLiteral("NotesEditField"));
-    if (!field_)
-        qFatal("no control NotesEditField");
+    list_ = w->findChild<platform::ListBox*>(QStringLiteral("OrdersListBox"));
+    if (!field_ || !list_)
+        qFatal("no control NotesEditField or OrdersListBox");
     field_->installEventFilter(&painted_);
     // The middle, moved on to the inside of a word of plain letters that
     // stands between single spaces, with a word after it: the one character
@@ -143,14 +172,23 @@ Session::Session(MainWindow* w, const QString& notes) : w_(w), notes_(notes), n_
     for (int k = 0; pasted_.size() < kPastedCharacters; ++k)
         pasted_ += QStringLiteral("pasted line %1 of words, ").arg(k);
     pasted_.truncate(kPastedCharacters);
+    // The giant word: the letters of the alphabet over and over.
+    giantLetters = std::max(2, giantLetters);
+    giant_.reserve(kGiantBefore.size() + giantLetters + kGiantAfter.size());
+    giant_ += kGiantBefore;
+    for (int k = 0; k < giantLetters; ++k)
+        giant_ += QChar(u'a' + k % 26);
+    giant_ += kGiantAfter;
+    giantStart_ = int(kGiantBefore.size());
+    giantEnd_ = giantStart_ + giantLetters;
 }
 
-void Session::ready(int caret)
+void Session::ready(const QString& text, int caret)
 {
-    if (field_->text() != notes_) {
+    if (field_->text() != text) {
         // A copy of its own, as the field gets from the order: the field's
-        // next edit does not copy it first.
-        field_->setText(QString(notes_.constData(), notes_.size()));
+        // next edit does not copy it first. The page stores it in the order.
+        field_->setText(QString(text.constData(), text.size()));
     }
     field_->deselect();
     field_->setCursorPosition(caret);
@@ -208,6 +246,10 @@ bool Session::run(Timings& t)
         std::fprintf(stderr, "huge field: the notes field does not take the keyboard focus\n");
         return false;
     }
+
+    ready(mid_);
+    if (!leave(t))
+        return false;
 
     ready(mid_);
     if (!timed(Keystroke, [&] { QTest::keyClick(field_, 'x'); }, t)
@@ -320,7 +362,120 @@ bool Session::run(Timings& t)
         return false;
     QGuiApplication::clipboard()->setText(pasted_);
 
+    if (!giantWord(t))
+        return false;
+
     ready(mid_);
+    return true;
+}
+
+bool Session::leave(Timings& t)
+{
+    // The order to go to: the nearest before the huge one with a short note
+    // that is not empty (the one just before it when none has one), its row
+    // scrolled into view.
+    const int last = GlobalModule::orders.count();
+    const Order* huge = GlobalModule::orders.at(last).get();
+    int target = last - 1;
+    for (int k = last - 1; k >= 1; --k) {
+        const std::string_view note = GlobalModule::orders.at(k)->notes();
+        if (!note.empty() && note.size() <= kShortNote) {
+            target = k;
+            break;
+        }
+    }
+    const Order* other = GlobalModule::orders.at(target).get();
+    const QString otherNotes = toQString(other->notes());
+    const int hugeRow = list_->listIndex();
+    const int row = list_->rowShowing(other, target - 1);
+    if (!expect(Leave, hugeRow >= 0 && list_->rowKey(hugeRow) == huge && row >= 0 && otherNotes.size() < n_,
+                "the list does not show the huge order selected and one with a short note"))
+        return false;
+    const QModelIndex index = list_->model()->index(row, 0);
+    list_->scrollTo(index);
+    settle();
+    const QPoint at = list_->visualRect(index).center();
+    if (!expect(Leave, list_->viewport()->rect().contains(at), "the short order's row is not in view")
+        || !expect(Leave, field_->hasFocus(), "the notes field does not have the keyboard focus"))
+        return false;
+
+    if (!timed(Leave, [&] { QTest::mouseClick(list_->viewport(), Qt::LeftButton, {}, at); }, t)
+        || !expect(Leave, list_->listIndex() == row && list_->selCount() == 1, "the short order is not selected")
+        || !expect(Leave, textIs(otherNotes), "the notes field does not show the short order's notes")
+        || !expect(Leave, GlobalModule::orders.at(last).get() == huge && huge->notes() == notesBytes_,
+                   "the huge order's notes are not stored as they were")
+        || !expect(Leave, other->notes() == toBytes(otherNotes), "the short order's notes changed"))
+        return false;
+
+    // Back to the huge order (untimed), the notes field focused again.
+    list_->setListIndex(hugeRow);
+    settle();
+    field_->setFocus(Qt::MouseFocusReason);
+    settle();
+    return expect(Leave, textIs(notes_) && field_->hasFocus(),
+                  "back on the huge order, the notes field does not show its notes, focused");
+}
+
+bool Session::giantWord(Timings& t)
+{
+    // The caret in the middle of the giant word, which is all the field
+    // shows around it.
+    const int inside = giantStart_ + (giantEnd_ - giantStart_) / 2;
+    auto unchanged = [&](Step step) {
+        return expect(step, textIs(giant_), "the text changed")
+               && expect(step, stored(), "the order does not hold the text with the giant word");
+    };
+
+    // As Qt's line edit: a word move to the right ends after the spaces that
+    // follow the word, one to the left at the word's start.
+    ready(giant_, inside);
+    if (!timed(GiantWordRight, [&] { QTest::keyClick(field_, Qt::Key_Right, Qt::ControlModifier); }, t)
+        || !unchanged(GiantWordRight)
+        || !expect(GiantWordRight, !field_->hasSelectedText() && caretAt(giantEnd_ + 1),
+                   "the caret is not at the start of the word after the giant one"))
+        return false;
+
+    ready(giant_, inside);
+    if (!timed(GiantWordLeft, [&] { QTest::keyClick(field_, Qt::Key_Left, Qt::ControlModifier); }, t)
+        || !unchanged(GiantWordLeft)
+        || !expect(GiantWordLeft, !field_->hasSelectedText() && caretAt(giantStart_),
+                   "the caret is not at the start of the giant word"))
+        return false;
+
+    ready(giant_, inside);
+    if (!timed(GiantWordSelect,
+               [&] { QTest::keyClick(field_, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier); }, t)
+        || !unchanged(GiantWordSelect)
+        || !expect(GiantWordSelect, selected(inside, giantEnd_ + 1) && caretAt(giantEnd_ + 1),
+                   "the selection is not from the caret to the start of the word after the giant one"))
+        return false;
+
+    // A click (untimed) left of the middle of the field puts the caret
+    // inside the word; the double-click there selects the word and leaves
+    // the caret at its end. Left of the middle, because the double-click of
+    // the earlier step landed at or right of it: a click near that one, soon
+    // after it, would be a triple-click, which selects everything.
+    ready(giant_, inside);
+    const QRect box = field_->contentsRect();
+    const QPoint at(box.center().x() - box.width() / 4, box.center().y());
+    QTest::mouseClick(field_, Qt::LeftButton, {}, at);
+    settle();
+    const int clicked = field_->cursorPosition();
+    if (!expect(GiantWordDoubleClick, clicked > giantStart_ && clicked < giantEnd_,
+                "a click in the middle of the field does not land inside the giant word"))
+        return false;
+    if (!timed(GiantWordDoubleClick,
+               [&] {
+                   QTest::mousePress(field_, Qt::LeftButton, {}, at);
+                   QTest::mouseRelease(field_, Qt::LeftButton, {}, at);
+                   QTest::mouseDClick(field_, Qt::LeftButton, {}, at);
+                   QTest::mouseRelease(field_, Qt::LeftButton, {}, at);
+               },
+               t)
+        || !unchanged(GiantWordDoubleClick)
+        || !expect(GiantWordDoubleClick, selected(giantStart_, giantEnd_) && caretAt(giantEnd_),
+                   "the selection is not the giant word, the caret at its end"))
+        return false;
     return true;
 }
 
@@ -336,9 +491,9 @@ const char* stepLabel(int step)
     return kLabels[step];
 }
 
-bool runOnce(MainWindow* w, const QString& notes, Timings& timings)
+bool runOnce(MainWindow* w, const QString& notes, int giantLetters, Timings& timings)
 {
-    Session session(w, notes);
+    Session session(w, notes, giantLetters);
     return session.run(timings);
 }
 

@@ -16,10 +16,12 @@ class MainWindow;
 
 namespace HugeFieldEdits {
 
-// In the order they run. Undo takes back the paste before it and Redo puts
-// it back; every other step starts from the whole text with the caret in
-// the middle of it (the text put back by the program, untimed, after a step
-// that changed it).
+// Undo takes back the paste before it and Redo puts it back; every other
+// step starts from the whole text with the caret in the middle of it (the
+// text put back by the program, untimed, after a step that changed it). The
+// giant-word steps run on a text of their own: "ab cd ", one word of letters,
+// then " ef gh", with the caret in the middle of that word. They run in this
+// order, except Leave, which runs first, on the field as the order shows it.
 enum Step {
     Keystroke,    // a letter typed in the middle
     Delete,       // Delete in the middle
@@ -32,6 +34,11 @@ enum Step {
     Undo,         // the paste taken back
     Redo,         // the paste put back
     AfterPaste,   // a letter typed at the end after the whole notes were pasted there
+    Leave,        // a click in the orders list on an order with a short note
+    GiantWordRight,       // Ctrl+Right from inside the giant word: after the space that ends it
+    GiantWordLeft,        // Ctrl+Left from inside the giant word: its start
+    GiantWordSelect,      // Ctrl+Shift+Right from inside the giant word: selected up to after its space
+    GiantWordDoubleClick, // a double-click inside the giant word: the whole word selected
     StepCount
 };
 
@@ -43,9 +50,9 @@ const char* stepLabel(int step);
 using Timings = std::array<BenchFloor::Timing, StepCount>;
 
 // Runs every step once on the notes field of w, which must show notes whole
-// (the last order of the company selected), and adds each step's time to
-// timings. Leaves the field showing notes again. When a step did not do what
-// it should, prints what it did instead and returns false.
-bool runOnce(MainWindow* w, const QString& notes, Timings& timings);
+// (the last order of the company selected), with a giant word of
+// giantLetters letters (at least 2), and adds each step's time to timings. Leaves the field showing notes again. When a step did not do
+// what it should, prints what it did instead and returns false.
+bool runOnce(MainWindow* w, const QString& notes, int giantLetters, Timings& timings);
 
 } // namespace HugeFieldEdits

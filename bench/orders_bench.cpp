@@ -27,20 +27,26 @@
 // and prints the huge company's times as ratios to the plain one's:
 //   RESULT huge_field_open_vs_plain <ratio>
 //   RESULT huge_field_select_vs_plain <ratio>
-// In the same runs, with the huge company open, it edits that order's notes
-// field through real keys and mouse clicks (bench/hugefieldedits.h): a
-// keystroke, Delete and Backspace in the middle of the text, Ctrl+Right and
-// Ctrl+Shift+Left from the middle, a double-click on a word in the middle of
-// what the field shows, Shift+End from the middle, a paste of 1,024
-// characters in the middle, then Undo and Redo of that paste. Each step is
-// checked against what it must do to the text and to the stored order, and
-// timed until the events it posted (the field's repaint among them) are
-// delivered, as the best of --repeat runs with the first beside it, against
-// the floor on the huge company's file; their largest warm ratio is
-// huge_field_edit_vs_read:
+// In the same runs, with the huge company open, it clicks in the orders list
+// from that order to one with a short note (and back, untimed), then edits
+// that order's notes field through real keys and mouse clicks
+// (bench/hugefieldedits.h): a keystroke, Delete and Backspace in the middle
+// of the text, Ctrl+Right and Ctrl+Shift+Left from the middle, a double-click
+// on a word in the middle of what the field shows, Shift+End from the middle,
+// a paste of 1,024 characters in the middle, then Undo and Redo of that
+// paste, and a keystroke at the end after the whole notes were pasted there;
+// then, with the field holding one word of BYTES letters between short
+// words, Ctrl+Right, Ctrl+Left and Ctrl+Shift+Right from inside that word
+// and a double-click on it. Each step is checked against what it must do to
+// the text, the caret, the selection and the stored orders, and timed until
+// the events it posted (the field's repaint among them) are delivered, as the
+// best of --repeat runs with the first beside it, against the floor on the
+// huge company's file; their largest warm ratio is huge_field_edit_vs_read:
 //   RESULT huge_field_<step>_vs_read <ratio>   (and _cold_vs_read), for the
 //          steps keystroke, delete, backspace, word_right, word_left,
-//          double_click, shift_end, paste, undo and redo
+//          double_click, shift_end, paste, undo, redo, after_paste_keystroke,
+//          leave, giant_word_right, giant_word_left, giant_word_select and
+//          giant_word_double_click
 //   RESULT huge_field_edit_vs_read <ratio>
 
 #include "benchfloor.h"
@@ -181,8 +187,9 @@ int hugeFieldRuns(const GeneratedCompany::Options& o, const QTemporaryDir& dir)
                 }
             }
         }
-        // The huge company is open, its last order shown: its notes edited.
-        if (!HugeFieldEdits::runOnce(MainWindow::existing(), notes, edits))
+        // The huge company is open, its last order shown: its notes edited,
+        // and a giant word of as many letters as the notes have bytes.
+        if (!HugeFieldEdits::runOnce(MainWindow::existing(), notes, o.hugeField, edits))
             return 1;
     }
     closeMainWindow();
@@ -198,7 +205,7 @@ int hugeFieldRuns(const GeneratedCompany::Options& o, const QTemporaryDir& dir)
     BenchFloor::printFloor(floor);
     int largest = 0;
     for (int step = 0; step < HugeFieldEdits::StepCount; ++step) {
-        std::printf("  %-32s %9.2f ms  (%.2f)\n", HugeFieldEdits::stepLabel(step), edits[step].best,
+        std::printf("  %-36s %9.2f ms  (%.2f)\n", HugeFieldEdits::stepLabel(step), edits[step].best,
                     edits[step].first);
         if (edits[step].best > edits[largest].best)
             largest = step;
