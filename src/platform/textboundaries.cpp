@@ -119,7 +119,9 @@ struct Window {
 
 // The stretch of text around pos, reaching at least one character past it
 // on each side (short of the text's ends), whose layout has the same cursor
-// positions as the whole text's layout.
+// positions as the whole text's layout. A stretch with no two listed letters
+// side by side, such as a text of emoji and spaces alone, is laid out whole
+// (about 2.5 ms a move for 100,000 characters of it).
 Window window(const QString& text, qsizetype pos)
 {
     const QChar* s = text.constData();

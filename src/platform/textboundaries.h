@@ -9,11 +9,13 @@
 // Character moves go from one cursor position of that layout to the next:
 // a whole cluster at a time (a letter with its marks, a surrogate pair, an
 // emoji sequence joined by zero-width joiners, a pair of regional
-// indicators). Where a position lies between two plain ASCII characters the
-// answer is the next character; elsewhere a window of the text is laid out,
-// cut only between two letters where nothing outside it can change the
-// cursor positions inside it (see textboundaries.cpp), so a move costs what
-// the characters around it cost.
+// indicators). Between two plain ASCII characters there is a cursor
+// position whatever surrounds them, so a move across a plain ASCII
+// character with another (or the text's end) beyond it needs no layout.
+// Elsewhere a window of the text is laid out, cut only between two
+// letters that nothing outside the window can join or re-script (see
+// textboundaries.cpp), so a move costs what the stretch between such
+// letters around it costs, not what the whole text does.
 //
 // Word moves need no layout. Each character of the shown text is white
 // space (QChar::isSpace), a separator (the ASCII punctuation other than the
@@ -23,8 +25,8 @@
 // the white space after it; a move back skips the white space before the
 // position, then the run of the class before that. Clusters play no part:
 // a mark after a space or a separator is a word character of its own, and
-// only a surrogate pair is never split. So a move over a word of millions of
-// letters costs one scan of them.
+// only the inside of a surrogate pair is never a stop. So a move over a
+// word of millions of letters costs one scan of them.
 
 #include <QString>
 
