@@ -117,19 +117,28 @@ struct Window {
     qsizetype to;
 };
 
+// How far from the position a window looks for its cuts. A text with no
+// two listed letters side by side over such a stretch (megabytes of emoji
+// and spaces alone, say) is cut there all the same, so that an arrow key
+// lays out at most about half a million characters (some milliseconds)
+// and not the whole text (seconds). Only what decides a cursor position
+// from that far would differ: a cluster of more than this many characters,
+// or the pairing of a run of more regional indicators.
+constexpr qsizetype kFarthestCut = 256 * 1024;
+
 // The stretch of text around pos, reaching at least one character past it
 // on each side (short of the text's ends), whose layout has the same cursor
-// positions as the whole text's layout. A stretch with no two listed letters
-// side by side, such as a text of emoji and spaces alone, is laid out whole
-// (about 2.5 ms a move for 100,000 characters of it).
+// positions as the whole text's layout.
 Window window(const QString& text, qsizetype pos)
 {
     const QChar* s = text.constData();
     const qsizetype length = text.size();
     Window w{std::max<qsizetype>(pos - 1, 0), std::min(pos + 1, length)};
-    while (!isCut(s, length, w.from))
+    const qsizetype farthestBack = offSurrogatePair(text, pos - kFarthestCut);
+    const qsizetype farthestOn = offSurrogatePair(text, pos + kFarthestCut);
+    while (w.from > farthestBack && !isCut(s, length, w.from))
         --w.from;
-    while (!isCut(s, length, w.to))
+    while (w.to < farthestOn && !isCut(s, length, w.to))
         ++w.to;
     if (w.from > 0 && holdsBoundaryNeutral(QStringView(text).mid(w.from, w.to - w.from))
         && holdsExplicitDirection(QStringView(text).first(w.from)))
