@@ -254,14 +254,16 @@ void EditField::paste()
         pasteFrom(QClipboard::Clipboard);
 }
 
+// A read-only field offers neither, as Qt's line edit does, though its
+// history stays for when it is made editable again.
 bool EditField::isUndoAvailable() const
 {
-    return text_.canUndo();
+    return editable() && text_.canUndo();
 }
 
 bool EditField::isRedoAvailable() const
 {
-    return text_.canRedo();
+    return editable() && text_.canRedo();
 }
 
 } // namespace platform

@@ -153,7 +153,11 @@ private:
     // Removes the selection; with none, only shows where the caret is.
     void removeSelection();
     void eraseCharacter(Towards towards);
-    void eraseWord(Towards towards);
+    // The caret moves a word, the selection with it; then what is selected
+    // goes, or (Erase::SelectionOrNext, as Delete does) with nothing
+    // selected, the character after the caret.
+    enum class Erase { SelectionOnly, SelectionOrNext };
+    void eraseWord(Towards towards, Erase erase);
     void eraseToEnd();
     void eraseLine();
     // The edits that read-only fields refuse; callers check editable() first.

@@ -74,18 +74,17 @@ void EditField::eraseCharacter(Towards towards)
     publish(true, By::User);
 }
 
-void EditField::eraseWord(Towards towards)
+void EditField::eraseWord(Towards towards, Erase erase)
 {
-    // The caret moves a word, the selection with it, and what is selected
-    // then goes. Forward, a move that ends on the selection's other end
-    // leaves nothing selected, and Delete then takes the next character
-    // (as in Qt's line edit); backward nothing goes then.
+    // Qt's line edit erases a word so: Ctrl+Delete (and Backspace with Ctrl
+    // and other modifiers) goes on as Delete, which with nothing selected
+    // after the move (it ended on the selection's other end, or at an end of
+    // the text) takes the next character; Ctrl+Backspace takes nothing then.
     const FieldText::Caret caret = text_.caret();
-    const bool forward = towards == Towards::Forward;
-    const qsizetype to = forward ? textboundaries::nextWord(text_.text(), caret.pos)
-                                 : textboundaries::previousWord(text_.text(), caret.pos);
+    const qsizetype to = towards == Towards::Forward ? textboundaries::nextWord(text_.text(), caret.pos)
+                                                     : textboundaries::previousWord(text_.text(), caret.pos);
     text_.setCaret({to, caret.hasSelection() ? caret.anchor : caret.pos}, true);
-    if (forward)
+    if (erase == Erase::SelectionOrNext)
         eraseCharacter(Towards::Forward);
     else
         removeSelection();

@@ -30,9 +30,16 @@ void EditField::keyPressEvent(QKeyEvent* event)
         offerSelection();
         return;
     }
-    event->accept();
-    if (fieldkeys::changesText(*action) && !editable())
+    if (*action == Action::OfferAndPassOn) {
+        offerSelection();
+        event->ignore();
         return;
+    }
+    event->accept();
+    if (fieldkeys::changesText(*action) && !editable()) {
+        offerSelection();   // a refused edit still offers what is selected
+        return;
+    }
     switch (*action) {
     case Action::Undo: undoStep(); break;
     case Action::Redo: redoStep(); break;
@@ -55,10 +62,12 @@ void EditField::keyPressEvent(QKeyEvent* event)
     case Action::SelectEnd: moveTo(text_.text().size(), Mark::Select); break;
     case Action::Delete: eraseCharacter(Towards::Forward); break;
     case Action::Backspace: eraseCharacter(Towards::Backward); break;
-    case Action::EraseWordBack: eraseWord(Towards::Backward); break;
-    case Action::EraseWordForward: eraseWord(Towards::Forward); break;
+    case Action::EraseWordBack: eraseWord(Towards::Backward, Erase::SelectionOnly); break;
+    case Action::EraseWordForward: eraseWord(Towards::Forward, Erase::SelectionOrNext); break;
+    case Action::WordBackThenDelete: eraseWord(Towards::Backward, Erase::SelectionOrNext); break;
     case Action::EraseToEnd: eraseToEnd(); break;
     case Action::EraseLine: eraseLine(); break;
+    case Action::OfferAndPassOn: break;   // handled above
     }
     offerSelection();
 }

@@ -1,5 +1,7 @@
 #include "platform/fieldkeys.h"
 
+#include "platform/fieldclipboard.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -52,11 +54,21 @@ std::optional<Action> actionFor(const QKeyEvent* event)
 {
     const auto binding = std::find_if(std::begin(kBindings), std::end(kBindings),
                                       [event](const Binding& b) { return event->matches(b.key); });
-    if (binding != std::end(kBindings))
+    if (binding != std::end(kBindings)) {
+        // Where the desktop has a selection (X), Ctrl+Shift+Insert, one of
+        // its paste keys, pastes that selection.
+        if (binding->action == Action::Paste && event->key() == Qt::Key_Insert
+            && (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) == (Qt::ControlModifier | Qt::ShiftModifier)
+            && fieldclipboard::has(QClipboard::Selection))
+            return Action::PasteSelection;
         return binding->action;
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (event->key() == Qt::Key_Backspace && mods == Qt::NoModifier)
-        return Action::Backspace;
+    }
+    // Backspace with any other modifiers than the desktop binds: with Ctrl
+    // it erases back a word, without it one character.
+    if (event->key() == Qt::Key_Backspace)
+        return event->modifiers() & Qt::ControlModifier ? Action::WordBackThenDelete : Action::Backspace;
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && (event->modifiers() & Qt::ControlModifier))
+        return Action::OfferAndPassOn;
     return std::nullopt;
 }
 
@@ -65,9 +77,9 @@ bool changesText(Action action)
     switch (action) {
     case Action::Undo: case Action::Redo: case Action::Cut: case Action::Paste: case Action::PasteSelection:
     case Action::Delete: case Action::Backspace: case Action::EraseWordBack: case Action::EraseWordForward:
-    case Action::EraseToEnd: case Action::EraseLine:
+    case Action::EraseToEnd: case Action::EraseLine: case Action::WordBackThenDelete:
         return true;
-    case Action::SelectAll: case Action::Copy:
+    case Action::SelectAll: case Action::Copy: case Action::OfferAndPassOn:
     case Action::Left: case Action::Right: case Action::SelectLeft: case Action::SelectRight:
     case Action::WordLeft: case Action::WordRight: case Action::SelectWordLeft: case Action::SelectWordRight:
     case Action::Home: case Action::End: case Action::SelectHome: case Action::SelectEnd:

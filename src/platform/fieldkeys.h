@@ -17,6 +17,13 @@ enum class Action {
     WordLeft, WordRight, SelectWordLeft, SelectWordRight,
     Home, End, SelectHome, SelectEnd,
     Delete, Backspace, EraseWordBack, EraseWordForward, EraseToEnd, EraseLine,
+    // Backspace with Ctrl and other modifiers: the caret moves back a word
+    // and Delete is made (with nothing selected then, the next character goes).
+    WordBackThenDelete,
+    // Up or Down with Ctrl: nothing in a one-line field, and the key goes on
+    // to the window, but what is selected is offered as after any key the
+    // field takes (as Qt's line edit does).
+    OfferAndPassOn,
 };
 
 // What the key asks of the field, if it is one of the field's keys.

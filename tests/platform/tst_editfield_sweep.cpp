@@ -193,6 +193,20 @@ private:
 struct Snapshot {
     editscript::State state;
     QString xSelection;
+    bool passedOn = false;   // the key went on to the window (the widget left it)
+};
+
+// Notes the key presses that reach the window: those its widget left.
+class PassedOn final : public QObject {
+public:
+    bool seen = false;
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            seen = true;
+        return false;
+    }
 };
 
 template <typename Edit>
@@ -231,6 +245,8 @@ QStringList differences(const Snapshot& a, const Snapshot& b)
         items << QStringLiteral("undo");
     if (a.state.redo != b.state.redo)
         items << QStringLiteral("redo");
+    if (a.passedOn != b.passedOn)
+        items << QStringLiteral("key passed on");
     return items;
 }
 
@@ -242,6 +258,8 @@ QString describe(const Snapshot& s)
     d += QStringLiteral(" undo %1 redo %2 clipboard \"%3\"").arg(s.state.undo).arg(s.state.redo).arg(s.state.clipboard);
     if (Clipboards::hasXSelection())
         d += QStringLiteral(" X selection \"%1\"").arg(s.xSelection);
+    if (s.passedOn)
+        d += QStringLiteral(" (the key went on to the window)");
     return d;
 }
 
@@ -253,7 +271,8 @@ const char* const kStepNames[] = {"prepared", "after the key", "after Undo", "af
 // it holds after each step. The field is prepared by its own functions
 // (which hide the line edit's).
 template <typename Edit>
-std::vector<Snapshot> runRow(Edit& e, const Start& start, const QKeySequence& key, Clipboards& clipboards)
+std::vector<Snapshot> runRow(Edit& e, const Start& start, const QKeySequence& key, Clipboards& clipboards,
+                             PassedOn& passedOn)
 {
     e.setGeometry(10, 10, 200, 24);
     e.show();
@@ -276,8 +295,10 @@ std::vector<Snapshot> runRow(Edit& e, const Start& start, const QKeySequence& ke
         editscript::endQtsFaults(&e);
         taken.push_back(snapshotOf(e, clipboards));
     };
+    passedOn.seen = false;
     QTest::keySequence(&e, key);
     compared();
+    taken.back().passedOn = passedOn.seen;
     QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
     compared();
     // Redo by the widget's own function, not by a key. Run both ways, the
@@ -319,10 +340,13 @@ void TestEditFieldSweep::everyKeyFromEveryState()
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
+    PassedOn passedOn;
+    window.installEventFilter(&passedOn);
     Clipboards clipboards;
 
     const QList<QKeySequence> keys = sweptKeys();
     int rows = 0;
+    int passedOnByQt = 0;   // rows whose key Qt's line edit left to the window
     int differing = 0;
     int besidesXSelection = 0;
     QString report;
@@ -338,7 +362,7 @@ void TestEditFieldSweep::everyKeyFromEveryState()
             {
                 QLineEdit e(&window);
                 e.setMaxLength(std::numeric_limits<int>::max());
-                qt = runRow(e, start, key, clipboards);
+                qt = runRow(e, start, key, clipboards, passedOn);
                 // The preparation's keys reached it: what was typed is there,
                 // or an Undo after it can be redone.
                 QVERIFY2(e.hasFocus(), "the widget has no keyboard focus");
@@ -347,8 +371,9 @@ void TestEditFieldSweep::everyKeyFromEveryState()
             }
             {
                 platform::EditField e(&window);
-                field = runRow(e, start, key, clipboards);
+                field = runRow(e, start, key, clipboards, passedOn);
             }
+            passedOnByQt += qt[AfterKey].passedOn;
             QString row;
             bool more = false;
             for (int step = 0; step < StepCount; ++step) {
@@ -380,6 +405,9 @@ void TestEditFieldSweep::everyKeyFromEveryState()
                           .arg(keysGiving[k].size() == 1 ? "" : "s", differencesSeen[k]);
         }
     }
+    // Keys such as Escape go on to the window from Qt's line edit: the
+    // comparison of what went on compares something.
+    QVERIFY2(passedOnByQt > 0, "no key went on to the window");
     if (differing > 0) {
         QFAIL(qPrintable(QStringLiteral("%1 of %2 rows (%3 states × %4 keys) differ from Qt's line edit, %5 of them "
                                         "in more than the X selection:%6")
