@@ -11,8 +11,8 @@ inline QString toQString(std::string_view bytes)
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-inline std::string toBytes(const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return std::string(utf8.constData(), std::size_t(utf8.size()));
-}
+// The text as UTF-8, as QString::toUtf8() gives it (a surrogate without its
+// other half becomes '?'), written straight into the string: a field of
+// megabytes is stored at every keystroke, and the one pass over it, with no
+// buffer between, is what that costs.
+std::string toBytes(const QString& text);

@@ -1,8 +1,12 @@
 // The shared text functions: the character whitelist and field cleaning,
-// money text, the text-to-number conversion and the text equality.
+// money text, the text-to-number conversion and the text equality; and the
+// conversion of widget text to record bytes.
 
 #include "platform/eventpump.h"
+#include "store/qtext.h"
 #include "store/textfunctions.h"
+
+#include <QRandomGenerator>
 
 #include <charconv>
 #include <cstring>
@@ -38,6 +42,9 @@ private Q_SLOTS:
     void textEquality();
     void matcherAndKeyFollowTheEquality_data();
     void matcherAndKeyFollowTheEquality();
+    void bytesAsQtWritesThem_data();
+    void bytesAsQtWritesThem();
+    void bytesOfRandomTextsAsQtWritesThem();
 };
 
 void TestTextFunctions::validDataCharacter_data()
@@ -442,6 +449,45 @@ void TestTextFunctions::matcherAndKeyFollowTheEquality()
         QCOMPARE(GlobalModule::textKeyHash(va), GlobalModule::textKeyHash(vb));
     } else {
         QVERIFY(GlobalModule::textKey(va) != GlobalModule::textKey(vb));
+    }
+}
+
+// A text is stored as the UTF-8 that QString::toUtf8() gives, byte for byte
+// (toBytes writes it itself, in one pass, for fields of megabytes).
+void TestTextFunctions::bytesAsQtWritesThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ASCII with controls") << QStringLiteral("Invoice\t42\r\n\u0001\u007f");
+    QTest::newRow("two-byte characters after ASCII") << QStringLiteral("Müller, Ærø \u07ff");
+    QTest::newRow("three-byte characters first") << QStringLiteral("\u0800中文\uffff\ufeffend");
+    QTest::newRow("a surrogate pair") << QStringLiteral("a😀b𝄞");
+    QTest::newRow("a lone high surrogate at the end") << QStringLiteral("ab") + QChar(0xd800);
+    QTest::newRow("a lone low surrogate") << QStringLiteral("a") + QChar(0xdc00) + QStringLiteral("b");
+    QTest::newRow("two high surrogates, then a low one")
+        << QStringLiteral("x") + QChar(0xdbff) + QChar(0xdbff) + QChar(0xdfff);
+    QTest::newRow("a long ASCII run, then one character beyond it")
+        << QString(100000, QLatin1Char('a')) + QStringLiteral("é");
+}
+
+void TestTextFunctions::bytesAsQtWritesThem()
+{
+    QFETCH(QString, text);
+    const QByteArray qt = text.toUtf8();
+    QCOMPARE(toBytes(text), std::string(qt.constData(), std::size_t(qt.size())));
+}
+
+void TestTextFunctions::bytesOfRandomTextsAsQtWritesThem()
+{
+    const char16_t units[] = {u'a', 0x7f, 0x80, 0x7ff, 0x800, 0xd7ff, 0xd800, 0xdbff,
+                              0xdc00, 0xdfff, 0xe000, 0xfffd, 0xffff, u'\n', 0};
+    QRandomGenerator random(20261215);
+    for (int n = 0; n < 20000; ++n) {
+        QString text;
+        for (int k = random.bounded(14); k > 0; --k)
+            text += QChar(units[random.bounded(int(std::size(units)))]);
+        const QByteArray qt = text.toUtf8();
+        QCOMPARE(toBytes(text), std::string(qt.constData(), std::size_t(qt.size())));
     }
 }
 
