@@ -68,9 +68,9 @@ program=""
 stop() {
   local pid="$1" i
   kill -TERM "$pid" 2>/dev/null || return 0
-  for ((i = 0; i < 50; i++)); do
+  for ((i = 0; i < 250; i++)); do
     kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+    sleep 0.02
   done
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
@@ -116,7 +116,7 @@ until read -r -t 0 -u 3 && read -r -u 3 display; do
     server_log
     fail "the X server (Xvfb) gave no display within ${timeout} s: cannot run on X"
   fi
-  sleep 0.05
+  sleep 0.02
 done
 [[ "$display" =~ ^[0-9]+$ ]] || fail "the X server (Xvfb) gave '$display' for its display: cannot run on X"
 exec 3<&-
