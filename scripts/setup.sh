@@ -10,8 +10,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
+# The tests of keys, the clipboard and focus also run on X (scripts/on-x.sh):
+# a virtual X server (xvfb), xdpyinfo (x11-utils) to see that it answers,
+# and the GTK platform theme that Qt loads on GNOME, as a GNOME desktop with
+# Qt has it (Debian recommends it with Qt's GUI library; named here so that
+# a system that skips recommended packages runs the same GNOME tests). What
+# Qt's xcb plugin itself links comes with qt6-base-dev.
 packages=(g++ cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-          poppler-utils)
+          poppler-utils xvfb x11-utils qt6-gtk-platformtheme)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
