@@ -242,7 +242,9 @@ platform::Question ReallyDeleteItemDialog::question() const
 void ReallyDeleteItemDialog::keyPressEvent(QKeyEvent* event)
 {
     // Return and Enter press "OK" (a focused "Cancel" does not take them,
-    // as it is no auto-default button); Escape presses "Cancel".
+    // as it is no auto-default button, except on desktops where Return
+    // presses the focused button, GNOME's convention, which Qt follows);
+    // Escape presses "Cancel".
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
