@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -23,6 +25,10 @@ class TestEditFieldLikeQt : public QObject {
 private Q_SLOTS:
     void scripts_data();
     void scripts();
+    void contextMenuLikeQt_data();
+    void contextMenuLikeQt();
+    void theXSelectionLikeQt_data();
+    void theXSelectionLikeQt();
     void seededRandomRun_data();
     void seededRandomRun();
     void switchesAboveTheLimit_data();
@@ -47,6 +53,11 @@ struct Fields {
     platform::EditField asShipped;
     QString stored[4];
     editscript::State last;   // Qt's line edit's, after the last step
+    // Where the desktop has an X selection: each field starts a step from
+    // what Qt's line edit left there, and with withXSelection what each one
+    // leaves there is compared too.
+    QString xSelection = QStringLiteral("«X selection»");
+    bool withXSelection = false;
 
     std::vector<QLineEdit*> all() { return {&qt, &laidOut, &drawnHere, &asShipped}; }
 
@@ -85,16 +96,7 @@ struct Fields {
     // compares what each one is left with against Qt's line edit.
     void step(const QString& step, QString& clipboard)
     {
-        std::vector<editscript::State> states;
-        int k = 0;
-        for (QLineEdit* e : all()) {
-            QApplication::clipboard()->setText(clipboard);
-            editscript::run(e, step);
-            editscript::endQtsFaults(e);
-            states.push_back(editscript::stateOf(e, stored[k]));
-            ++k;
-        }
-        clipboard = states[0].clipboard;
+        const std::vector<editscript::State> states = runOnAll(step, clipboard);
         const editscript::State before = last;
         last = states[0];
         const char* names[] = {"Qt's", "laid out by Qt", "drawn by the field", "as shipped"};
@@ -106,6 +108,31 @@ struct Fields {
                                          editscript::describe(states[0]), editscript::describe(before))));
         }
         QCOMPARE(asShipped.drawsLongText(), asShipped.text().size() > platform::EditField::kLaidOutWholeUpTo);
+    }
+
+    // Runs one step on every field, each from the same clipboard and X
+    // selection, and returns the states they are left in, Qt's first; the
+    // clipboard and X selection then hold what Qt's line edit left there.
+    std::vector<editscript::State> runOnAll(const QString& step, QString& clipboard)
+    {
+        std::vector<editscript::State> states;
+        QClipboard* board = QApplication::clipboard();
+        QString xSelectionAfter = xSelection;
+        int k = 0;
+        for (QLineEdit* e : all()) {
+            board->setText(clipboard);
+            if (board->supportsSelection())
+                board->setText(xSelection, QClipboard::Selection);
+            editscript::run(e, step);
+            editscript::endQtsFaults(e);
+            states.push_back(editscript::stateOf(e, stored[k], withXSelection));
+            if (k == 0 && board->supportsSelection())
+                xSelectionAfter = board->text(QClipboard::Selection);
+            ++k;
+        }
+        clipboard = states[0].clipboard;
+        xSelection = xSelectionAfter;
+        return states;
     }
 };
 
@@ -226,6 +253,109 @@ void TestEditFieldLikeQt::scripts_data()
     QTest::newRow("Ctrl+Delete from a selection's far end")
         << QStringLiteral("oted\",") << 0 << false << QStringList{"select:4:-4", "Ctrl+Del", "select:2:-2", "Ctrl+Backspace", "End", "select:6:-2", "Ctrl+Backspace"};
 
+    QTest::newRow("redo: a move kept when a new edit drops what was undone, then undone and redone")
+        << shortText << middle << false
+        << QStringList{"type:ab", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type:x", "Ctrl+Z",
+                       "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z", "type:y", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+
+    // The caret and selection the program sets outside the text.
+    const QString hello = QStringLiteral("hello world");
+    QTest::newRow("the program's caret past the end, from the end")
+        << shortText << 300 << false << QStringList{"caret:305", "Backspace", "type:x", "Ctrl+Z"};
+    QTest::newRow("the program's caret past the end, from the middle")
+        << shortText << middle << false << QStringList{"caret:305", "Backspace", "type:x", "Ctrl+Z"};
+    QTest::newRow("the program's caret before the start")
+        << shortText << middle << false << QStringList{"caret:-3", "Backspace", "Del", "type:x", "Ctrl+Z"};
+    QTest::newRow("the program's caret far out between typing")
+        << hello << 4 << false << QStringList{"type:ab", "caret:40", "type:c", "Ctrl+Z", "caret:-40", "type:d", "Ctrl+Z"};
+    QTest::newRow("the program's selection reaching out of the text")
+        << hello << 0 << false << QStringList{"select:3:-6", "Del", "select:8:10", "type:x", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("the program's selection starting out of the text")
+        << hello << 0 << false << QStringList{"select:-3:5", "type:x", "select:14:-6", "type:y", "Ctrl+Z"};
+
+    // Text dragged in from another program and dropped.
+    QTest::newRow("drop: a key typed after a drop is undone with it")
+        << shortText << middle << false
+        << QStringList{"type:ab", "drop:60:DROP", "type:k", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("drop: at the caret, one step with the typing before and after it")
+        << QStringLiteral("hello") << 5 << false << QStringList{"type:ab", "drop:190:CD", "type:e", "Ctrl+Z"};
+    QTest::newRow("drop: a step of its own after typing")
+        << shortText << middle << false << QStringList{"type:ab", "drop:60:DROP", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("drop: then Backspace, Delete and a move")
+        << shortText << middle << false << QStringList{"drop:60:DROP", "Backspace", "Del", "Left", "drop:30:two", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("drop: beside and into a selection, which stays in the text")
+        << shortText << 0 << false << QStringList{"select:2:5", "drop:150:DROP", "Ctrl+Z", "select:0:5", "drop:10:in", "Ctrl+Z"};
+    QTest::newRow("drop: a drag taken away, an empty text dropped")
+        << shortText << middle << false << QStringList{"type:a", "dragover:40:DRAG", "type:b", "drop:100:", "type:c", "Ctrl+Z"};
+    QTest::newRow("drop: into an empty field, twice")
+        << QString() << 0 << false << QStringList{"drop:50:first", "drop:5:second", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("drop: on a read-only field")
+        << shortText << middle << false << QStringList{"readonly:1", "drop:60:DROP", "dragover:80:X", "readonly:0", "drop:70:Y"};
+    QTest::newRow("drop: far into a long text")
+        << longText << 12000 << false << QStringList{"drop:100:DROP", "Backspace", "Ctrl+Z", "drop:20:x"};
+
+    // Input methods: committed text is typing; composing shows text that
+    // is not yet the field's.
+    QTest::newRow("input method: commits join the typing around them")
+        << shortText << middle << false << QStringList{"type:ab", "commit:XY", "type:cd", "commit:Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("input method: composing, then committing")
+        << shortText << middle << false << QStringList{"type:a", "preedit:ni", "preedit:nih", "commit:你", "type:b", "Ctrl+Z"};
+    QTest::newRow("input method: composing ends without a commit")
+        << shortText << middle << false << QStringList{"preedit:abc", "preedit:", "type:x", "Ctrl+Z"};
+    QTest::newRow("input method: a commit in place of characters before the caret")
+        << hello << 5 << false
+        << QStringList{"type:a", "imreplace:-6:2:HE", "type:b", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("input method: characters taken, nothing committed")
+        << hello << 5 << false << QStringList{"imreplace:-2:2:", "type:b", "Ctrl+Z"};
+    QTest::newRow("input method: a replacement reaching before the start")
+        << hello << 2 << false << QStringList{"imreplace:-5:3:Q", "type:r", "Ctrl+Z"};
+    QTest::newRow("input method: a commit over a selection")
+        << hello << 0 << false << QStringList{"select:0:5", "commit:HI", "type:x", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("input method: composing over a selection")
+        << hello << 0 << false << QStringList{"select:0:5", "preedit:pre", "commit:P", "Ctrl+Z"};
+    QTest::newRow("input method: a replacement while text is selected")
+        << hello << 0 << false << QStringList{"select:0:5", "imreplace:1:2:HI", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("input method: after a move and around a paste")
+        << shortText << middle << false << QStringList{"type:a", "Left", "commit:X", "paste:P", "commit:Y", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("input method: far into a long text")
+        << longText << 12000 << false << QStringList{"commit:X", "preedit:ab", "commit:YZ", "Backspace", "Left", "commit:W", "Ctrl+Z", "Ctrl+Z"};
+
+    // A middle click pastes the X selection where it points, on desktops
+    // that have one (the rows named "middle click:" run only there).
+    QTest::newRow("a middle click, with or without an X selection")
+        << shortText << 0 << false << QStringList{"select:0:5", "mclick:150:MID", "type:x", "Ctrl+Z"};
+    QTest::newRow("middle click: the X selection pasted, then a key")
+        << shortText << middle << false << QStringList{"type:ab", "mclick:60:SEL", "type:k", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("middle click: twice, each a step of its own")
+        << shortText << middle << false << QStringList{"mclick:60:SEL", "mclick:30", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("middle click: what a drag selected")
+        << shortText << 0 << false << QStringList{"drag:3:80", "mclick:150", "Ctrl+Z"};
+    QTest::newRow("middle click: with a selection elsewhere")
+        << shortText << 0 << false << QStringList{"select:0:5", "mclick:150:MID", "Ctrl+Z"};
+    QTest::newRow("middle click: an empty X selection")
+        << shortText << 0 << false << QStringList{"select:0:5", "mclick:150:", "type:x"};
+    QTest::newRow("middle click: read-only")
+        << shortText << middle << false << QStringList{"readonly:1", "mclick:60:MID", "readonly:0", "type:x"};
+
+    // A read-only field: edits change nothing; copying, moving and
+    // selecting work.
+    QTest::newRow("read-only: edits change nothing, copy and moves work")
+        << shortText << middle << false
+        << QStringList{"readonly:1", "Ctrl+Z", "Ctrl+X", "paste:P", "Del", "Backspace", "type:q", "Ctrl+Del",
+                       "Ctrl+Backspace", "Ctrl+K", "Shift+Right", "Ctrl+C", "Ctrl+X", "Del", "Shift+Ctrl+Left",
+                       "Backspace", "Ctrl+V", "type:w", "Home", "End", "Ctrl+Left", "click:50", "dclick:100",
+                       "Ctrl+C", "drag:10:90", "Ctrl+A", "Ctrl+Shift+Z", "readonly:0", "type:z"};
+    QTest::newRow("read-only: its context menu")
+        << shortText << middle << false << QStringList{"readonly:1", "Shift+Ctrl+Right", "menu:&Copy", "menu:Select All", "Ctrl+C"};
+    QTest::newRow("read-only: the history kept for when it is editable again")
+        << shortText << middle << false << QStringList{"type:ab", "Backspace", "readonly:1", "Ctrl+Z", "Ctrl+Shift+Z", "readonly:0", "Ctrl+Z"};
+
+    // The context menu's items, each doing what Qt's does.
+    QTest::newRow("the context menu: copy, paste over a selection, select all, cut all")
+        << shortText << middle << false
+        << QStringList{"Shift+Ctrl+Right", "menu:&Copy", "End", "Shift+Left", "menu:&Paste", "menu:Select All", "menu:Cu&t",
+                       "menu:&Undo", "menu:&Paste", "menu:Delete"};
+
     // A control character loaded from a file is laid out as a space: a
     // word ends at it.
     QTest::newRow("words around a control character")
@@ -257,6 +387,12 @@ void TestEditFieldLikeQt::scripts()
     QFETCH(int, caret);
     QFETCH(bool, clean);
     QFETCH(QStringList, steps);
+    // A middle click pastes only where there is an X selection; without
+    // one, "a middle click, with or without an X selection" holds the field
+    // to Qt's line edit.
+    if (QString::fromUtf8(QTest::currentDataTag()).startsWith(QLatin1String("middle click:"))
+        && !QApplication::clipboard()->supportsSelection())
+        QSKIP("this desktop has no X selection");
     Fields fields(text, caret, clean);
     QString clipboard = QStringLiteral("«clipboard»");
     for (const QString& step : steps) {
@@ -272,6 +408,140 @@ void TestEditFieldLikeQt::scripts()
     }
     for (int k = 0; k < 40 && fields.qt.isRedoAvailable(); ++k) {
         fields.step(QStringLiteral("Ctrl+Shift+Z"), clipboard);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+namespace {
+
+// A menu's items as shown: caption with its shortcut, and whether it is on.
+QStringList itemsOf(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* a : menu.actions())
+        items << (a->isSeparator() ? QStringLiteral("----")
+                                   : a->text() + (a->isEnabled() ? QStringLiteral("  (on)") : QStringLiteral("  (off)")));
+    return items;
+}
+
+} // namespace
+
+// The field's context menu shows the items of Qt's line edit's own menu,
+// each on or off as there, with the same shortcuts in the captions: in every
+// state of text, selection, history, read-only and clipboard.
+void TestEditFieldLikeQt::contextMenuLikeQt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("steps");
+    // What the clipboard holds when the menu opens: "text", "nothing",
+    // "an empty text" or "no text" (formatted text only).
+    QTest::addColumn<QString>("clipboard");
+    const QString hello = QStringLiteral("hello world");
+    const QStringList none;
+    QTest::newRow("empty, nothing on the clipboard") << QString() << 0 << none << "nothing";
+    QTest::newRow("empty, text on the clipboard") << QString() << 0 << none << "text";
+    QTest::newRow("text without a selection") << hello << 3 << none << "text";
+    QTest::newRow("text without a selection, nothing on the clipboard") << hello << 3 << none << "nothing";
+    QTest::newRow("an empty text on the clipboard") << hello << 3 << none << "an empty text";
+    QTest::newRow("no text on the clipboard") << hello << 3 << none << "no text";
+    QTest::newRow("a selection") << hello << 0 << QStringList{"select:0:5"} << "text";
+    QTest::newRow("a selection, nothing on the clipboard") << hello << 0 << QStringList{"select:6:-3"} << "nothing";
+    QTest::newRow("all selected") << hello << 0 << QStringList{"Ctrl+A"} << "text";
+    QTest::newRow("all selected by hand, nothing on the clipboard")
+        << hello << 0 << QStringList{"Home", "Shift+End"} << "nothing";
+    QTest::newRow("Undo available") << hello << 3 << QStringList{"type:x"} << "text";
+    QTest::newRow("Redo available, the selection back") << hello << 0 << QStringList{"select:0:5", "type:x", "Ctrl+Z"} << "text";
+    QTest::newRow("Undo and Redo available") << hello << 3 << QStringList{"type:a", "Left", "type:b", "Ctrl+Z"} << "nothing";
+    QTest::newRow("undone and redone") << hello << 3 << QStringList{"type:a", "Ctrl+Z", "Ctrl+Shift+Z"} << "text";
+    QTest::newRow("the whole text cut") << hello << 3 << QStringList{"Ctrl+A", "Ctrl+X"} << "text";
+    QTest::newRow("read-only without a selection") << hello << 3 << QStringList{"readonly:1"} << "text";
+    QTest::newRow("read-only with a selection") << hello << 3 << QStringList{"readonly:1", "select:0:5"} << "text";
+    QTest::newRow("read-only, all selected, with a history")
+        << hello << 3 << QStringList{"type:a", "readonly:1", "Ctrl+A"} << "text";
+    QTest::newRow("read-only and empty") << QString() << 0 << QStringList{"readonly:1"} << "nothing";
+    QTest::newRow("editable again, its history back")
+        << hello << 3 << QStringList{"type:a", "Backspace", "Ctrl+Z", "readonly:1", "readonly:0"} << "text";
+    QTest::newRow("a long text, a selection, Undo available")
+        << textOf(plainWords(), 20000) << 100 << QStringList{"type:x", "Shift+Left", "Shift+Left"} << "nothing";
+}
+
+void TestEditFieldLikeQt::contextMenuLikeQt()
+{
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, clipboard);
+    Fields fields(text, caret, false);
+    // The steps only bring every field to the state; what they leave is
+    // compared by the scripts (Qt's read-only line edit says it has no Undo).
+    QString held = QStringLiteral("«clipboard»");
+    for (const QString& step : steps) {
+        fields.runOnAll(step, held);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QClipboard* board = QApplication::clipboard();
+    if (clipboard == QLatin1String("text")) {
+        board->setText(QStringLiteral("clip"));
+    } else if (clipboard == QLatin1String("nothing")) {
+        board->clear();
+    } else if (clipboard == QLatin1String("an empty text")) {
+        board->setText(QString());
+    } else {
+        auto* formatted = new QMimeData;
+        formatted->setHtml(QStringLiteral("<b>bold</b>"));
+        board->setMimeData(formatted);
+    }
+    const std::unique_ptr<QMenu> qtMenu(fields.qt.createStandardContextMenu());
+    const QStringList expected = itemsOf(*qtMenu);
+    for (platform::EditField* f : {&fields.laidOut, &fields.drawnHere, &fields.asShipped}) {
+        const QPoint at(5, f->height() / 2);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, f->mapToGlobal(at));
+        QApplication::sendEvent(f, &event);
+        QMenu* menu = nullptr;
+        for (QMenu* m : f->findChildren<QMenu*>())
+            if (m->isVisible())
+                menu = m;
+        QVERIFY2(menu, "no context menu");
+        const QStringList shown = itemsOf(*menu);
+        menu->close();
+        QCOMPARE(shown, expected);
+    }
+}
+
+// Where the desktop has an X selection, the field puts there what the user
+// selects, as Qt's line edit does, by keys, mouse or menu (and not what the
+// program selects).
+void TestEditFieldLikeQt::theXSelectionLikeQt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("steps");
+    const QString shortText = textOf(plainWords(), 300);
+    QTest::newRow("selected by the mouse")
+        << shortText << 0 << QStringList{"drag:3:80", "click:20", "dclick:100", "shiftclick:150", "tclick:40", "mclick:60"};
+    QTest::newRow("selected by keys")
+        << shortText << 150 << QStringList{"Shift+Right", "Shift+Ctrl+Right", "Right", "Shift+Home", "Ctrl+A", "mclick:60"};
+    QTest::newRow("selected by the program") << shortText << 150 << QStringList{"select:2:5", "caret:3", "mclick:60"};
+    QTest::newRow("selected by the menu") << shortText << 150 << QStringList{"menu:Select All", "Del", "mclick:60"};
+    QTest::newRow("a selection removed")
+        << shortText << 150 << QStringList{"Shift+Ctrl+Right", "Ctrl+X", "mclick:60", "Ctrl+Z"};
+}
+
+void TestEditFieldLikeQt::theXSelectionLikeQt()
+{
+    if (!QApplication::clipboard()->supportsSelection())
+        QSKIP("this desktop has no X selection");
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QStringList, steps);
+    Fields fields(text, caret, false);
+    fields.withXSelection = true;
+    QString clipboard = QStringLiteral("«clipboard»");
+    for (const QString& step : steps) {
+        fields.step(step, clipboard);
         if (QTest::currentTestFailed())
             return;
     }
