@@ -113,6 +113,10 @@ void TestEditField::dropsAndInputMethodsAtTheLimit_data()
     QTest::newRow("an input method's text that fits") << "1" << "commit:23" << "123" << false;
     QTest::newRow("an input method's text past the limit") << "12" << "commit:34" << "12" << false;
     QTest::newRow("an input method's text in place of as many") << "123" << "imreplace:-2:2:ab" << "1ab" << false;
+    QTest::newRow("an input method taking a character from a field over the limit")
+        << "12345" << "imreplace:-1:1:" << "1234" << false;
+    // The program's text is kept whole.
+    QTest::newRow("the program's insertion past the limit") << "12" << "insert:345" << "12345" << false;
 }
 
 void TestEditField::dropsAndInputMethodsAtTheLimit()

@@ -27,6 +27,9 @@ private Q_SLOTS:
     void scripts();
     void contextMenuLikeQt_data();
     void contextMenuLikeQt();
+    void signalsLikeQt_data();
+    void signalsLikeQt();
+    void aClickAfterTheDoubleClickTimeLikeQt();
     void theXSelectionLikeQt_data();
     void theXSelectionLikeQt();
     void seededRandomRun_data();
@@ -234,6 +237,10 @@ void TestEditFieldLikeQt::scripts_data()
         << shortText << middle << false << QStringList{"type:ab", "Left", "Right", "type:c", "caret:20", "type:d"};
     QTest::newRow("steps: a selection removed starts one, what follows joins it")
         << shortText << middle << false << QStringList{"type:x", "Shift+Left", "Shift+Left", "type:yz", "select:3:2", "Ctrl+X", "Del", "Del", "type:k"};
+    QTest::newRow("steps: a selection removed starts one, even right after another")
+        << shortText << middle << false << QStringList{"select:3:2", "Del", "select:0:2", "Del", "select:6:1", "type:u", "select:2:1", "Backspace"};
+    QTest::newRow("steps: Select All is a move")
+        << shortText << middle << false << QStringList{"type:a", "Backspace", "Ctrl+A", "Ctrl+Z", "type:c"};
     QTest::newRow("steps: typing, Backspace and Delete each their own")
         << shortText << middle << false << QStringList{"type:ab", "Backspace", "Backspace", "Del", "type:c", "Del"};
     QTest::newRow("steps: a paste is a step of its own")
@@ -248,8 +255,17 @@ void TestEditFieldLikeQt::scripts_data()
     QTest::newRow("redo: a move kept when a new edit drops what was undone")
         << shortText << middle << false
         << QStringList{"type:ab", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Left", "Left", "Backspace"};
+    QTest::newRow("redo: a move kept when a new edit drops what was undone, before a removed selection")
+        << shortText << middle << false
+        << QStringList{"Shift+Ctrl+Right", "Del", "Left", "type:x", "Ctrl+Z", "End", "Shift+Left", "Del", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
     QTest::newRow("redo: never past the end of the text")
         << shortText << 300 << false << QStringList{"type:ab", "End", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type:d"};
+    QTest::newRow("redo: never past the end of the text, then Undo and a new edit")
+        << shortText << 300 << false
+        << QStringList{"Backspace", "type:ab", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "type:x"};
+    QTest::newRow("steps: the program's whole text empties the history")
+        << shortText << middle << false
+        << QStringList{"type:ab", "settext:new text", "Ctrl+Z", "type:c", "Left", "settext:new text", "Ctrl+Z", "Backspace"};
     QTest::newRow("Ctrl+Delete from a selection's far end")
         << QStringLiteral("oted\",") << 0 << false << QStringList{"select:4:-4", "Ctrl+Del", "select:2:-2", "Ctrl+Backspace", "End", "select:6:-2", "Ctrl+Backspace"};
 
@@ -257,6 +273,17 @@ void TestEditFieldLikeQt::scripts_data()
         << shortText << middle << false
         << QStringList{"type:ab", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type:x", "Ctrl+Z",
                        "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z", "type:y", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+
+    // Keys beside the table: AltGr types, Shift+Backspace erases; the
+    // program's insertion and clearing; an empty clipboard pasted.
+    QTest::newRow("AltGr and Shift+Backspace")
+        << shortText << middle << false << QStringList{"altgr:€", "altgr:@", "Shift+Backspace", "type:x", "Shift+Backspace", "Ctrl+Z"};
+    QTest::newRow("the program's insertion")
+        << shortText << middle << false << QStringList{"insert:XY", "type:z", "select:0:3", "insert:Q", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("the program's clearing, then typing")
+        << shortText << middle << false << QStringList{"type:ab", "clear", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+    QTest::newRow("an empty clipboard pasted over a selection")
+        << shortText << middle << false << QStringList{"Shift+Ctrl+Right", "paste:", "type:x", "End", "Shift+Left", "paste:", "Ctrl+Z"};
 
     // The caret and selection the program sets outside the text.
     const QString hello = QStringLiteral("hello world");
@@ -291,6 +318,8 @@ void TestEditFieldLikeQt::scripts_data()
         << QString() << 0 << false << QStringList{"drop:50:first", "drop:5:second", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
     QTest::newRow("drop: on a read-only field")
         << shortText << middle << false << QStringList{"readonly:1", "drop:60:DROP", "dragover:80:X", "readonly:0", "drop:70:Y"};
+    QTest::newRow("drop: on a field made read-only while the drag is over it")
+        << shortText << middle << false << QStringList{"dropwhilereadonly:60:DROP", "readonly:0", "type:x"};
     QTest::newRow("drop: far into a long text")
         << longText << 12000 << false << QStringList{"drop:100:DROP", "Backspace", "Ctrl+Z", "drop:20:x"};
 
@@ -509,6 +538,143 @@ void TestEditFieldLikeQt::contextMenuLikeQt()
         menu->close();
         QCOMPARE(shown, expected);
     }
+}
+
+namespace {
+
+// What a field tells its listeners during one step, each signal in the order
+// told (the order between different signals is not compared: Qt's line edit
+// tells of the caret before the text after an Undo, and after it otherwise).
+struct Told {
+    QStringList edited;
+    QStringList changed;
+    QStringList cursor;   // each move, "from>to"
+    int selection = 0;
+    // Where the caret was before the step and where it went ("" when it
+    // did not move): the moves in between may differ (Qt's double-click
+    // goes by the word's start on its way to its end).
+    QString caretMove() const
+    {
+        return cursor.isEmpty() ? QString()
+                                : cursor.first().section(QLatin1Char('>'), 0, 0) + QLatin1Char('>')
+                                      + cursor.last().section(QLatin1Char('>'), 1, 1);
+    }
+    void listenTo(QLineEdit* e)
+    {
+        QObject::connect(e, &QLineEdit::textEdited, e, [this](const QString& t) { edited << t; });
+        QObject::connect(e, &QLineEdit::textChanged, e, [this](const QString& t) { changed << t; });
+        QObject::connect(e, &QLineEdit::cursorPositionChanged, e,
+                         [this](int from, int to) { cursor << QStringLiteral("%1>%2").arg(from).arg(to); });
+        QObject::connect(e, &QLineEdit::selectionChanged, e, [this] { ++selection; });
+    }
+    void clear()
+    {
+        edited.clear();
+        changed.clear();
+        cursor.clear();
+        selection = 0;
+    }
+    QString describe() const
+    {
+        return QStringLiteral("textEdited %1 times, textChanged %2, cursorPositionChanged (%3), selectionChanged %4 times")
+            .arg(edited.size()).arg(changed.size()).arg(cursor.join(QStringLiteral(", "))).arg(selection);
+    }
+};
+
+} // namespace
+
+// The field tells its listeners what Qt's line edit tells of the same step:
+// textEdited for the user's edits (and the program's insertion) with the
+// same text, textChanged, and where the caret moved from and to. It tells of
+// a change of the selection exactly when the selection changed (Qt's line
+// edit tells of none when an Undo puts a selection back, and of one when
+// clear() empties a text without a selection).
+void TestEditFieldLikeQt::signalsLikeQt_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // The field that draws its text itself is compared too (otherwise the
+    // two whose text Qt's line edit draws).
+    QTest::addColumn<bool>("drawnHere");
+    const QStringList typing = {"type:ab", "Backspace", "Del", "Left", "Shift+Right", "Shift+Ctrl+Right", "Right", "Home", "End", "Shift+Home", "Del"};
+    QTest::newRow("typing, erasing and moving") << typing << false;
+    QTest::newRow("undo, redo, cut and paste")
+        << QStringList{"type:ab", "Ctrl+Z", "Ctrl+Shift+Z", "paste:P", "Shift+Left", "Ctrl+X", "Ctrl+Z", "Ctrl+Z"} << false;
+    QTest::newRow("the program's calls")
+        << QStringList{"caret:3", "select:2:4", "select:1:5", "select:1:4", "caret:3", "settext:new text", "clear", "settext:again", "insert:XY"}
+        << false;
+    QTest::newRow("the mouse") << QStringList{"click:40", "dclick:100", "drag:10:90", "shiftclick:150", "click:150"} << false;
+    QTest::newRow("drops and input methods")
+        << QStringList{"drop:60:DROP", "commit:X", "preedit:ab", "commit:Y", "dragover:30:Z", "select:0:3", "commit:W"} << false;
+    QTest::newRow("typing, erasing and moving, drawn by the field") << typing << true;
+}
+
+void TestEditFieldLikeQt::signalsLikeQt()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, drawnHere);
+    Fields fields(textOf(plainWords(), 300), 150, false);
+    Told told[4];
+    const std::vector<QLineEdit*> all = fields.all();
+    for (std::size_t k = 0; k < all.size(); ++k)
+        told[k].listenTo(all[k]);
+    QString clipboard = QStringLiteral("«clipboard»");
+    const auto selectionOf = [](const QLineEdit* e) {
+        return e->hasSelectedText() ? QStringLiteral("%1:%2").arg(e->selectionStart()).arg(e->selectedText()) : QString();
+    };
+    for (const QString& step : steps) {
+        std::vector<QString> selectedBefore;
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            told[k].clear();
+            selectedBefore.push_back(selectionOf(all[k]));
+        }
+        fields.step(step, clipboard);
+        if (QTest::currentTestFailed())
+            return;
+        for (std::size_t k = 1; k < all.size(); ++k) {
+            if (all[k] == &fields.drawnHere && !drawnHere)
+                continue;
+            const bool same = told[k].edited == told[0].edited && told[k].changed == told[0].changed
+                              && told[k].caretMove() == told[0].caretMove()
+                              && (told[k].selection > 0) == (selectionOf(all[k]) != selectedBefore[k]);
+            QVERIFY2(same, qPrintable(QStringLiteral("after \"%1\", field %2 told %3\n where Qt's line edit told %4")
+                                          .arg(step).arg(k).arg(told[k].describe(), told[0].describe())));
+        }
+    }
+}
+
+// A click near a double-click once the double-click time has passed is a
+// single click, not a triple one. Each field on its own, in the active
+// window, so that waiting lets no other window take the focus (and with it
+// the selection).
+void TestEditFieldLikeQt::aClickAfterTheDoubleClickTimeLikeQt()
+{
+    const QString text = textOf(plainWords(), 300);
+    const auto clickedLate = [&text](QLineEdit* e) {
+        e->resize(200, 24);
+        e->setText(text);
+        e->setCursorPosition(0);
+        e->show();
+        e->activateWindow();
+        if (!QTest::qWaitForWindowActive(e))
+            return editscript::State{};
+        for (const char* step : {"dclick:100", "click:102"})
+            editscript::run(e, QString::fromLatin1(step));
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        editscript::run(e, QStringLiteral("click:98"));
+        editscript::run(e, QStringLiteral("type:z"));
+        const editscript::State s = editscript::stateOf(e, QString());
+        e->hide();
+        return s;
+    };
+    QLineEdit qt;
+    const editscript::State expected = clickedLate(&qt);
+    QVERIFY(!expected.text.isEmpty());
+    platform::EditField laidOut;
+    platform::EditField drawnHere;
+    laidOut.setDrawnHereAbove(std::numeric_limits<int>::max());
+    drawnHere.setDrawnHereAbove(-1);
+    QCOMPARE(clickedLate(&laidOut), expected);
+    QCOMPARE(clickedLate(&drawnHere), expected);
 }
 
 // Where the desktop has an X selection, the field puts there what the user

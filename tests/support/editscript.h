@@ -11,16 +11,21 @@
 //   "dclick:<x>", "tclick:<x>"                 a double click; a triple click
 //   "drag:<x1>:<x2>"                           pressed at x1, moved to x2, released there
 //   "menu:<caption>"                           an item of the field's context menu
+//   "altgr:<text>"                             the text typed key by key with Ctrl+Alt (AltGr) held
 //   "caret:<pos>", "select:<start>:<length>"   the program moves the caret; selects
+//   "settext:<text>", "insert:<text>", "clear" the program sets the text; inserts; clears
 //   "readonly:<1|0>"                           the program makes the field read-only, or editable
 //   "drop:<x>:<text>"                          the text dragged in from elsewhere and dropped at x
 //   "dragover:<x>:<text>"                      the same drag brought over x, then taken away
+//   "dropwhilereadonly:<x>:<text>"             the same drag brought over x; the program makes the
+//                                              field read-only; the text dropped there
 //   "mclick:<x>[:<text>]"                      a middle click at x (with the X selection set to
 //                                              the text first, where the desktop has one)
 //   "commit:<text>"                            an input method commits the text
 //   "imreplace:<start>:<length>:<text>"        the same, in place of length characters from
 //                                              start (counted from the caret)
 //   "preedit:<text>"                           an input method shows the text being composed
+//   "pause"                                    the double-click interval passes
 // Before each step every field is repainted, so that a mouse action lands on
 // what each one shows. A drag goes on as the desktop carries it: a move only
 // when the field took the drag in, a drop only when it took the move. An
@@ -143,7 +148,7 @@ void storeCleaned(QLineEdit* e, QString* stored, Clean clean)
 
 // A text dragged in from another program: entered and moved over x, then
 // dropped there or taken away again.
-inline void dragIn(QLineEdit* e, const QPoint& at, const QString& text, bool drop)
+inline void dragIn(QLineEdit* e, const QPoint& at, const QString& text, bool drop, bool readOnlyBeforeDrop = false)
 {
     QMimeData mime;
     mime.setText(text);
@@ -155,6 +160,13 @@ inline void dragIn(QLineEdit* e, const QPoint& at, const QString& text, bool dro
     QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(e, &move);
     e->repaint();
+    if (readOnlyBeforeDrop) {
+        e->setReadOnly(true);
+        // The desktop moves the drag on before it drops it.
+        QDragMoveEvent again(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &again);
+        move.setAccepted(again.isAccepted());
+    }
     if (drop && move.isAccepted()) {
         QDropEvent dropped(QPointF(at), actions, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(e, &dropped);
@@ -193,6 +205,10 @@ inline void run(QLineEdit* e, const QString& step)
         // (QTest::keyClicks takes Latin-1 only).
         for (const char32_t c : rest.toUcs4())
             QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    } else if (kind == QLatin1String("altgr")) {
+        for (const char32_t c : rest.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::ControlModifier | Qt::AltModifier);
     } else if (kind == QLatin1String("paste")) {
         QApplication::clipboard()->setText(rest);
         QTest::keySequence(e, QKeySequence::Paste);
@@ -233,8 +249,10 @@ inline void run(QLineEdit* e, const QString& step)
         QVERIFY2(found, qPrintable(QStringLiteral("no menu item ") + rest));
     } else if (kind == QLatin1String("readonly")) {
         e->setReadOnly(rest.toInt() != 0);
-    } else if (kind == QLatin1String("drop") || kind == QLatin1String("dragover")) {
-        dragIn(e, x(1), step.section(QLatin1Char(':'), 2), kind == QLatin1String("drop"));
+    } else if (kind == QLatin1String("drop") || kind == QLatin1String("dragover")
+               || kind == QLatin1String("dropwhilereadonly")) {
+        dragIn(e, x(1), step.section(QLatin1Char(':'), 2), kind != QLatin1String("dragover"),
+               kind == QLatin1String("dropwhilereadonly"));
     } else if (kind == QLatin1String("mclick")) {
         QClipboard* clipboard = QApplication::clipboard();
         if (step.count(QLatin1Char(':')) >= 2 && clipboard->supportsSelection())
@@ -247,6 +265,14 @@ inline void run(QLineEdit* e, const QString& step)
                     rest.section(QLatin1Char(':'), 1, 1).toInt());
     } else if (kind == QLatin1String("preedit")) {
         inputMethod(e, rest, QString());
+    } else if (kind == QLatin1String("settext")) {
+        field ? field->setText(rest) : e->setText(rest);
+    } else if (kind == QLatin1String("insert")) {
+        field ? field->insert(rest) : e->insert(rest);
+    } else if (step == QLatin1String("clear")) {
+        field ? field->clear() : e->clear();
+    } else if (step == QLatin1String("pause")) {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
     } else if (kind == QLatin1String("caret")) {
         field ? field->setCursorPosition(rest.toInt()) : e->setCursorPosition(rest.toInt());
     } else if (kind == QLatin1String("select")) {
