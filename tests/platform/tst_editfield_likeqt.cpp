@@ -241,6 +241,9 @@ void TestEditFieldLikeQt::scripts_data()
         << shortText << middle << false << QStringList{"select:3:2", "Del", "select:0:2", "Del", "select:6:1", "type:u", "select:2:1", "Backspace"};
     QTest::newRow("steps: Select All is a move")
         << shortText << middle << false << QStringList{"type:a", "Backspace", "Ctrl+A", "Ctrl+Z", "type:c"};
+    QTest::newRow("steps: Delete and Backspace after the program selected nothing elsewhere")
+        << shortText << middle << false
+        << QStringList{"Del", "select:5:0", "Del", "Ctrl+Z", "Backspace", "select:20:0", "Backspace", "Ctrl+Z"};
     QTest::newRow("steps: typing, Backspace and Delete each their own")
         << shortText << middle << false << QStringList{"type:ab", "Backspace", "Backspace", "Del", "type:c", "Del"};
     QTest::newRow("steps: a paste is a step of its own")
@@ -261,8 +264,8 @@ void TestEditFieldLikeQt::scripts_data()
     QTest::newRow("redo: never past the end of the text")
         << shortText << 300 << false << QStringList{"type:ab", "End", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "type:d"};
     QTest::newRow("redo: never past the end of the text, then Undo and a new edit")
-        << shortText << 300 << false
-        << QStringList{"Backspace", "type:ab", "Left", "Right", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "type:x"};
+        << shortText << middle << false
+        << QStringList{"Backspace", "type:ab", "End", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Z", "type:x"};
     QTest::newRow("steps: the program's whole text empties the history")
         << shortText << middle << false
         << QStringList{"type:ab", "settext:new text", "Ctrl+Z", "type:c", "Left", "settext:new text", "Ctrl+Z", "Backspace"};
@@ -280,6 +283,8 @@ void TestEditFieldLikeQt::scripts_data()
         << shortText << middle << false << QStringList{"altgr:€", "altgr:@", "Shift+Backspace", "type:x", "Shift+Backspace", "Ctrl+Z"};
     QTest::newRow("the program's insertion")
         << shortText << middle << false << QStringList{"insert:XY", "type:z", "select:0:3", "insert:Q", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("the program's clearing ends a step")
+        << shortText << middle << false << QStringList{"type:ab", "clear", "type:c", "Ctrl+Z", "type:d", "settext:end"};
     QTest::newRow("the program's clearing, then typing")
         << shortText << middle << false << QStringList{"type:ab", "clear", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
     QTest::newRow("an empty clipboard pasted over a selection")
@@ -401,6 +406,8 @@ void TestEditFieldLikeQt::scripts_data()
 
     // Characters beyond ASCII, beyond the basic plane, and right to left.
     const QString mixed = QStringLiteral("Grüße 😀 a𝄞b e\u0301t שלום עולם مرحبا 中文 end");
+    QTest::newRow("Delete before a surrogate pair and a letter with a mark")
+        << QStringLiteral("ab😀ce\u0301f") << 2 << false << QStringList{"Del", "Right", "Del", "Ctrl+Z", "Ctrl+Shift+Z"};
     QTest::newRow("surrogates and combining marks")
         << mixed << 0 << false << QStringList{"Right", "Right", "Right", "Right", "Right", "Right", "Right", "Del", "Backspace", "Shift+Right", "Ctrl+X", "Ctrl+Z"};
     QTest::newRow("right to left letters")
