@@ -207,6 +207,11 @@ void TestEditFieldLikeQt::scripts_data()
     QTest::newRow("Delete, Backspace and whole words")
         << shortText << middle << false
         << QStringList{"Del", "Backspace", "Ctrl+Del", "Ctrl+Backspace", "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z"};
+    // Ctrl+K erases to the end on the desktops that bind it (X; nothing
+    // offscreen), from the caret or from a selection's start.
+    QTest::newRow("Ctrl+K from the caret and from a selection")
+        << shortText << middle << false
+        << QStringList{"Ctrl+K", "Ctrl+Z", "Shift+Left", "Shift+Left", "Ctrl+K", "Ctrl+Z", "Left", "Shift+Right", "Ctrl+K", "type:x"};
     QTest::newRow("typing, moving, typing, undo each")
         << shortText << middle << false << QStringList{"type:ab", "Left", "type:cd", "Ctrl+Z", "Ctrl+Z", "Ctrl+Z"};
     QTest::newRow("inside a long word")
