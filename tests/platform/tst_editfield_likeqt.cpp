@@ -286,6 +286,8 @@ void TestEditFieldLikeQt::scripts_data()
     // program's insertion and clearing; an empty clipboard pasted.
     QTest::newRow("AltGr and Shift+Backspace")
         << shortText << middle << false << QStringList{"altgr:€", "altgr:@", "Shift+Backspace", "type:x", "Shift+Backspace", "Ctrl+Z"};
+    QTest::newRow("control characters typed are not taken")
+        << shortText << middle << false << QStringList{"type:\u0001", "type:a", "type:\u001f", "type:\u007f", "type:b", "Ctrl+Z"};
     QTest::newRow("the program's insertion")
         << shortText << middle << false << QStringList{"insert:XY", "type:z", "select:0:3", "insert:Q", "Ctrl+Z", "Ctrl+Z"};
     QTest::newRow("the program's clearing ends a step")
