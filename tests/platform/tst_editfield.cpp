@@ -1,11 +1,14 @@
-// The edit field's length limit: it limits what the user adds by typing or
-// pasting, never text the program puts there (a longer value read from a
-// file), and refuses a paste past it with a message; a field without a limit
-// takes text of any length, and edits a long one as Qt's line edit does.
+// The edit field's length limit: it limits what the user adds by typing,
+// pasting, dropping or an input method, never text the program puts there (a
+// longer value read from a file), and refuses a paste or drop past it with a
+// message; a field without a limit takes text of any length, and edits a long
+// one as Qt's line edit does. A read-only field takes no edit from anywhere;
+// the field's focus signals follow where the focus really is.
 #include "platform/editfield.h"
 #include "platform/listbox.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
+#include "support/editscript.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +27,11 @@ class TestEditField : public QObject {
 private Q_SLOTS:
     void typing_data();
     void typing();
+    void dropsAndInputMethodsAtTheLimit_data();
+    void dropsAndInputMethodsAtTheLimit();
+    void readOnlyTakesNoEdit_data();
+    void readOnlyTakesNoEdit();
+    void middleClickWithoutAnXSelection();
     void overLongTextOnlyGetsShorter_data();
     void overLongTextOnlyGetsShorter();
     void noLimitKeepsLongText_data();
@@ -86,6 +94,124 @@ void TestEditField::typing()
     QCoreApplication::processEvents();
     QCOMPARE(dialogs.messages(),
              told ? QStringList{"The text was not added: this field holds at most 2 characters."} : QStringList{});
+}
+
+// A drop is refused whole past the limit, with the same message as a
+// paste, and leaves the text and its history as they were; an input
+// method's text is refused as a key typed at the limit is, without a word.
+void TestEditField::dropsAndInputMethodsAtTheLimit_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");   // as in support/editscript.h
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("a drop that fits") << "1" << "drop:150:23" << "123" << false;
+    QTest::newRow("a drop that fills the field") << "" << "drop:5:123" << "123" << false;
+    QTest::newRow("a drop past the limit") << "12" << "drop:150:345" << "12" << true;
+    QTest::newRow("one character dropped on a full field") << "123" << "drop:150:4" << "123" << true;
+    QTest::newRow("a drop on a field holding more than the limit") << "12345" << "drop:1:x" << "12345" << true;
+    QTest::newRow("an input method's text that fits") << "1" << "commit:23" << "123" << false;
+    QTest::newRow("an input method's text past the limit") << "12" << "commit:34" << "12" << false;
+    QTest::newRow("an input method's text in place of as many") << "123" << "imreplace:-2:2:ab" << "1ab" << false;
+    QTest::newRow("an input method taking a character from a field over the limit")
+        << "12345" << "imreplace:-1:1:" << "1234" << false;
+    // The program's text is kept whole.
+    QTest::newRow("the program's insertion past the limit") << "12" << "insert:345" << "12345" << false;
+}
+
+void TestEditField::dropsAndInputMethodsAtTheLimit()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QFETCH(QString, expected);
+    QFETCH(bool, told);
+    platform::ScriptedDialogs dialogs;
+    platform::EditField field;
+    field.setLengthLimit(3);
+    field.resize(200, 24);
+    field.setText(start);
+    focusAtEnd(field);
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    const bool couldUndo = field.isUndoAvailable();
+    editscript::run(&field, step);
+    QCOMPARE(field.text(), expected);
+    QCOMPARE(field.isUndoAvailable(), expected != start || couldUndo);
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.messages(),
+             told ? QStringList{"The text was not added: this field holds at most 3 characters."} : QStringList{});
+    if (expected != start) {
+        QTest::keySequence(&field, QKeySequence::Undo);
+        QCOMPARE(field.text(), start);
+    }
+}
+
+// A read-only field with a history and a selection: no key, menu, drop,
+// middle click or input method changes its text or its history; made
+// editable again, its Undo takes back what was typed before. (Qt's own
+// read-only line edit takes an input method's text when sent one; an input
+// method asks first and Qt's says it takes input methods. The field does not
+// copy that.)
+void TestEditField::readOnlyTakesNoEdit_data()
+{
+    QTest::addColumn<QString>("step");   // as in support/editscript.h
+    for (const char* step : {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y", "Ctrl+X", "paste:P", "Del", "Backspace", "type:q",
+                             "Ctrl+Del", "Ctrl+Backspace", "Ctrl+K", "drop:20:D", "mclick:20:M", "commit:C",
+                             "imreplace:-1:1:R", "preedit:P", "Right", "Ctrl+A"})
+        QTest::newRow(step) << QString::fromLatin1(step);
+}
+
+void TestEditField::readOnlyTakesNoEdit()
+{
+    QFETCH(QString, step);
+    platform::EditField field;
+    field.resize(200, 24);
+    field.setText(QStringLiteral("hello world"));
+    focusAtEnd(field);
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setCursorPosition(5);
+    QTest::keyClicks(&field, QStringLiteral("ab"));
+    QTest::keyClick(&field, Qt::Key_Left);
+    QTest::keyClicks(&field, QStringLiteral("c"));
+    QTest::keySequence(&field, QKeySequence::Undo);
+    QCOMPARE(field.text(), QStringLiteral("helloab world"));
+    field.setSelection(0, 5);
+    field.setReadOnly(true);
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+
+    editscript::run(&field, step);
+    QCOMPARE(field.text(), QStringLiteral("helloab world"));
+    QVERIFY(field.isUndoAvailable());
+    QVERIFY(field.isRedoAvailable());
+
+    field.setReadOnly(false);
+    QTest::keySequence(&field, QKeySequence::Undo);
+    QCOMPARE(field.text(), QStringLiteral("hello world"));
+}
+
+// Where the desktop has no X selection (Windows, and Qt without a desktop),
+// a middle click pastes nothing and takes nothing away: not the selection,
+// and not from what Undo would take back.
+void TestEditField::middleClickWithoutAnXSelection()
+{
+    if (QApplication::clipboard()->supportsSelection())
+        QSKIP("this desktop has an X selection (the like-Qt scripts hold its middle click to Qt's)");
+    platform::EditField field;
+    field.resize(200, 24);
+    field.setText(QStringLiteral("hello world"));
+    focusAtEnd(field);
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QTest::keyClicks(&field, QStringLiteral("!"));
+    field.setSelection(0, 5);
+    QApplication::clipboard()->setText(QStringLiteral("clip"));
+    for (const int x : {20, 150}) {
+        QTest::mouseClick(&field, Qt::MiddleButton, {}, QPoint(x, 12));
+        QCOMPARE(field.text(), QStringLiteral("hello world!"));
+        QVERIFY(field.isUndoAvailable());
+        QVERIFY(!field.isRedoAvailable());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("clip"));
+    }
+    QTest::keySequence(&field, QKeySequence::Undo);
+    QCOMPARE(field.text(), QStringLiteral("hello world"));
 }
 
 // A stored year "20261" in a four-character field: whatever the user does,
@@ -286,16 +412,23 @@ void TestEditField::sameTextTellsNobody()
 // the focus is elsewhere; and hears that it got it when clicked again. It
 // used to keep counting itself focused, so that Select All went to it and a
 // click back into it went unheard.
+//
+// A control that keeps its window's focus while the other window is open
+// hears of no loss and no new gain, and still has the focus after.
 void TestEditField::focusKnownAfterAnotherWindowCloses_data()
 {
     QTest::addColumn<bool>("list");
-    QTest::newRow("an edit field") << false;
-    QTest::newRow("a list box") << true;
+    QTest::addColumn<bool>("focusMoves");   // the first window's focus moves to the other field meanwhile
+    QTest::newRow("an edit field") << false << true;
+    QTest::newRow("a list box") << true << true;
+    QTest::newRow("an edit field that keeps the focus") << false << false;
+    QTest::newRow("a list box that keeps the focus") << true << false;
 }
 
 void TestEditField::focusKnownAfterAnotherWindowCloses()
 {
     QFETCH(bool, list);
+    QFETCH(bool, focusMoves);
     QWidget window;
     window.resize(300, 200);
     QWidget* control = list ? static_cast<QWidget*>(new platform::ListBox(&window))
@@ -327,6 +460,18 @@ void TestEditField::focusKnownAfterAnotherWindowCloses()
     find.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&find));
     QCOMPARE(lost, 0);   // only away for a while
+    if (!focusMoves) {
+        find.close();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(control->hasFocus());
+        // Another round of events: a late loss or gain would come now.
+        QTest::qWait(50);
+        QCOMPARE(lost, 0);
+        QCOMPARE(got, 1);
+        QCOMPARE(QApplication::focusWidget(), control);
+        return;
+    }
     other->setFocus(Qt::OtherFocusReason);
     find.close();
     window.activateWindow();

@@ -11,9 +11,25 @@
 //   "dclick:<x>", "tclick:<x>"                 a double click; a triple click
 //   "drag:<x1>:<x2>"                           pressed at x1, moved to x2, released there
 //   "menu:<caption>"                           an item of the field's context menu
+//   "altgr:<text>"                             the text typed key by key with Ctrl+Alt (AltGr) held
 //   "caret:<pos>", "select:<start>:<length>"   the program moves the caret; selects
+//   "settext:<text>", "insert:<text>", "clear" the program sets the text; inserts; clears
+//   "readonly:<1|0>"                           the program makes the field read-only, or editable
+//   "drop:<x>:<text>"                          the text dragged in from elsewhere and dropped at x
+//   "dragover:<x>:<text>"                      the same drag brought over x, then taken away
+//   "dropwhilereadonly:<x>:<text>"             the same drag brought over x; the program makes the
+//                                              field read-only; the text dropped there
+//   "mclick:<x>[:<text>]"                      a middle click at x (with the X selection set to
+//                                              the text first, where the desktop has one)
+//   "commit:<text>"                            an input method commits the text
+//   "imreplace:<start>:<length>:<text>"        the same, in place of length characters from
+//                                              start (counted from the caret)
+//   "preedit:<text>"                           an input method shows the text being composed
+//   "pause"                                    the double-click interval passes
 // Before each step every field is repainted, so that a mouse action lands on
-// what each one shows.
+// what each one shows. A drag goes on as the desktop carries it: a move only
+// when the field took the drag in, a drop only when it took the move. An
+// input method talks only to a field that says it takes input methods.
 
 #include "platform/editfield.h"
 
@@ -21,7 +37,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 namespace editscript {
@@ -35,6 +53,7 @@ struct State {
     bool redo = false;
     QString clipboard;
     QString stored;   // what a page would store: the text after its change handler
+    QString xSelection;   // the X selection, where it is compared (see stateOf)
     bool operator==(const State&) const = default;
 };
 
@@ -44,7 +63,7 @@ inline QString describe(const State& s)
         return t.size() <= 60 ? t : t.left(30) + QStringLiteral("…") + t.right(30);
     };
     return QStringLiteral("%1 characters \"%2\", caret %3, selection from %4 \"%5\", "
-                                          "undo %6, redo %7, clipboard \"%8\", stored %9 characters \"%10\"")
+                                          "undo %6, redo %7, clipboard \"%8\", stored %9 characters \"%10\"%11")
                                .arg(s.text.size())
                                .arg(shortened(s.text))
                                .arg(s.cursor)
@@ -54,7 +73,9 @@ inline QString describe(const State& s)
                                .arg(s.redo)
                                .arg(shortened(s.clipboard))
                                .arg(s.stored.size())
-                               .arg(shortened(s.stored));
+                               .arg(shortened(s.stored))
+                               .arg(s.xSelection.isEmpty() ? QString()
+                                                           : QStringLiteral(", X selection \"%1\"").arg(shortened(s.xSelection)));
 }
 
 inline char* toString(const State& s)
@@ -62,7 +83,9 @@ inline char* toString(const State& s)
     return QTest::toString(describe(s));
 }
 
-inline State stateOf(const QLineEdit* e, const QString& stored)
+// The state a field is left in; withXSelection: the X selection too (where
+// the desktop has one), which Qt's line edit sets whenever the user selects.
+inline State stateOf(const QLineEdit* e, const QString& stored, bool withXSelection = false)
 {
     State s;
     s.text = e->text();
@@ -80,6 +103,8 @@ inline State stateOf(const QLineEdit* e, const QString& stored)
     }
     s.clipboard = QApplication::clipboard()->text();
     s.stored = stored;
+    if (withXSelection && QApplication::clipboard()->supportsSelection())
+        s.xSelection = QApplication::clipboard()->text(QClipboard::Selection);
     return s;
 }
 
@@ -121,6 +146,52 @@ void storeCleaned(QLineEdit* e, QString* stored, Clean clean)
     });
 }
 
+// A text dragged in from another program: entered and moved over x, then
+// dropped there or taken away again.
+inline void dragIn(QLineEdit* e, const QPoint& at, const QString& text, bool drop, bool readOnlyBeforeDrop = false)
+{
+    QMimeData mime;
+    mime.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(e, &move);
+    e->repaint();
+    if (readOnlyBeforeDrop) {
+        e->setReadOnly(true);
+        // The desktop moves the drag on before it drops it.
+        QDragMoveEvent again(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &again);
+        move.setAccepted(again.isAccepted());
+    }
+    if (drop && move.isAccepted()) {
+        QDropEvent dropped(QPointF(at), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &dropped);
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(e, &leave);
+    }
+}
+
+// What an input method sends: text being composed, and text committed in
+// place of length characters from start (counted from the caret). Sent only
+// to a field that answers that it takes input methods, as the desktop's
+// input method asks first.
+inline void inputMethod(QLineEdit* e, const QString& preedit, const QString& commit, int start = 0, int length = 0)
+{
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(e, &query);
+    if (!query.value(Qt::ImEnabled).toBool())
+        return;
+    QInputMethodEvent event(preedit, {});
+    if (!commit.isEmpty() || length > 0)
+        event.setCommitString(commit, start, length);
+    QApplication::sendEvent(e, &event);
+}
+
 inline void run(QLineEdit* e, const QString& step)
 {
     auto* field = qobject_cast<platform::EditField*>(e);
@@ -134,6 +205,10 @@ inline void run(QLineEdit* e, const QString& step)
         // (QTest::keyClicks takes Latin-1 only).
         for (const char32_t c : rest.toUcs4())
             QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    } else if (kind == QLatin1String("altgr")) {
+        for (const char32_t c : rest.toUcs4())
+            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString::fromUcs4(&c, 1),
+                                Qt::ControlModifier | Qt::AltModifier);
     } else if (kind == QLatin1String("paste")) {
         QApplication::clipboard()->setText(rest);
         QTest::keySequence(e, QKeySequence::Paste);
@@ -172,6 +247,32 @@ inline void run(QLineEdit* e, const QString& step)
         }
         menu->close();
         QVERIFY2(found, qPrintable(QStringLiteral("no menu item ") + rest));
+    } else if (kind == QLatin1String("readonly")) {
+        e->setReadOnly(rest.toInt() != 0);
+    } else if (kind == QLatin1String("drop") || kind == QLatin1String("dragover")
+               || kind == QLatin1String("dropwhilereadonly")) {
+        dragIn(e, x(1), step.section(QLatin1Char(':'), 2), kind != QLatin1String("dragover"),
+               kind == QLatin1String("dropwhilereadonly"));
+    } else if (kind == QLatin1String("mclick")) {
+        QClipboard* clipboard = QApplication::clipboard();
+        if (step.count(QLatin1Char(':')) >= 2 && clipboard->supportsSelection())
+            clipboard->setText(step.section(QLatin1Char(':'), 2), QClipboard::Selection);
+        QTest::mouseClick(e, Qt::MiddleButton, {}, x(1));
+    } else if (kind == QLatin1String("commit")) {
+        inputMethod(e, QString(), rest);
+    } else if (kind == QLatin1String("imreplace")) {
+        inputMethod(e, QString(), step.section(QLatin1Char(':'), 3), rest.section(QLatin1Char(':'), 0, 0).toInt(),
+                    rest.section(QLatin1Char(':'), 1, 1).toInt());
+    } else if (kind == QLatin1String("preedit")) {
+        inputMethod(e, rest, QString());
+    } else if (kind == QLatin1String("settext")) {
+        field ? field->setText(rest) : e->setText(rest);
+    } else if (kind == QLatin1String("insert")) {
+        field ? field->insert(rest) : e->insert(rest);
+    } else if (step == QLatin1String("clear")) {
+        field ? field->clear() : e->clear();
+    } else if (step == QLatin1String("pause")) {
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
     } else if (kind == QLatin1String("caret")) {
         field ? field->setCursorPosition(rest.toInt()) : e->setCursorPosition(rest.toInt());
     } else if (kind == QLatin1String("select")) {
