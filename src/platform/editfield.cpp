@@ -37,11 +37,15 @@ EditField::~EditField() = default;
 
 void EditField::publish(bool textChanged, By by)
 {
-    const int oldCursor = QLineEdit::cursorPosition();
-    const bool hadSelection = QLineEdit::hasSelectedText();
-    const int oldSelectionStart = QLineEdit::selectionStart();
-    const int oldSelectionLength = hadSelection ? int(QLineEdit::selectionLength()) : 0;
+    // What listeners were last told (the line edit's own caret may have
+    // been reset meanwhile, when an edit let go of a long text).
+    const FieldText::Caret before = told_;
+    const int oldCursor = int(before.pos);
+    const bool hadSelection = before.hasSelection();
+    const int oldSelectionStart = int(before.selectionStart());
+    const int oldSelectionLength = int(before.selectionEnd() - before.selectionStart());
     handOver(textChanged);
+    told_ = text_.caret();
     // Listeners hear of it as of the line edit's own edits: the text first,
     // with the caret already where the edit left it, then the selection and
     // the caret. A listener may change the field again while it is told.
@@ -117,6 +121,7 @@ void EditField::adoptLineEdit()
     } else {
         text_.setCaret(caret, true);
     }
+    told_ = text_.caret();   // the line edit told of it itself
     if (drawsLongText_)
         update();
 }
@@ -143,16 +148,24 @@ void EditField::setText(const QString& text)
 
 void EditField::setCursorPosition(int pos)
 {
+    // As Qt's line edit: a caret put past the end is not put at all; one put
+    // before the start goes to the start.
+    if (pos > text_.text().size())
+        return;
+    pos = std::max(pos, 0);
     text_.setCaret({pos, pos}, true);
     publish(false, By::Program);
 }
 
 void EditField::setSelection(int start, int length)
 {
+    // As Qt's line edit: a selection starting outside the text is not made;
+    // one reaching out of it ends at the text's end or start.
     const qsizetype size = text_.text().size();
-    const qsizetype anchor = std::clamp<qsizetype>(start, 0, size);
+    if (start < 0 || start > size)
+        return;
     const qsizetype pos = std::clamp<qsizetype>(qsizetype(start) + length, 0, size);
-    text_.setCaret({pos, anchor}, false);
+    text_.setCaret({pos, start}, false);
     publish(false, By::Program);
 }
 
@@ -225,6 +238,9 @@ void EditField::clear()
     if (text_.text().isEmpty())
         return;
     letGoOfLongText();
+    // As Qt's line edit, the text is taken as a whole selection, so that an
+    // Undo brings it back selected.
+    text_.setCaret({text_.text().size(), 0}, false);
     text_.replace(0, text_.text().size(), QString(), FieldText::Kind::RemovingSelection);
     text_.markMove();
     publish(true, By::Program);

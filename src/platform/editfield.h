@@ -146,10 +146,14 @@ private:
 
     // ---- editfieldedits.cpp: the edits, each through FieldText::replace ----
     // Text put in place of the selection: typed (a key or an input method),
-    // pasted or dropped (a step of its own; refused whole past the length
-    // limit, with a message), or inserted by the program (kept whole).
-    enum class Put { Typed, Pasted, ByProgram };
-    void putText(const QString& text, Put how);
+    // pasted (a step of its own), dropped (typed where it is dropped; the
+    // caret's move there ends the step before it, and typing goes on in its
+    // step), each of these three refused whole past the length limit (a
+    // paste or drop with a message), or inserted by the program (kept whole).
+    enum class Put { Typed, Pasted, Dropped, ByProgram };
+    // (changedBefore: the caller changed the text already, to be told with
+    // this change.)
+    void putText(const QString& text, Put how, bool changedBefore = false);
     // Removes the selection; with none, only shows where the caret is.
     void removeSelection();
     void eraseCharacter(Towards towards);
@@ -188,6 +192,7 @@ private:
     QStyleOptionFrame frameOption() const;
 
     FieldText text_;
+    FieldText::Caret told_;        // the caret and selection listeners last heard of
     LengthLimit limit_;
     bool focused_ = false;         // as last told by gotFocus and lostFocus
     bool drawsLongText_ = false;

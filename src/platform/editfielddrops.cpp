@@ -39,7 +39,7 @@ void EditField::dropEvent(QDropEvent* event)
     }
     const qsizetype at = positionAt(event->position().toPoint());
     text_.setCaret({at, at}, true);
-    putText(event->mimeData()->text(), Put::Pasted);
+    putText(event->mimeData()->text(), Put::Dropped);
     event->acceptProposedAction();
 }
 

@@ -11,14 +11,16 @@
 
 namespace platform {
 
-void EditField::putText(const QString& typed, Put how)
+void EditField::putText(const QString& typed, Put how, bool changedBefore)
 {
     const FieldText::Caret caret = text_.caret();
     const qsizetype selected = caret.selectionEnd() - caret.selectionStart();
     // The length limit holds for the user; the program's text is kept whole.
     if (how != Put::ByProgram && !limit_.allows(text_.text().size(), selected, typed.size())) {
-        if (how == Put::Pasted)
+        if (how == Put::Pasted || how == Put::Dropped)
             limit_.tellRefused(this);
+        if (changedBefore)
+            publish(true, By::User);
         return;
     }
     if (how == Put::Pasted)
@@ -32,7 +34,8 @@ void EditField::putText(const QString& typed, Put how)
     }
     if (how == Put::Pasted)
         text_.markMove();
-    publish(selected > 0 || !typed.isEmpty(), how == Put::ByProgram ? By::Program : By::User);
+    // (Qt's line edit tells of the program's insert as of an edit too.)
+    publish(changedBefore || selected > 0 || !typed.isEmpty(), By::User);
 }
 
 void EditField::removeSelection()

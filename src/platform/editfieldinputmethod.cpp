@@ -21,13 +21,24 @@ void EditField::inputMethodEvent(QInputMethodEvent* event)
     }
     const QString commit = event->commitString();
     if (!commit.isEmpty() || event->replacementLength() > 0) {
-        if (event->replacementLength() > 0 && !text_.caret().hasSelection()) {
+        bool removed = false;
+        if (event->replacementLength() > 0) {
+            // Characters named by the input method are counted from the
+            // caret once the selection is gone; they are taken as a
+            // selection from its start, which the commit is typed over.
+            const FieldText::Caret caret = text_.caret();
+            if (caret.hasSelection()) {
+                letGoOfLongText();
+                text_.replace(caret.selectionStart(), caret.selectionEnd(), QString(),
+                              FieldText::Kind::RemovingSelection);
+                removed = true;
+            }
             const qsizetype from = std::clamp<qsizetype>(text_.caret().pos + event->replacementStart(), 0,
                                                          text_.text().size());
             const qsizetype to = std::min(from + event->replacementLength(), text_.text().size());
-            text_.setCaret({to, from}, false);
+            text_.setCaret({from, to}, false);
         }
-        putText(commit, Put::Typed);
+        putText(commit, Put::Typed, removed);
     } else if (!event->preeditString().isEmpty() && text_.caret().hasSelection()) {
         // Composing starts by taking the place of the selection.
         removeSelection();

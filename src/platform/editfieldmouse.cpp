@@ -1,6 +1,7 @@
 // The mouse in an edit field: a click puts the caret, Shift+click and a drag
 // select, a double-click selects a word and a triple click everything, and
-// on desktops with a selection (X) a middle click pastes it.
+// a middle click puts the caret and, on desktops with a selection (X),
+// pastes it there.
 #include "platform/editfield.h"
 
 #include "platform/fieldclipboard.h"
@@ -13,10 +14,12 @@ namespace platform {
 void EditField::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
-    if (event->button() == Qt::MiddleButton && editable() && fieldclipboard::has(QClipboard::Selection)) {
-        const qsizetype pos = positionAt(at);
-        text_.setCaret({pos, pos}, true);
-        pasteFrom(QClipboard::Selection);
+    if (event->button() == Qt::MiddleButton) {
+        // The caret goes where the click is (in a read-only field too), and
+        // where the desktop has one, the X selection is pasted there.
+        moveTo(positionAt(at), Mark::Move);
+        if (editable() && fieldclipboard::has(QClipboard::Selection))
+            pasteFrom(QClipboard::Selection);
         event->accept();
         return;
     }

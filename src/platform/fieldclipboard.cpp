@@ -1,7 +1,6 @@
 #include "platform/fieldclipboard.h"
 
 #include <QGuiApplication>
-#include <QMimeData>
 
 namespace platform::fieldclipboard {
 
@@ -31,9 +30,7 @@ QString text(QClipboard::Mode mode)
 
 bool holdsText()
 {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data && data->hasText();
+    return !text(QClipboard::Clipboard).isEmpty();
 }
 
 } // namespace platform::fieldclipboard

@@ -14,7 +14,7 @@ bool has(QClipboard::Mode mode);
 void put(const QString& text, QClipboard::Mode mode);
 // Its text, or an empty one.
 QString text(QClipboard::Mode mode);
-// Whether the clipboard holds text to paste.
+// Whether the clipboard holds text to paste (an empty text is none).
 bool holdsText();
 
 } // namespace platform::fieldclipboard

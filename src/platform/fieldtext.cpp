@@ -136,6 +136,7 @@ void FieldText::replace(qsizetype from, qsizetype to, const QString& with, Kind 
                        || !(last->kind == Kind::RemovingSelection || last->kind == kind);
         if (moved)
             r.afterMove = keptMove ? *keptMove : firstCharacterDone(r);
+        r.moveKept = keptMove.has_value();
         records_.push_back(std::move(r));
     }
     changed(from, to - from, with.size());
@@ -178,7 +179,7 @@ void FieldText::redo()
     bool pastEnd = false;
     if (end < records_.size()) {
         const Record& next = records_[end];
-        if (next.kind == Kind::RemovingSelection) {
+        if (next.kind == Kind::RemovingSelection && !next.moveKept) {
             shown = next.before;
         } else if (next.afterMove) {
             shown = *next.afterMove;

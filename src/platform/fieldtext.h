@@ -29,7 +29,9 @@
 //   5. Redo leaves the caret after the step made again, except where another
 //      step follows in the history: when that one begins by removing a
 //      selection, that selection is shown ("redo: the next step's selection
-//      shown"); when a move came before it, the caret stands where it stood
+//      shown"), unless the move before it was one kept by rule 6 ("redo: a
+//      move kept when a new edit drops what was undone, before a removed
+//      selection"); when a move came before it, the caret stands where it stood
 //      right after the first character of the edit that first followed that
 //      move: after the first character typed, before the first one taken by
 //      Backspace, at the one taken by Delete ("redo: the caret after the next
@@ -113,6 +115,8 @@ private:
         // A move came before this record: where the caret stood right after
         // the first character of the edit that first followed the move.
         std::optional<Caret> afterMove;
+        // That move was kept from steps a new edit dropped (rule 6).
+        bool moveKept = false;
     };
     static Caret firstCharacterDone(const Record& r);
     Caret caretAfter(const Record& r) const;

@@ -180,10 +180,14 @@ void TestEditField::readOnlyTakesNoEdit()
 
     editscript::run(&field, step);
     QCOMPARE(field.text(), QStringLiteral("helloab world"));
-    QVERIFY(field.isUndoAvailable());
-    QVERIFY(field.isRedoAvailable());
+    // As in Qt's line edit, a read-only field offers neither Undo nor Redo;
+    // its history stays for when it can be edited again.
+    QVERIFY(!field.isUndoAvailable());
+    QVERIFY(!field.isRedoAvailable());
 
     field.setReadOnly(false);
+    QVERIFY(field.isUndoAvailable());
+    QVERIFY(field.isRedoAvailable());
     QTest::keySequence(&field, QKeySequence::Undo);
     QCOMPARE(field.text(), QStringLiteral("hello world"));
 }

@@ -108,20 +108,27 @@ inline State stateOf(const QLineEdit* e, const QString& stored, bool withXSelect
     return s;
 }
 
-// Two faults of Qt's line edit that the edit field does not copy, ended in
+// Three faults of Qt's line edit that the edit field does not copy, ended in
 // Qt's line edit so that the next steps start alike:
 // - after a Redo that ends on a removed selection it holds a selection from
 //   position -1 (typing then replaces characters the user did not select);
 //   the field holds none;
 // - after a Redo that stops before a typed insertion at the end, its caret
 //   lies one past the end of the text (the next key then pads the text with
-//   a space); the field's caret goes to the end, as a move there does.
+//   a space); the field's caret goes to the end, as a move there does;
+// - after an Undo of the program's clear() it holds the whole text selected
+//   with its caret inside the selection, where the caret stood before (Shift
+//   and an arrow then select from there, anything typed replaces it all);
+//   the field's caret stands at the selection's end.
 inline void endQtsFaults(QLineEdit* e)
 {
     if (qobject_cast<platform::EditField*>(e))
         return;
     if (e->hasSelectedText() && e->selectionStart() < 0)
         e->deselect();
+    if (e->hasSelectedText() && e->cursorPosition() > e->selectionStart()
+        && e->cursorPosition() < e->selectionEnd())
+        e->setSelection(e->selectionStart(), int(e->selectionLength()));
     if (e->cursorPosition() > e->text().size())
         e->setCursorPosition(int(e->text().size()));
 }
