@@ -4,10 +4,13 @@
 // one that draws every text itself, and one as the application has it
 // (drawn by Qt up to 16,384 characters, by itself above). After every step
 // the text, caret, selection, clipboard, Undo and Redo, and what a page
-// would store must be the same in all four.
+// would store must be the same in all four. (The seeded random runs, and
+// the scripts on texts of megabytes, are in tests of their own beside this
+// one: tst_editfield_likeqt_random, tst_editfield_likeqt_large.)
 #include "platform/editfield.h"
 #include "store/textfunctions.h"
 #include "support/editscript.h"
+#include "support/likeqtfields.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +22,8 @@
 #include <limits>
 #include <memory>
 #include <vector>
+
+using namespace likeqt;
 
 class TestEditFieldLikeQt : public QObject {
     Q_OBJECT
@@ -32,132 +37,14 @@ private Q_SLOTS:
     void aClickAfterTheDoubleClickTimeLikeQt();
     void theXSelectionLikeQt_data();
     void theXSelectionLikeQt();
-    void seededRandomRun_data();
-    void seededRandomRun();
     void switchesAboveTheLimit_data();
     void switchesAboveTheLimit();
     void drawsWhatQtDraws_data();
     void drawsWhatQtDraws();
-    void drawsTheCaretAfterALargeInsertion();
     void drawsTheFrameAfterAnUndo_data();
     void drawsTheFrameAfterAnUndo();
 };
 
-namespace {
-
-// The page's cleaning of typed text (store/textfunctions).
-QString cleaned(const QString& text)
-{
-    return GlobalModule::removeGarbageCharacters(text);
-}
-
-struct Fields {
-    QLineEdit qt;
-    platform::EditField laidOut;
-    platform::EditField drawnHere;
-    platform::EditField asShipped;
-    QString stored[4];
-    editscript::State last;   // Qt's line edit's, after the last step
-    // Where the desktop has an X selection: each field starts a step from
-    // what Qt's line edit left there, and with withXSelection what each one
-    // leaves there is compared too.
-    QString xSelection = QStringLiteral("«X selection»");
-    bool withXSelection = false;
-
-    std::vector<QLineEdit*> all() { return {&qt, &laidOut, &drawnHere, &asShipped}; }
-
-    Fields(const QString& text, int caret, bool clean)
-    {
-        qt.setMaxLength(std::numeric_limits<int>::max());
-        laidOut.setDrawnHereAbove(std::numeric_limits<int>::max());
-        drawnHere.setDrawnHereAbove(-1);
-        int k = 0;
-        for (QLineEdit* e : all()) {
-            e->resize(200, 24);
-            if (clean)
-                editscript::storeCleaned(e, &stored[k], cleaned);
-            else
-                QObject::connect(e, &QLineEdit::textChanged, e, [s = &stored[k]](const QString& t) { *s = t; });
-            if (auto* f = qobject_cast<platform::EditField*>(e)) {
-                f->setText(text);
-                f->setCursorPosition(caret);
-            } else {
-                e->setText(text);
-                e->setCursorPosition(caret);
-            }
-            stored[k] = e->text();
-            e->show();
-            ++k;
-        }
-        // Shown and drawn, as a field is before the user clicks in it.
-        for (QLineEdit* e : all()) {
-            QVERIFY(QTest::qWaitForWindowExposed(e));
-            e->repaint();
-        }
-        last = editscript::stateOf(&qt, stored[0]);
-    }
-
-    // Runs one step on every field, each from the same clipboard, and
-    // compares what each one is left with against Qt's line edit.
-    void step(const QString& step, QString& clipboard)
-    {
-        const std::vector<editscript::State> states = runOnAll(step, clipboard);
-        const editscript::State before = last;
-        last = states[0];
-        const char* names[] = {"Qt's", "laid out by Qt", "drawn by the field", "as shipped"};
-        for (std::size_t j = 1; j < states.size(); ++j) {
-            QVERIFY2(states[j] == states[0],
-                     qPrintable(QStringLiteral("after \"%1\", the field %2 has\n   %3\n where Qt's line edit has\n   %4\n"
-                                               " (before the step Qt's had %5)")
-                                    .arg(step, names[j], editscript::describe(states[j]),
-                                         editscript::describe(states[0]), editscript::describe(before))));
-        }
-        QCOMPARE(asShipped.drawsLongText(), asShipped.text().size() > platform::EditField::kLaidOutWholeUpTo);
-    }
-
-    // Runs one step on every field, each from the same clipboard and X
-    // selection, and returns the states they are left in, Qt's first; the
-    // clipboard and X selection then hold what Qt's line edit left there.
-    std::vector<editscript::State> runOnAll(const QString& step, QString& clipboard)
-    {
-        std::vector<editscript::State> states;
-        QClipboard* board = QApplication::clipboard();
-        QString xSelectionAfter = xSelection;
-        int k = 0;
-        for (QLineEdit* e : all()) {
-            board->setText(clipboard);
-            if (board->supportsSelection())
-                board->setText(xSelection, QClipboard::Selection);
-            editscript::run(e, step);
-            editscript::endQtsFaults(e);
-            states.push_back(editscript::stateOf(e, stored[k], withXSelection));
-            if (k == 0 && board->supportsSelection())
-                xSelectionAfter = board->text(QClipboard::Selection);
-            ++k;
-        }
-        clipboard = states[0].clipboard;
-        xSelection = xSelectionAfter;
-        return states;
-    }
-};
-
-// A text of about length characters from the given words.
-QString textOf(const QStringList& words, int length)
-{
-    QString text;
-    for (int k = 0; text.size() < length; ++k)
-        text += words.at(k % words.size()) + QLatin1Char(' ');
-    return text.left(length);
-}
-
-const QStringList& plainWords()
-{
-    static const QStringList words = {QStringLiteral("alpha"), QStringLiteral("be"), QStringLiteral("Müller,"),
-                                      QStringLiteral("delta"), QStringLiteral("x"), QStringLiteral("1,000.00")};
-    return words;
-}
-
-} // namespace
 
 void TestEditFieldLikeQt::scripts_data()
 {
@@ -408,11 +295,6 @@ void TestEditFieldLikeQt::scripts_data()
         << QStringLiteral("x\u0002\u0003y\tz\u2028w \u001fend") << 0 << false
         << QStringList{"Ctrl+Right", "Ctrl+Right", "Ctrl+Right", "Ctrl+Right", "Right", "Del", "Ctrl+Backspace", "End", "Ctrl+Left"};
 
-    // A large insertion into a long text, then a key: the field draws the
-    // part around the caret however much came in.
-    QTest::newRow("2 MB pasted at the end of 20,000 characters, then a key")
-        << longText << 0 << false << QStringList{"End", "paste:" + textOf(plainWords(), 2 * 1024 * 1024), "type:Z", "Left", "Backspace"};
-
     // Characters beyond ASCII, beyond the basic plane, and right to left.
     const QString mixed = QStringLiteral("Grüße 😀 a𝄞b e\u0301t שלום עולם مرحبا 中文 end");
     QTest::newRow("Delete before a surrogate pair and a letter with a mark")
@@ -438,24 +320,7 @@ void TestEditFieldLikeQt::scripts()
     if (QString::fromUtf8(QTest::currentDataTag()).startsWith(QLatin1String("middle click:"))
         && !QApplication::clipboard()->supportsSelection())
         QSKIP("this desktop has no X selection");
-    Fields fields(text, caret, clean);
-    QString clipboard = QStringLiteral("«clipboard»");
-    for (const QString& step : steps) {
-        fields.step(step, clipboard);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    // Then everything undone and redone again, one step at a time.
-    for (int k = 0; k < 40 && fields.qt.isUndoAvailable(); ++k) {
-        fields.step(QStringLiteral("Ctrl+Z"), clipboard);
-        if (QTest::currentTestFailed())
-            return;
-    }
-    for (int k = 0; k < 40 && fields.qt.isRedoAvailable(); ++k) {
-        fields.step(QStringLiteral("Ctrl+Shift+Z"), clipboard);
-        if (QTest::currentTestFailed())
-            return;
-    }
+    likeqt::runScript(text, caret, clean, steps);
 }
 
 namespace {
@@ -729,82 +594,6 @@ void TestEditFieldLikeQt::theXSelectionLikeQt()
     }
 }
 
-void TestEditFieldLikeQt::seededRandomRun_data()
-{
-    QTest::addColumn<quint32>("seed");
-    QTest::addColumn<int>("length");
-    QTest::addColumn<bool>("clean");
-    QTest::addColumn<bool>("controls");   // words hold control characters too
-    QTest::newRow("short text, seed 1") << 1u << 60 << false << false;
-    QTest::newRow("short text, seed 2, cleaned") << 2u << 60 << true << false;
-    QTest::newRow("300 characters, seed 3") << 3u << 300 << false << false;
-    QTest::newRow("3,000 characters, seed 4") << 4u << 3000 << false << false;
-    QTest::newRow("3,000 characters, seed 5, cleaned") << 5u << 3000 << true << false;
-    QTest::newRow("near 16,384, seed 6") << 6u << platform::EditField::kLaidOutWholeUpTo - 20 << false << false;
-    QTest::newRow("control characters, seed 7") << 7u << 60 << false << true;
-    QTest::newRow("control characters, 300, seed 8") << 8u << 300 << false << true;
-    QTest::newRow("control characters, 3,000, seed 9, cleaned") << 9u << 3000 << true << true;
-}
-
-void TestEditFieldLikeQt::seededRandomRun()
-{
-    QFETCH(quint32, seed);
-    QFETCH(int, length);
-    QFETCH(bool, clean);
-    QFETCH(bool, controls);
-    QRandomGenerator random(seed);
-    QStringList words = {QStringLiteral("alpha"),    QStringLiteral("be"),       QStringLiteral("Müller,"),
-                               QStringLiteral("\"quoted\""), QStringLiteral("tab\there"), QStringLiteral("中文"),
-                               QStringLiteral("😀"),         QStringLiteral("a𝄞b"),      QStringLiteral("שלום"),
-                               QStringLiteral("مرحبا"),      QStringLiteral("e\u0301"),  QStringLiteral("..."),
-                               QStringLiteral("1,000.00"),   QStringLiteral("a-b"),      QStringLiteral("über")};
-    if (controls) {
-        // Every control character from U+0001 to U+001F, alone, inside a
-        // word and between words, as a file may hold them.
-        for (char16_t c = 1; c < 0x20; ++c) {
-            words << QString(QChar(c)) << QStringLiteral("w") + QChar(c) + QStringLiteral("z")
-                  << QStringLiteral("end. ") + QChar(c);
-        }
-    }
-    QString text;
-    while (text.size() < length)
-        text += words.at(random.bounded(int(words.size()))) + QLatin1Char(' ');
-    Fields fields(text, random.bounded(int(text.size()) + 1), clean);
-
-    const QStringList keys = {"Left",       "Right",      "Shift+Left",       "Shift+Right",  "Ctrl+Left",
-                              "Ctrl+Right", "Shift+Ctrl+Left", "Shift+Ctrl+Right", "Home",   "End",
-                              "Shift+Home", "Shift+End",  "Backspace",        "Del",          "Ctrl+Del",
-                              "Ctrl+Backspace", "Ctrl+Z", "Ctrl+Shift+Z",     "Ctrl+Y",       "Ctrl+A",
-                              "Ctrl+C",     "Ctrl+X",     "Ctrl+V"};
-    QString clipboard = QStringLiteral("«clipboard»");
-    for (int n = 0; n < 300; ++n) {
-        QString step;
-        const int x = 1 + random.bounded(198);
-        switch (random.bounded(10)) {
-        case 0:
-            step = QStringLiteral("type:") + words.at(random.bounded(int(words.size())));
-            break;
-        case 1:
-            step = random.bounded(2) ? QStringLiteral("click:%1").arg(x) : QStringLiteral("shiftclick:%1").arg(x);
-            break;
-        case 2:
-            step = random.bounded(3) ? QStringLiteral("dclick:%1").arg(x) : QStringLiteral("tclick:%1").arg(x);
-            break;
-        case 3:
-            step = QStringLiteral("drag:%1:%2").arg(x).arg(1 + random.bounded(198));
-            break;
-        default:
-            step = keys.at(random.bounded(int(keys.size())));
-            break;
-        }
-        fields.step(step, clipboard);
-        if (QTest::currentTestFailed()) {
-            qInfo("seed %u, step %d", seed, n);
-            return;
-        }
-    }
-}
-
 // The field draws a text itself from 16,385 characters on; 16,384 Qt draws.
 void TestEditFieldLikeQt::switchesAboveTheLimit_data()
 {
@@ -831,30 +620,6 @@ void TestEditFieldLikeQt::switchesAboveTheLimit()
     QCOMPARE(field.drawsLongText(), length + 1 > platform::EditField::kLaidOutWholeUpTo);
 }
 
-namespace {
-
-// The largest difference in grey between two pictures of a field, each
-// pixel taken with its eight neighbours, within the field's frame, with b's
-// contents shifted by dx pixels.
-int worstBlurredDifference(const QImage& a, const QImage& b, int dx)
-{
-    const QImage ga = a.convertToFormat(QImage::Format_Grayscale8);
-    const QImage gb = b.convertToFormat(QImage::Format_Grayscale8);
-    const auto blurred = [](const QImage& image, int x, int y) {
-        int sum = 0;
-        for (int j = -1; j <= 1; ++j)
-            for (int i = -1; i <= 1; ++i)
-                sum += image.pixelColor(x + i, y + j).value();
-        return sum / 9;
-    };
-    int worst = 0;
-    for (int y = 1; y < ga.height() - 1; ++y)
-        for (int x = 4; x < ga.width() - 4; ++x)
-            worst = std::max(worst, std::abs(blurred(ga, x, y) - blurred(gb, x + dx, y)));
-    return worst;
-}
-
-} // namespace
 
 // What the field draws of a text it draws itself is what Qt's line edit
 // draws of it. Where the field lays out the whole text, the same pixels: at
@@ -947,55 +712,6 @@ void TestEditFieldLikeQt::drawsWhatQtDraws()
     for (int dx = -1; dx <= 1; ++dx)
         shifted = std::min(shifted, worstBlurredDifference(images[0], moved, dx));
     QVERIFY2(shifted > 64, qPrintable(QStringLiteral("another text differs by only %1").arg(shifted)));
-}
-
-// After a large insertion far into a long text, the field still draws the
-// characters around the caret: typed after a paste of 2 MB at the end of a
-// 20,000-character text, the last key shows at the end of the field, where
-// Qt's line edit shows the end of a text. (The part drawn once took in the
-// whole pasted block, drew the wrong place from about 2 MB on, and cost a
-// layout of the block at every key.)
-void TestEditFieldLikeQt::drawsTheCaretAfterALargeInsertion()
-{
-    platform::EditField field;
-    field.resize(200, 24);
-    field.setText(textOf(plainWords(), 20000));
-    field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
-    field.end(false);
-    field.repaint();
-    QApplication::clipboard()->setText(textOf(plainWords(), 2 * 1024 * 1024));
-    QTest::keySequence(&field, QKeySequence::Paste);
-    field.repaint();
-    QTest::keyClicks(&field, QStringLiteral("Z"));
-    QVERIFY(field.drawsLongText());
-    QCOMPARE(field.cursorPosition(), int(field.text().size()));
-    field.clearFocus();
-    const QImage drawn = field.grab().toImage();
-
-    // Qt's line edit showing the end of the same text, and the same without
-    // the Z.
-    const auto qtDrawing = [](const QString& tail) {
-        QLineEdit qt;
-        qt.resize(200, 24);
-        qt.setText(tail);
-        qt.show();
-        (void)QTest::qWaitForWindowExposed(&qt);
-        qt.setCursorPosition(int(tail.size()));
-        qt.repaint();
-        qt.clearFocus();
-        return qt.grab().toImage();
-    };
-    const QImage withZ = qtDrawing(field.text().right(300));
-    const QImage withoutZ = qtDrawing(field.text().chopped(1).right(300));
-    int best = 255;
-    int other = 255;
-    for (int dx = -1; dx <= 1; ++dx) {
-        best = std::min(best, worstBlurredDifference(withZ, drawn, dx));
-        other = std::min(other, worstBlurredDifference(withoutZ, drawn, dx));
-    }
-    QVERIFY2(best <= 64, qPrintable(QStringLiteral("the end of the text differs by %1 in grey").arg(best)));
-    QVERIFY2(other > 64, qPrintable(QStringLiteral("the Z is not drawn (differs by only %1)").arg(other)));
 }
 
 // The first frame after an Undo in a long text is the one Qt's line edit
