@@ -68,6 +68,11 @@ public:
     void setDrawnHereAbove(int length);
     // True while the field draws its text itself.
     bool drawsLongText() const { return drawsLongText_; }
+    // How many characters were laid out to draw the text as it stands: the
+    // whole text where Qt's line edit draws it, the part around the caret
+    // where the field does (none before it is first drawn). What drawing
+    // costs follows it.
+    qsizetype charactersLaidOut() const;
 
     // QLineEdit's own text functions, made by the field's editing (QLineEdit's
     // would edit around it). Text set by the program is kept whole.

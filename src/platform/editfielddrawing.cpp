@@ -51,6 +51,11 @@ void EditField::setDrawnHereAbove(int length)
     update();
 }
 
+qsizetype EditField::charactersLaidOut() const
+{
+    return drawsLongText_ ? longText_->charactersLaidOut() : text_.text().size();
+}
+
 QStyleOptionFrame EditField::frameOption() const
 {
     QStyleOptionFrame option;

@@ -48,6 +48,8 @@ public:
     void reset();
     // The text changed: the part drawn follows its characters.
     void edited(const FieldText::Change& change);
+    // How many characters are laid out (0 when none are).
+    qsizetype charactersLaidOut() const { return part_.layout ? part_.last - part_.first : 0; }
 
 private:
     // The characters laid out, text[first, last), and their line.

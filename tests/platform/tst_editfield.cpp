@@ -39,6 +39,8 @@ private Q_SLOTS:
     void longTextContextMenuAndEditMenu();
     void sameTextTellsNobody_data();
     void sameTextTellsNobody();
+    void laysOutAFewThousandCharacters_data();
+    void laysOutAFewThousandCharacters();
     void focusKnownAfterAnotherWindowCloses_data();
     void focusKnownAfterAnotherWindowCloses();
 };
@@ -409,6 +411,42 @@ void TestEditField::sameTextTellsNobody()
     QCOMPARE(field.text(), text);
     field.setText(text + QLatin1Char('t'));
     QCOMPARE(told, 1);
+}
+
+// A field that draws a long text itself lays out only a few thousand
+// characters around the caret, whatever an edit brings in or takes out: a
+// paste of megabytes, its Undo and Redo, moves to either end (once the part
+// laid out took in a whole pasted block, and drawing cost what it held).
+void TestEditField::laysOutAFewThousandCharacters_data()
+{
+    QTest::addColumn<int>("caret");   // where the paste goes
+    QTest::addColumn<QStringList>("keys");
+    const QStringList keys = {"Ctrl+V", "Z", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Home", "End", "Shift+Ctrl+Left", "Del", "Ctrl+Z"};
+    QTest::newRow("at the end") << 20000 << keys;
+    QTest::newRow("at the start") << 0 << keys;
+    QTest::newRow("in the middle") << 10000 << keys;
+}
+
+void TestEditField::laysOutAFewThousandCharacters()
+{
+    QFETCH(int, caret);
+    QFETCH(QStringList, keys);
+    platform::EditField field;
+    field.resize(200, 24);
+    field.setText(QString(QStringLiteral("lorem ipsum dolor ")).repeated(1112).left(20000));
+    focusAtEnd(field);
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setCursorPosition(caret);
+    QApplication::clipboard()->setText(QString(QStringLiteral("pasted block ")).repeated(160000));
+    for (const QString& key : keys) {
+        QTest::keySequence(&field, QKeySequence(key));
+        field.repaint();
+        QVERIFY2(field.drawsLongText(), qPrintable(key));
+        QVERIFY2(field.charactersLaidOut() > 0, qPrintable(key));
+        QVERIFY2(field.charactersLaidOut() <= 6 * 1024,
+                 qPrintable(QStringLiteral("after %1: %2 characters laid out of %3")
+                                .arg(key).arg(field.charactersLaidOut()).arg(field.text().size())));
+    }
 }
 
 // A control that let the focus go to another window for a while (Edit >
