@@ -1,19 +1,27 @@
 #include "platform/multiclick.h"
 
 #include <QApplication>
+#include <QTimerEvent>
 
 namespace platform {
 
 void MultiClick::doubleClicked(const QPoint& at)
 {
     at_ = at;
-    since_.start();
+    timer_.start(QApplication::doubleClickInterval(), this);
 }
 
 bool MultiClick::continuesDoubleClick(const QPoint& at) const
 {
-    return since_.isValid() && since_.elapsed() < QApplication::doubleClickInterval()
-           && (at - at_).manhattanLength() < QApplication::startDragDistance();
+    return timer_.isActive() && (at - at_).manhattanLength() < QApplication::startDragDistance();
+}
+
+void MultiClick::timerEvent(QTimerEvent* event)
+{
+    if (event->timerId() == timer_.timerId())
+        timer_.stop();
+    else
+        QObject::timerEvent(event);
 }
 
 } // namespace platform

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
 #include <limits>
 #include <memory>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void contextMenuLikeQt();
     void signalsLikeQt_data();
     void signalsLikeQt();
+    void aClickAfterTheDoubleClickTimeLikeQt_data();
     void aClickAfterTheDoubleClickTimeLikeQt();
     void theXSelectionLikeQt_data();
     void theXSelectionLikeQt();
@@ -527,10 +529,21 @@ void TestEditFieldLikeQt::signalsLikeQt()
 // single click, not a triple one. Each field on its own, in the active
 // window, so that waiting lets no other window take the focus (and with it
 // the selection).
+// The double-click time runs out as the event loop sees it: a click that
+// comes after that time while the program was busy (the loop saw no time
+// pass) is still a triple click, in Qt's line edit and in the field.
+void TestEditFieldLikeQt::aClickAfterTheDoubleClickTimeLikeQt_data()
+{
+    QTest::addColumn<bool>("busy");
+    QTest::newRow("the event loop ran meanwhile") << false;
+    QTest::newRow("the program was busy meanwhile") << true;
+}
+
 void TestEditFieldLikeQt::aClickAfterTheDoubleClickTimeLikeQt()
 {
+    QFETCH(bool, busy);
     const QString text = textOf(plainWords(), 300);
-    const auto clickedLate = [&text](QLineEdit* e) {
+    const auto clickedLate = [&text, busy](QLineEdit* e) {
         e->resize(200, 24);
         e->setText(text);
         e->setCursorPosition(0);
@@ -540,7 +553,10 @@ void TestEditFieldLikeQt::aClickAfterTheDoubleClickTimeLikeQt()
             return editscript::State{};
         for (const char* step : {"dclick:100", "click:102"})
             editscript::run(e, QString::fromLatin1(step));
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        if (busy)
+            QThread::msleep(QApplication::doubleClickInterval() + 100);
+        else
+            QTest::qWait(QApplication::doubleClickInterval() + 100);
         editscript::run(e, QStringLiteral("click:98"));
         editscript::run(e, QStringLiteral("type:z"));
         const editscript::State s = editscript::stateOf(e, QString());
