@@ -203,6 +203,29 @@ void TestEditFieldLikeQt::scripts_data()
     QTest::newRow("the program's selection starting out of the text")
         << hello << 0 << false << QStringList{"select:-3:5", "type:x", "select:14:-6", "type:y", "Ctrl+Z"};
 
+    // The program's calls of the line edit's own functions, which the
+    // field's hide.
+    QTest::newRow("the program's moves: caret at the very end, by characters, home and end")
+        << shortText << middle << false
+        << QStringList{"caret:300", "type:x", "call:cursorBackward:1:3", "type:y", "call:cursorBackward:0:2",
+                       "call:cursorForward:1:4", "call:home:1", "call:cursorForward:0", "call:home:0",
+                       "call:end:1", "call:cursorBackward:1", "call:end:0", "type:z", "Ctrl+Z"};
+    QTest::newRow("the program's moves: by words, and steps outside the text")
+        << shortText << middle << false
+        << QStringList{"call:cursorWordForward:0", "call:cursorWordForward:1", "call:cursorWordBackward:1",
+                       "call:cursorWordBackward:1", "type:w", "call:cursorBackward:0:400", "call:cursorForward:1:-2",
+                       "call:cursorForward:1:500", "type:v", "Ctrl+Z"};
+    QTest::newRow("the program's selecting is no move")
+        << shortText << middle << false
+        << QStringList{"type:ab", "call:deselect", "type:c", "Shift+Left", "call:deselect", "type:d",
+                       "call:selectAll", "call:deselect", "type:e", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("the program's edits, undo and redo")
+        << shortText << middle << false
+        << QStringList{"call:undo", "call:redo", "call:del", "call:backspace", "type:q", "call:backspace",
+                       "call:cursorForward:1:3", "call:copy", "call:cut", "call:undo", "call:undo", "call:redo",
+                       "call:end:0", "call:del", "call:paste", "call:home:0", "call:backspace", "call:selectAll",
+                       "call:paste", "call:undo"};
+
     // Text dragged in from another program and dropped.
     QTest::newRow("drop: a key typed after a drop is undone with it")
         << shortText << middle << false
@@ -485,9 +508,18 @@ void TestEditFieldLikeQt::signalsLikeQt_data()
     QTest::newRow("the program's calls")
         << QStringList{"caret:3", "select:2:4", "select:1:5", "select:1:4", "caret:3", "settext:new text", "clear", "settext:again", "insert:XY"}
         << false;
+    QTest::newRow("Undo and Redo with nothing to take back, edits at the ends of the text")
+        << QStringList{"Ctrl+Z", "Ctrl+Shift+Z", "call:undo", "call:redo", "End", "Del", "call:del", "Home",
+                       "Backspace", "call:backspace", "type:a", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z"}
+        << false;
+    QTest::newRow("the program's moves and selections")
+        << QStringList{"call:cursorForward:0:2", "call:cursorBackward:1:3", "call:deselect", "call:home:1",
+                       "call:end:0", "call:selectAll", "call:cursorWordBackward:0", "call:cursorWordForward:1"}
+        << false;
     QTest::newRow("the mouse") << QStringList{"click:40", "dclick:100", "drag:10:90", "shiftclick:150", "click:150"} << false;
     QTest::newRow("drops and input methods")
-        << QStringList{"drop:60:DROP", "commit:X", "preedit:ab", "commit:Y", "dragover:30:Z", "select:0:3", "commit:W"} << false;
+        << QStringList{"drop:60:DROP", "commit:X", "preedit:ab", "commit:Y", "dragover:30:Z", "select:0:3", "commit:W",
+                       "imreplace:-2:2:", "imreplace:0:1:", "End", "Shift+Left", "imreplace:0:1:"} << false;
     QTest::newRow("typing, erasing and moving, drawn by the field") << typing << true;
 }
 

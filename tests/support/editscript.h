@@ -14,6 +14,11 @@
 //   "altgr:<text>"                             the text typed key by key with Ctrl+Alt (AltGr) held
 //   "caret:<pos>", "select:<start>:<length>"   the program moves the caret; selects
 //   "settext:<text>", "insert:<text>", "clear" the program sets the text; inserts; clears
+//   "call:<function>[:<mark>[:<steps>]]"       the program calls the line edit's function of that
+//                                              name: selectAll, deselect, home, end, cursorForward,
+//                                              cursorBackward, cursorWordForward, cursorWordBackward
+//                                              (with mark 1 or 0, and steps), backspace, del, undo,
+//                                              redo, cut, copy, paste
 //   "readonly:<1|0>"                           the program makes the field read-only, or editable
 //   "drop:<x>:<text>"                          the text dragged in from elsewhere and dropped at x
 //   "dragover:<x>:<text>"                      the same drag brought over x, then taken away
@@ -108,7 +113,7 @@ inline State stateOf(const QLineEdit* e, const QString& stored, bool withXSelect
     return s;
 }
 
-// Three faults of Qt's line edit that the edit field does not copy, ended in
+// Four faults of Qt's line edit that the edit field does not copy, ended in
 // Qt's line edit so that the next steps start alike:
 // - after a Redo that ends on a removed selection it holds a selection from
 //   position -1 (typing then replaces characters the user did not select);
@@ -119,12 +124,16 @@ inline State stateOf(const QLineEdit* e, const QString& stored, bool withXSelect
 // - after an Undo of the program's clear() it holds the whole text selected
 //   with its caret inside the selection, where the caret stood before (Shift
 //   and an arrow then select from there, anything typed replaces it all);
-//   the field's caret stands at the selection's end.
+//   the field's caret stands at the selection's end;
+// - after an input method takes away the selected characters at the end of
+//   the text and commits nothing, it still holds a selection of characters
+//   that are gone (it says it has selected text, and that text is empty);
+//   the field holds none.
 inline void endQtsFaults(QLineEdit* e)
 {
     if (qobject_cast<platform::EditField*>(e))
         return;
-    if (e->hasSelectedText() && e->selectionStart() < 0)
+    if (e->hasSelectedText() && (e->selectionStart() < 0 || e->selectedText().isEmpty()))
         e->deselect();
     if (e->hasSelectedText() && e->cursorPosition() > e->selectionStart()
         && e->cursorPosition() < e->selectionEnd())
@@ -197,6 +206,57 @@ inline void inputMethod(QLineEdit* e, const QString& preedit, const QString& com
     if (!commit.isEmpty() || length > 0)
         event.setCommitString(commit, start, length);
     QApplication::sendEvent(e, &event);
+}
+
+// The program's call of the function named first in what (see run), on the
+// field's own function where it has one (it hides the line edit's). False
+// when there is no such function.
+inline bool call(QLineEdit* e, platform::EditField* field, const QString& what)
+{
+    const QString name = what.section(QLatin1Char(':'), 0, 0);
+    const bool mark = what.section(QLatin1Char(':'), 1, 1).toInt() != 0;
+    const QString stepsText = what.section(QLatin1Char(':'), 2, 2);
+    const int steps = stepsText.isEmpty() ? 1 : stepsText.toInt();
+    // The same call on either, as the field's functions hide the line edit's.
+    const auto on = [&](auto function) {
+        if (field)
+            function(field);
+        else
+            function(e);
+    };
+    if (name == QLatin1String("selectAll"))
+        on([](auto* f) { f->selectAll(); });
+    else if (name == QLatin1String("deselect"))
+        on([](auto* f) { f->deselect(); });
+    else if (name == QLatin1String("home"))
+        on([mark](auto* f) { f->home(mark); });
+    else if (name == QLatin1String("end"))
+        on([mark](auto* f) { f->end(mark); });
+    else if (name == QLatin1String("cursorForward"))
+        on([mark, steps](auto* f) { f->cursorForward(mark, steps); });
+    else if (name == QLatin1String("cursorBackward"))
+        on([mark, steps](auto* f) { f->cursorBackward(mark, steps); });
+    else if (name == QLatin1String("cursorWordForward"))
+        on([mark](auto* f) { f->cursorWordForward(mark); });
+    else if (name == QLatin1String("cursorWordBackward"))
+        on([mark](auto* f) { f->cursorWordBackward(mark); });
+    else if (name == QLatin1String("backspace"))
+        on([](auto* f) { f->backspace(); });
+    else if (name == QLatin1String("del"))
+        on([](auto* f) { f->del(); });
+    else if (name == QLatin1String("undo"))
+        on([](auto* f) { f->undo(); });
+    else if (name == QLatin1String("redo"))
+        on([](auto* f) { f->redo(); });
+    else if (name == QLatin1String("cut"))
+        on([](auto* f) { f->cut(); });
+    else if (name == QLatin1String("copy"))
+        on([](auto* f) { f->copy(); });
+    else if (name == QLatin1String("paste"))
+        on([](auto* f) { f->paste(); });
+    else
+        return false;
+    return true;
 }
 
 inline void run(QLineEdit* e, const QString& step)
@@ -280,6 +340,8 @@ inline void run(QLineEdit* e, const QString& step)
         field ? field->clear() : e->clear();
     } else if (step == QLatin1String("pause")) {
         QTest::qWait(QApplication::doubleClickInterval() + 100);
+    } else if (kind == QLatin1String("call")) {
+        QVERIFY2(call(e, field, rest), qPrintable(QStringLiteral("no function ") + rest));
     } else if (kind == QLatin1String("caret")) {
         field ? field->setCursorPosition(rest.toInt()) : e->setCursorPosition(rest.toInt());
     } else if (kind == QLatin1String("select")) {
