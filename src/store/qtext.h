@@ -12,7 +12,7 @@ inline QString toQString(std::string_view bytes)
 }
 
 // The text as UTF-8, as QString::toUtf8() gives it (a surrogate without its
-// other half becomes '?'), written straight into the string: a field of
-// megabytes is stored at every keystroke, and the one pass over it, with no
-// buffer between, is what that costs.
+// other half becomes '?'), written straight into a string of the exact size:
+// a field of megabytes is stored at every keystroke, and a quick count and
+// one pass over it, with no buffer between, is what that costs.
 std::string toBytes(const QString& text);

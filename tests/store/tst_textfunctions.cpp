@@ -468,6 +468,12 @@ void TestTextFunctions::bytesAsQtWritesThem_data()
         << QStringLiteral("x") + QChar(0xdbff) + QChar(0xdbff) + QChar(0xdfff);
     QTest::newRow("a long ASCII run, then one character beyond it")
         << QString(100000, QLatin1Char('a')) + QStringLiteral("é");
+    // ASCII is written eight units at a time: characters beyond it on
+    // either side of such a block, and runs that end within one.
+    QTest::newRow("beyond ASCII at the 8th, 9th and 17th unit")
+        << QStringLiteral("abcdefgé") + QStringLiteral("ü") + QStringLiteral("1234567") + QStringLiteral("中x");
+    QTest::newRow("a pair and a lone surrogate between runs of eight")
+        << QStringLiteral("abcdefgh😀abcdefgh") + QChar(0xdc00) + QStringLiteral("abcdefghi") + QChar(0xd800);
 }
 
 void TestTextFunctions::bytesAsQtWritesThem()
@@ -483,9 +489,15 @@ void TestTextFunctions::bytesOfRandomTextsAsQtWritesThem()
                               0xdc00, 0xdfff, 0xe000, 0xfffd, 0xffff, u'\n', 0};
     QRandomGenerator random(20261215);
     for (int n = 0; n < 20000; ++n) {
+        // Short texts of any units, and longer ones mostly of ASCII.
+        const bool mostlyAscii = n % 2 == 1;
         QString text;
-        for (int k = random.bounded(14); k > 0; --k)
-            text += QChar(units[random.bounded(int(std::size(units)))]);
+        for (int k = random.bounded(mostlyAscii ? 60 : 14); k > 0; --k) {
+            if (mostlyAscii && random.bounded(8) != 0)
+                text += QLatin1Char('a');
+            else
+                text += QChar(units[random.bounded(int(std::size(units)))]);
+        }
         const QByteArray qt = text.toUtf8();
         QCOMPARE(toBytes(text), std::string(qt.constData(), std::size_t(qt.size())));
     }
