@@ -20,6 +20,7 @@
 
 #include "benchfloor.h"
 #include "generatedcompany.h"
+#include "platform/memory.h"
 #include "store/companystore.h"
 #include "store/globalmodule.h"
 
@@ -79,6 +80,7 @@ bool loadAndSave(const QString& source, const QString& copy, const GeneratedComp
 
 int main(int argc, char* argv[])
 {
+    platform::reuseFreedMemory();   // as the application does
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, false))
         return 2;

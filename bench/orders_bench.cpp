@@ -57,6 +57,7 @@
 #include "orders/orderspage.h"
 #include "platform/editfield.h"
 #include "platform/listbox.h"
+#include "platform/memory.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
 #include "store/companyfile.h"
@@ -225,6 +226,7 @@ int hugeFieldRuns(const GeneratedCompany::Options& o, const QTemporaryDir& dir)
 
 int main(int argc, char* argv[])
 {
+    platform::reuseFreedMemory();   // as the application does
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, true, false, true))
         return 2;

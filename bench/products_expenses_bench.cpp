@@ -36,6 +36,7 @@
 #include "mainwindow/mainwindow.h"
 #include "platform/editfield.h"
 #include "platform/listbox.h"
+#include "platform/memory.h"
 #include "platform/menubar.h"
 #include "platform/scripteddialogs.h"
 #include "platform/tabpanel.h"
@@ -109,6 +110,7 @@ int fail(const char* what)
 
 int main(int argc, char* argv[])
 {
+    platform::reuseFreedMemory();   // as the application does
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, true, true))
         return 2;

@@ -17,6 +17,7 @@
 
 #include "benchfloor.h"
 #include "generatedcompany.h"
+#include "platform/memory.h"
 #include "reports/graph.h"
 #include "reports/labels.h"
 #include "reports/painter.h"
@@ -58,6 +59,7 @@ double msSince(const QElapsedTimer& t)
 
 int main(int argc, char* argv[])
 {
+    platform::reuseFreedMemory();   // as the application does
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, false))
         return 2;

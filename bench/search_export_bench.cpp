@@ -30,6 +30,7 @@
 #include "generatedcompany.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/listbox.h"
+#include "platform/memory.h"
 #include "platform/menubar.h"
 #include "platform/popupmenu.h"
 #include "platform/scripteddialogs.h"
@@ -154,6 +155,7 @@ int takeScreenshots(MainWindow* w, const QString& path)
 
 int main(int argc, char* argv[])
 {
+    platform::reuseFreedMemory();   // as the application does
     GeneratedCompany::Options o;
     if (!GeneratedCompany::parseOptions(argc, argv, o, true))
         return 2;

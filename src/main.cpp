@@ -7,6 +7,7 @@
 // company), none is a new-document request.
 
 #include "app/wiring.h"
+#include "platform/memory.h"
 #include "shell/app.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::reuseFreedMemory();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrava"));
     QApplication::setApplicationVersion(App::shortVersion());

@@ -140,10 +140,23 @@ void FieldText::replace(qsizetype from, qsizetype to, const QString& with, Kind 
         records_.push_back(std::move(r));
     }
     changed(from, to - from, with.size());
-    text_.replace(from, to - from, with);
+    putInText(from, to - from, with);
     done_ = records_.size();
     const qsizetype p = from + with.size();
     caret_ = {p, p};
+}
+
+void FieldText::putInText(qsizetype at, qsizetype length, const QString& with)
+{
+    // A text that outgrows its memory is first given room for this edit and
+    // an eighth more, where it lies: the memory of a long text grows in
+    // place, so its characters are neither copied nor written to fresh
+    // memory, as a replacement that makes room itself would (a keystroke in
+    // a text of megabytes costs what moving the characters after it costs).
+    const qsizetype size = text_.size() - length + with.size();
+    if (size > text_.capacity())
+        text_.reserve(size + size / 8);
+    text_.replace(at, length, with);
 }
 
 void FieldText::undo()
@@ -156,7 +169,7 @@ void FieldText::undo()
     for (std::size_t i = done_; i-- > first;) {
         const Record& r = records_[i];
         changed(r.at, r.inserted.size(), r.removed.size());
-        text_.replace(r.at, r.inserted.size(), r.removed);
+        putInText(r.at, r.inserted.size(), r.removed);
     }
     done_ = first;
     setCaret(records_[first].before, false);
@@ -172,7 +185,7 @@ void FieldText::redo()
     for (std::size_t i = done_; i < end; ++i) {
         const Record& r = records_[i];
         changed(r.at, r.removed.size(), r.inserted.size());
-        text_.replace(r.at, r.removed.size(), r.inserted);
+        putInText(r.at, r.removed.size(), r.inserted);
     }
     done_ = end;
     Caret shown = caretAfter(records_[end - 1]);

@@ -123,6 +123,8 @@ private:
     static bool extends(const Record& last, Kind kind, qsizetype from, qsizetype to);
 
     void changed(qsizetype from, qsizetype removed, qsizetype inserted);
+    // Puts with in place of the length characters from at.
+    void putInText(qsizetype at, qsizetype length, const QString& with);
 
     QString text_;
     Caret caret_;
