@@ -14,8 +14,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 
@@ -25,6 +34,32 @@
 class TestEditField : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void enterKeysEndEditing_data();
+    void enterKeysEndEditing();
+    void noLimitBelowOne_data();
+    void noLimitBelowOne();
+    void inputMethodRemovingTheSelectionIsTold_data();
+    void inputMethodRemovingTheSelectionIsTold();
+    void inputMethodWithNothingKeepsTheSelection_data();
+    void inputMethodWithNothingKeepsTheSelection();
+    void dropRefusedOnceMadeReadOnly();
+    void longTextCaretBlinksOnlyWhileFocused();
+    void longTextCaretSteadyWhereTheDesktopDoesNotBlink();
+    void readOnlyLongTextShowsNoCaret();
+    void longTextTellsInputMethodsWhereTheCaretIs_data();
+    void longTextTellsInputMethodsWhereTheCaretIs();
+    void longTextAfterAShortOneShownAfresh_data();
+    void longTextAfterAShortOneShownAfresh();
+    void drawingChangingHandsKeepsTheText();
+    void longTextAtQtsHeight_data();
+    void longTextAtQtsHeight();
+    void longTextAlignedLikeQt_data();
+    void longTextAlignedLikeQt();
+    void menuTakingTheKeyboardIsNotLeaving();
+    void typingAfterRedoingToTheEnd();
+    void caretStopsLikeQtBeforeDigits();
+    void backspaceLikeQtOverBrokenText_data();
+    void backspaceLikeQtOverBrokenText();
     void typing_data();
     void typing();
     void dropsAndInputMethodsAtTheLimit_data();
@@ -59,6 +94,612 @@ void paste(platform::EditField& field, const QString& text)
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
 }
 } // namespace
+
+// Return and the keypad's Enter both end the editing as in Qt's line edit:
+// returnPressed and editingFinished, the text unchanged, and the key goes on
+// to the window (a dialog's default button).
+void TestEditField::enterKeysEndEditing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestEditField::enterKeysEndEditing()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    platform::EditField field;
+    field.setText(QStringLiteral("hello"));
+    focusAtEnd(field);
+    int returns = 0;
+    int finished = 0;
+    connect(&field, &QLineEdit::returnPressed, &field, [&returns] { ++returns; });
+    connect(&field, &QLineEdit::editingFinished, &field, [&finished] { ++finished; });
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, QStringLiteral("\r"));
+    QApplication::sendEvent(&field, &press);
+    QCOMPARE(returns, 1);
+    QCOMPARE(finished, 1);
+    QVERIFY(!press.isAccepted());
+    QCOMPARE(field.text(), QStringLiteral("hello"));
+}
+
+// A length limit of 0 or less is no limit: typing and pasting go on past
+// any length, and the field says it has none.
+void TestEditField::noLimitBelowOne_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-1") << -1;
+}
+
+void TestEditField::noLimitBelowOne()
+{
+    QFETCH(int, limit);
+    platform::ScriptedDialogs dialogs;
+    platform::EditField field;
+    field.setLengthLimit(limit);
+    QCOMPARE(field.lengthLimit(), 0);
+    field.setText(QStringLiteral("12345"));
+    focusAtEnd(field);
+    QTest::keyClicks(&field, QStringLiteral("67"));
+    paste(field, QStringLiteral("89"));
+    QCOMPARE(field.text(), QStringLiteral("123456789"));
+    QCoreApplication::processEvents();
+    QCOMPARE(dialogs.messages(), QStringList{});
+}
+
+// An input method that names characters to replace while text is selected
+// takes the selection away first, as Qt's line edit does; listeners hear of
+// the change once, as an edit, also when nothing else goes (the characters
+// named lie past the end once the selection is gone) and nothing is
+// committed.
+void TestEditField::inputMethodRemovingTheSelectionIsTold_data()
+{
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<int>("replacementStart");   // from the caret, once the selection is gone
+    QTest::addColumn<int>("replacementLength");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the last character selected, the next one named") << 2 << 1 << 0 << 1 << "ab";
+    QTest::newRow("everything selected, two characters named") << 0 << 3 << 0 << 2 << "";
+    QTest::newRow("one character selected, the next one named too") << 1 << 1 << 0 << 1 << "a";
+}
+
+void TestEditField::inputMethodRemovingTheSelectionIsTold()
+{
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(int, replacementStart);
+    QFETCH(int, replacementLength);
+    QFETCH(QString, expected);
+    platform::EditField field;
+    field.setText(QStringLiteral("abc"));
+    focusAtEnd(field);
+    field.setSelection(selectionStart, selectionLength);
+    QStringList edited;
+    QStringList changed;
+    connect(&field, &QLineEdit::textEdited, &field, [&edited](const QString& t) { edited << t; });
+    connect(&field, &QLineEdit::textChanged, &field, [&changed](const QString& t) { changed << t; });
+    QInputMethodEvent event(QString(), {});
+    event.setCommitString(QString(), replacementStart, replacementLength);
+    QApplication::sendEvent(&field, &event);
+    QCOMPARE(field.text(), expected);
+    QCOMPARE(edited, QStringList{expected});
+    QCOMPARE(changed, QStringList{expected});
+}
+
+// An input method's event that composes, commits and replaces nothing (one
+// that ends a composition without a word, or only moves the caret it
+// shows) leaves the selected text where it is, as in Qt's line edit, and
+// tells nobody.
+void TestEditField::inputMethodWithNothingKeepsTheSelection_data()
+{
+    QTest::addColumn<bool>("withCaret");   // the event carries the caret it shows
+    QTest::newRow("an empty event") << false;
+    QTest::newRow("only the caret it shows") << true;
+}
+
+void TestEditField::inputMethodWithNothingKeepsTheSelection()
+{
+    QFETCH(bool, withCaret);
+    platform::EditField field;
+    field.setText(QStringLiteral("hello world"));
+    focusAtEnd(field);
+    field.setSelection(0, 5);
+    int told = 0;
+    connect(&field, &QLineEdit::textChanged, &field, [&told] { ++told; });
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (withCaret)
+        attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, 0, 1);
+    QInputMethodEvent event(QString(), attributes);
+    QApplication::sendEvent(&field, &event);
+    QCOMPARE(field.text(), QStringLiteral("hello world"));
+    QCOMPARE(field.selectedText(), QStringLiteral("hello"));
+    QCOMPARE(told, 0);
+    QVERIFY(!field.isUndoAvailable());
+}
+
+// A drop that comes right after the program made the field read-only, with
+// no move of the drag in between (the user let go without moving), is
+// refused as in Qt's read-only line edit: the text stays as it was.
+void TestEditField::dropRefusedOnceMadeReadOnly()
+{
+    platform::EditField field;
+    field.resize(200, 24);
+    field.setText(QStringLiteral("hello"));
+    focusAtEnd(field);
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QMimeData mime;
+    mime.setText(QStringLiteral("D"));
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    const QPoint at(20, 12);
+    QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &enter);
+    QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &move);
+    QVERIFY(move.isAccepted());
+    field.setReadOnly(true);
+    QDropEvent drop(QPointF(at), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&field, &drop);
+    QVERIFY(!drop.isAccepted());
+    QCOMPARE(field.text(), QStringLiteral("hello"));
+    field.setReadOnly(false);
+    QVERIFY(!field.isUndoAvailable());
+}
+
+// A field that draws its text itself blinks its caret, as Qt's line edit
+// does, from the moment the focus comes to it (here without a key or a click
+// that would start the blink again), each phase half the desktop's flash
+// time; the blink stops once the focus leaves: the field is not drawn again
+// and again without a caret to show.
+void TestEditField::longTextCaretBlinksOnlyWhileFocused()
+{
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash <= 0)
+        QSKIP("this desktop does not blink the caret");
+    QWidget window;
+    window.resize(220, 70);
+    auto* field = new platform::EditField(&window);
+    field->setGeometry(10, 8, 200, 24);
+    auto* other = new platform::EditField(&window);
+    other->setGeometry(10, 40, 200, 24);
+    field->setDrawnHereAbove(5);
+    field->setText(QStringLiteral("hello world"));
+    QVERIFY(field->drawsLongText());
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* paints;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*paints;
+            return false;
+        }
+    } counter;
+    counter.paints = &paints;
+    field->installEventFilter(&counter);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QElapsedTimer clock;
+    clock.start();
+    field->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    const QImage shown = field->grab().toImage();
+    QTRY_VERIFY_WITH_TIMEOUT(field->grab().toImage() != shown, 2 * flash);
+    // The desktop's flash time is a whole cycle: shown for half of it.
+    QVERIFY2(clock.elapsed() < flash * 4 / 5,
+             qPrintable(QStringLiteral("hidden after %1 ms of a %2 ms cycle").arg(clock.elapsed()).arg(flash)));
+
+    other->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(!field->hasFocus());
+    QTest::qWait(50);
+    paints = 0;
+    QTest::qWait(3 * flash / 2);
+    QCOMPARE(paints, 0);
+}
+
+// Where the desktop's caret does not blink (a flash time of 0), a focused
+// field that draws its text itself is not drawn over and over.
+void TestEditField::longTextCaretSteadyWhereTheDesktopDoesNotBlink()
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int flash = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+    const auto restore = qScopeGuard([hints, flash] { hints->setCursorFlashTime(flash); });
+    QWidget window;
+    window.resize(220, 40);
+    auto* field = new platform::EditField(&window);
+    field->setGeometry(10, 8, 200, 24);
+    field->setDrawnHereAbove(5);
+    field->setText(QStringLiteral("hello world"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(field->drawsLongText());
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* paints;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*paints;
+            return false;
+        }
+    } counter;
+    counter.paints = &paints;
+    QTest::qWait(50);
+    field->installEventFilter(&counter);
+    QTest::qWait(300);
+    QVERIFY2(paints <= 2, qPrintable(QStringLiteral("drawn %1 times").arg(paints)));
+}
+
+// A read-only field that draws its text itself shows no caret, focused or
+// not, as Qt's read-only line edit: nothing blinks.
+void TestEditField::readOnlyLongTextShowsNoCaret()
+{
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash <= 0)
+        QSKIP("this desktop does not blink the caret");
+    QWidget window;
+    window.resize(220, 40);
+    auto* field = new platform::EditField(&window);
+    field->setGeometry(10, 8, 200, 24);
+    field->setDrawnHereAbove(5);
+    field->setText(QStringLiteral("hello world"));
+    field->setReadOnly(true);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(field->hasFocus());
+    QVERIFY(field->drawsLongText());
+    const QImage first = field->grab().toImage();
+    for (int waited = 0; waited < 3 * flash / 2; waited += 100) {
+        QTest::qWait(100);
+        QCOMPARE(field->grab().toImage(), first);
+    }
+}
+
+// A field that draws its text itself tells an input method (which puts its
+// window of candidates there) where its caret is, as Qt's line edit does for
+// the same text.
+void TestEditField::longTextTellsInputMethodsWhereTheCaretIs_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selected");   // that many characters after the caret
+    QTest::newRow("the caret at the end") << 11 << 0;
+    QTest::newRow("the caret in the middle") << 6 << 0;
+    QTest::newRow("the caret at the start of a selection") << 6 << 5;
+}
+
+void TestEditField::longTextTellsInputMethodsWhereTheCaretIs()
+{
+    QFETCH(int, caret);
+    QFETCH(int, selected);
+    const QString text = QStringLiteral("hello world");
+    platform::EditField field;
+    field.setDrawnHereAbove(5);
+    QLineEdit qt;
+    QRect rects[2];
+    int k = 0;
+    for (QLineEdit* e : {static_cast<QLineEdit*>(&field), &qt}) {
+        e->resize(200, 24);
+        e->setText(text);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        e->setCursorPosition(caret);
+        if (selected > 0)
+            e->setSelection(caret + selected, -selected);
+        e->repaint();
+        rects[k++] = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    }
+    QVERIFY(field.drawsLongText());
+    QVERIFY2(qAbs(rects[0].center().x() - rects[1].center().x()) <= 3,
+             qPrintable(QStringLiteral("the field's rectangle is at x %1, Qt's at %2")
+                            .arg(rects[0].center().x())
+                            .arg(rects[1].center().x())));
+}
+
+// A long text the program sets after a short one (say, going from note to
+// note) is shown as in a field that never held another: nothing of how the
+// earlier long text was shown is kept.
+void TestEditField::longTextAfterAShortOneShownAfresh_data()
+{
+    const QString a = QString(QStringLiteral("alpha beta gamma ")).repeated(1200);
+    const QString b = QString(QStringLiteral("delta epsilon zeta ")).repeated(1100);
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("firstCaret");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("secondCaret");   // -1: where setText leaves it
+    QTest::newRow("another text, the caret where setText leaves it") << a << 100 << b << -1;
+    QTest::newRow("another text, the caret near the start") << a << 100 << b << 100;
+    QTest::newRow("the same text again, the caret in the middle") << a << 10000 << a << 10000;
+}
+
+void TestEditField::longTextAfterAShortOneShownAfresh()
+{
+    QFETCH(QString, first);
+    QFETCH(int, firstCaret);
+    QFETCH(QString, second);
+    QFETCH(int, secondCaret);
+    platform::EditField used;
+    platform::EditField fresh;
+    for (platform::EditField* f : {&used, &fresh}) {
+        f->resize(200, 24);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+    used.setText(first);
+    used.setCursorPosition(firstCaret);
+    used.repaint();
+    used.setText(QStringLiteral("short"));
+    used.repaint();
+    used.setText(second);
+    fresh.setText(second);
+    for (platform::EditField* f : {&used, &fresh}) {
+        if (secondCaret >= 0)
+            f->setCursorPosition(secondCaret);
+        f->repaint();
+    }
+    QVERIFY(used.drawsLongText());
+    QCOMPARE(used.grab().toImage(), fresh.grab().toImage());
+}
+
+// When the drawing of a text changes hands (setDrawnHereAbove) the line edit
+// still holds the whole text, for whoever asks it, and shows it again once
+// it draws it (laying it out whole); nobody is told of a change.
+void TestEditField::drawingChangingHandsKeepsTheText()
+{
+    const QString text = QStringLiteral("hello world");
+    platform::EditField field;
+    platform::EditField fresh;
+    for (platform::EditField* f : {&field, &fresh}) {
+        f->resize(200, 24);
+        f->setText(text);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+    }
+    int told = 0;
+    connect(&field, &QLineEdit::textChanged, &field, [&told] { ++told; });
+    QLineEdit& lineEdit = field;
+    field.setDrawnHereAbove(5);
+    QVERIFY(field.drawsLongText());
+    QCOMPARE(lineEdit.text(), text);
+    field.setDrawnHereAbove(platform::EditField::kLaidOutWholeUpTo);
+    QVERIFY(!field.drawsLongText());
+    QCOMPARE(lineEdit.text(), text);
+    QCOMPARE(field.charactersLaidOut(), text.size());   // Qt's line edit lays out the whole text
+    field.setCursorPosition(int(text.size()));
+    fresh.setCursorPosition(int(text.size()));
+    QCOMPARE(field.grab().toImage(), fresh.grab().toImage());
+    QCOMPARE(told, 0);
+}
+
+// A field that draws its text itself puts it at the height Qt's line edit
+// does, whichever way the field aligns it vertically.
+void TestEditField::longTextAtQtsHeight_data()
+{
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::newRow("top") << Qt::Alignment(Qt::AlignLeft | Qt::AlignTop);
+    QTest::newRow("centre") << Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("bottom") << Qt::Alignment(Qt::AlignLeft | Qt::AlignBottom);
+}
+
+void TestEditField::longTextAtQtsHeight()
+{
+    QFETCH(Qt::Alignment, alignment);
+    platform::EditField field;
+    field.setDrawnHereAbove(5);
+    QLineEdit qt;
+    // The rows where a text's pixels differ from the empty field's.
+    const auto inkRows = [alignment](QLineEdit& e, const QString& text) {
+        e.resize(200, 40);
+        e.setAlignment(alignment);
+        e.setText(QString());
+        e.show();
+        const QImage empty = e.grab().toImage();
+        e.setText(text);
+        const QImage full = e.grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x)
+                if (full.pixel(x, y) != empty.pixel(x, y)) {
+                    if (first < 0)
+                        first = y;
+                    last = y;
+                    break;
+                }
+        return QPair<int, int>(first, last);
+    };
+    const QString text = QStringLiteral("hello world");
+    const QPair<int, int> qtRows = inkRows(qt, text);
+    const QPair<int, int> fieldRows = inkRows(field, text);
+    QVERIFY(field.drawsLongText());
+    QVERIFY(qtRows.first >= 0);
+    QCOMPARE(fieldRows, qtRows);
+}
+
+// A field that draws its text itself puts it where Qt's line edit does
+// across the field, to the left, centred or to the right, spaces at its end
+// taking room as Qt's do, and within the field's text margins.
+void TestEditField::longTextAlignedLikeQt_data()
+{
+    QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMargins>("margins");   // the field's text margins
+    const QString spaced = QStringLiteral("hello world     ");
+    QTest::newRow("left") << Qt::Alignment(Qt::AlignLeft) << spaced << QMargins();
+    QTest::newRow("centred") << Qt::Alignment(Qt::AlignHCenter) << spaced << QMargins();
+    QTest::newRow("right") << Qt::Alignment(Qt::AlignRight) << spaced << QMargins();
+    QTest::newRow("left, within text margins") << Qt::Alignment(Qt::AlignLeft) << spaced << QMargins(30, 0, 10, 0);
+    QTest::newRow("right, within text margins") << Qt::Alignment(Qt::AlignRight) << spaced << QMargins(10, 0, 30, 0);
+}
+
+void TestEditField::longTextAlignedLikeQt()
+{
+    QFETCH(Qt::Alignment, alignment);
+    QFETCH(QString, text);
+    QFETCH(QMargins, margins);
+    platform::EditField field;
+    field.setDrawnHereAbove(5);
+    QLineEdit qt;
+    // The columns where a text's pixels differ from the empty field's.
+    const auto inkColumns = [alignment, margins](QLineEdit& e, const QString& text) {
+        e.resize(200, 24);
+        e.setTextMargins(margins);
+        e.setAlignment(alignment | Qt::AlignVCenter);
+        e.setText(QString());
+        e.show();
+        const QImage empty = e.grab().toImage();
+        e.setText(text);
+        e.setCursorPosition(0);
+        const QImage full = e.grab().toImage();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < full.width(); ++x)
+            for (int y = 0; y < full.height(); ++y)
+                if (full.pixel(x, y) != empty.pixel(x, y)) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        return QPair<int, int>(first, last);
+    };
+    const QPair<int, int> qtColumns = inkColumns(qt, text);
+    const QPair<int, int> fieldColumns = inkColumns(field, text);
+    QVERIFY(field.drawsLongText());
+    QVERIFY(qtColumns.first >= 0);
+    QVERIFY2(qAbs(fieldColumns.first - qtColumns.first) <= 1 && qAbs(fieldColumns.second - qtColumns.second) <= 1,
+             qPrintable(QStringLiteral("the field's text from x %1 to %2, Qt's from %3 to %4")
+                            .arg(fieldColumns.first).arg(fieldColumns.second).arg(qtColumns.first).arg(qtColumns.second)));
+}
+
+// A popup menu taking the keyboard for a while is not leaving the field: it
+// hears of no loss while the menu is open, and of no new gain after.
+void TestEditField::menuTakingTheKeyboardIsNotLeaving()
+{
+    QWidget window;
+    window.resize(220, 40);
+    auto* field = new platform::EditField(&window);
+    field->setGeometry(10, 8, 200, 24);
+    int got = 0;
+    int lost = 0;
+    connect(field, &platform::EditField::gotFocus, &window, [&got] { ++got; });
+    connect(field, &platform::EditField::lostFocus, &window, [&lost] { ++lost; });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(got, 1);
+
+    // (The field is told that the menu took the keyboard.)
+    struct FocusWatch : QObject {
+        QList<Qt::FocusReason> out;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                out << static_cast<QFocusEvent*>(e)->reason();
+            return false;
+        }
+    } watch;
+    field->installEventFilter(&watch);
+    QMenu menu;
+    menu.addAction(QStringLiteral("Item"));
+    menu.popup(field->mapToGlobal(QPoint(5, 5)));
+    QTRY_COMPARE(watch.out, QList<Qt::FocusReason>{Qt::PopupFocusReason});
+    QCOMPARE(lost, 0);
+    menu.close();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::qWait(20);
+    QCOMPARE(lost, 0);
+    QCOMPARE(got, 1);
+}
+
+// Redo that brings back every step, the caret shown at the text's end on
+// the way (before the move between the steps): what is typed after it joins
+// the last step, as in Qt's line edit, and Undo takes both away together.
+void TestEditField::typingAfterRedoingToTheEnd()
+{
+    const QStringList steps = {"type:ab", "Left", "type:c", "Ctrl+Z", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Shift+Z", "type:x",
+                               "Ctrl+Z"};
+    platform::EditField field;
+    QLineEdit qt;
+    for (QLineEdit* e : {static_cast<QLineEdit*>(&field), &qt}) {
+        e->resize(200, 24);
+        e == &qt ? qt.setText(QStringLiteral("hello")) : field.setText(QStringLiteral("hello"));
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        e->setFocus();
+        e->end(false);
+    }
+    for (const QString& step : steps) {
+        editscript::run(&field, step);
+        editscript::run(&qt, step);
+        QVERIFY2(field.text() == qt.text() && field.cursorPosition() == qt.cursorPosition(),
+                 qPrintable(QStringLiteral("after %1: \"%2\", caret %3; Qt's line edit \"%4\", caret %5")
+                                .arg(step, field.text())
+                                .arg(field.cursorPosition())
+                                .arg(qt.text())
+                                .arg(qt.cursorPosition())));
+    }
+}
+
+// A character that joins the one after it (an Arabic number sign before a
+// digit) leaves no caret stop between them: stepping back from the end
+// stops where Qt's line edit stops, whatever plain characters follow.
+void TestEditField::caretStopsLikeQtBeforeDigits()
+{
+    const QString text = QStringLiteral("x\u06001y\u06052z");
+    platform::EditField field;
+    field.setText(text);
+    QLineEdit qt;
+    qt.setText(text);
+    QList<int> fieldStops;
+    QList<int> qtStops;
+    for (int k = 0; k < text.size(); ++k) {
+        field.cursorBackward(false, 1);
+        qt.cursorBackward(false, 1);
+        fieldStops << field.cursorPosition();
+        qtStops << qt.cursorPosition();
+    }
+    QCOMPARE(fieldStops, qtStops);
+}
+
+// Backspace over a text holding half a surrogate pair (read from a broken
+// file) takes what Qt's line edit takes.
+void TestEditField::backspaceLikeQtOverBrokenText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a lone low half after a letter") << QStringLiteral("ab\xdc00");
+    QTest::newRow("a lone high half before a letter") << QStringLiteral("a\xd800") + QLatin1Char('b');
+    QTest::newRow("a whole pair after a lone low half") << QStringLiteral("a\xdc00\xd83d\xde00");
+}
+
+void TestEditField::backspaceLikeQtOverBrokenText()
+{
+    QFETCH(QString, text);
+    platform::EditField field;
+    QLineEdit qt;
+    for (QLineEdit* e : {static_cast<QLineEdit*>(&field), &qt}) {
+        e == &qt ? qt.setText(text) : field.setText(text);
+        e->show();
+        e->setFocus();
+        e->end(false);
+    }
+    for (int k = 0; k < text.size(); ++k) {
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClick(&qt, Qt::Key_Backspace);
+        QCOMPARE(field.text(), qt.text());
+    }
+}
 
 void TestEditField::typing_data()
 {
