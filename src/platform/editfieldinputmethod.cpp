@@ -59,8 +59,9 @@ QVariant EditField::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImEnabled:
         return isEnabled() && !isReadOnly();
     case Qt::ImCursorRectangle:
-    case Qt::ImAnchorRectangle:
         return longText_->caretRect(frameOption());
+    case Qt::ImAnchorRectangle:
+        return longText_->anchorRect(frameOption());
     case Qt::ImCursorPosition:
     case Qt::ImAnchorPosition:
     case Qt::ImSurroundingText:

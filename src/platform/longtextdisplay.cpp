@@ -263,9 +263,20 @@ qsizetype LongTextDisplay::positionAt(const QPoint& point, const QStyleOptionFra
 
 QRect LongTextDisplay::caretRect(const QStyleOptionFrame& option)
 {
+    return rectAt(option, text_.caret().pos);
+}
+
+QRect LongTextDisplay::anchorRect(const QStyleOptionFrame& option)
+{
+    return rectAt(option, text_.caret().anchor);
+}
+
+QRect LongTextDisplay::rectAt(const QStyleOptionFrame& option, qsizetype pos)
+{
     readyForPointing(option);
     const QRect rect = lineRect(option);
-    const double x = line().cursorToX(int(text_.caret().pos - part_.first)) - view_.scroll + rect.left();
+    const qsizetype inPart = std::clamp(pos, part_.first, part_.last) - part_.first;
+    const double x = line().cursorToX(int(inPart)) - view_.scroll + rect.left();
     return QRect(int(x), rect.top(), 1, rect.height());
 }
 

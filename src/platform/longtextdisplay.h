@@ -44,6 +44,9 @@ public:
     qsizetype positionAt(const QPoint& point, const QStyleOptionFrame& option);
     // Where the caret is drawn, in the field's coordinates.
     QRect caretRect(const QStyleOptionFrame& option);
+    // Where a caret at the selection's other end would be drawn (at the
+    // edge of the characters laid out when that end lies beyond them).
+    QRect anchorRect(const QStyleOptionFrame& option);
     // Forgets what was drawn (the text was handed over or taken back).
     void reset();
     // The text changed: the part drawn follows its characters.
@@ -90,6 +93,8 @@ private:
     // The line's rectangle in the field: its contents, less the text
     // margins and the room the line edit keeps around a text.
     QRect lineRect(const QStyleOptionFrame& option) const;
+    // Where a caret at pos would be drawn.
+    QRect rectAt(const QStyleOptionFrame& option, qsizetype pos);
     QTextLine line() const { return part_.layout->lineAt(0); }
     // The part ready to be pointed at (the mouse, the input method): as last
     // drawn while that still holds, laid out and scrolled anew otherwise.

@@ -362,8 +362,8 @@ void TestEditField::readOnlyLongTextShowsNoCaret()
 }
 
 // A field that draws its text itself tells an input method (which puts its
-// window of candidates there) where its caret is, as Qt's line edit does for
-// the same text.
+// window of candidates there) where its caret and the selection's other end
+// are, as Qt's line edit does for the same text.
 void TestEditField::longTextTellsInputMethodsWhereTheCaretIs_data()
 {
     QTest::addColumn<int>("caret");
@@ -382,6 +382,7 @@ void TestEditField::longTextTellsInputMethodsWhereTheCaretIs()
     field.setDrawnHereAbove(5);
     QLineEdit qt;
     QRect rects[2];
+    QRect anchors[2];
     int k = 0;
     for (QLineEdit* e : {static_cast<QLineEdit*>(&field), &qt}) {
         e->resize(200, 24);
@@ -392,6 +393,7 @@ void TestEditField::longTextTellsInputMethodsWhereTheCaretIs()
         if (selected > 0)
             e->setSelection(caret + selected, -selected);
         e->repaint();
+        anchors[k] = e->inputMethodQuery(Qt::ImAnchorRectangle).toRect();
         rects[k++] = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     }
     QVERIFY(field.drawsLongText());
@@ -399,6 +401,11 @@ void TestEditField::longTextTellsInputMethodsWhereTheCaretIs()
              qPrintable(QStringLiteral("the field's rectangle is at x %1, Qt's at %2")
                             .arg(rects[0].center().x())
                             .arg(rects[1].center().x())));
+    // And where the selection's other end is.
+    QVERIFY2(qAbs(anchors[0].center().x() - anchors[1].center().x()) <= 3,
+             qPrintable(QStringLiteral("the field's anchor is at x %1, Qt's at %2")
+                            .arg(anchors[0].center().x())
+                            .arg(anchors[1].center().x())));
 }
 
 // A long text the program sets after a short one (say, going from note to
