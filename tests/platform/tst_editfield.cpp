@@ -45,6 +45,8 @@ private Q_SLOTS:
     void longTextCaretBlinksOnlyWhileFocused();
     void longTextCaretSteadyWhereTheDesktopDoesNotBlink();
     void readOnlyLongTextShowsNoCaret();
+    void longTextCaretDrawnWhereItIs_data();
+    void longTextCaretDrawnWhereItIs();
     void longTextTellsInputMethodsWhereTheCaretIs_data();
     void longTextTellsInputMethodsWhereTheCaretIs();
     void longTextAfterAShortOneShownAfresh_data();
@@ -359,6 +361,55 @@ void TestEditField::readOnlyLongTextShowsNoCaret()
         QTest::qWait(100);
         QCOMPARE(field->grab().toImage(), first);
     }
+}
+
+// A field that draws its text itself draws its caret where it says the
+// caret is (what it tells input methods, held to Qt's line edit below): the
+// pixels that change as the caret blinks stand there.
+void TestEditField::longTextCaretDrawnWhereItIs_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::newRow("at the start") << 0;
+    QTest::newRow("in the middle") << 6;
+    QTest::newRow("at the end") << 11;
+}
+
+void TestEditField::longTextCaretDrawnWhereItIs()
+{
+    QFETCH(int, caret);
+    const int flash = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flash <= 0)
+        QSKIP("this desktop does not blink the caret");
+    platform::EditField field;
+    field.resize(200, 24);
+    field.setDrawnHereAbove(5);
+    field.setText(QStringLiteral("hello world"));
+    field.show();
+    field.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&field));
+    field.setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(field.hasFocus());
+    QVERIFY(field.drawsLongText());
+    field.setCursorPosition(caret);
+    const QImage first = field.grab().toImage();
+    QImage second;
+    QTRY_VERIFY_WITH_TIMEOUT((second = field.grab().toImage()) != first, 4 * flash);
+    int left = second.width();
+    int right = -1;
+    for (int y = 0; y < second.height(); ++y) {
+        for (int x = 0; x < second.width(); ++x) {
+            if (first.pixel(x, y) != second.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    const int said = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(left >= said - 2 && right <= said + 2,
+             qPrintable(QStringLiteral("the caret blinks from x %1 to %2, it is said to be at %3")
+                            .arg(left)
+                            .arg(right)
+                            .arg(said)));
 }
 
 // A field that draws its text itself tells an input method (which puts its
