@@ -43,7 +43,22 @@ void EditField::inputMethodEvent(QInputMethodEvent* event)
         // Composing starts by taking the place of the selection.
         removeSelection();
     }
-    QInputMethodEvent shownOnly(event->preeditString(), event->attributes());
+    // The input method may move the caret, or select, in the text itself
+    // once its text is in: from the attribute's start, its length on. The
+    // field does it; the line edit is handed only what it shows.
+    QList<QInputMethodEvent::Attribute> shown;
+    for (const QInputMethodEvent::Attribute& a : event->attributes()) {
+        if (a.type != QInputMethodEvent::Selection) {
+            shown << a;
+            continue;
+        }
+        const qsizetype size = text_.text().size();
+        const qsizetype anchor = std::clamp<qsizetype>(a.start, 0, size);
+        const qsizetype pos = std::clamp<qsizetype>(qsizetype(a.start) + a.length, 0, size);
+        text_.setCaret({pos, anchor}, true);
+        publish(false, By::User);
+    }
+    QInputMethodEvent shownOnly(event->preeditString(), shown);
     {
         QScopedValueRollback<bool> own(applying_, true);
         QLineEdit::inputMethodEvent(&shownOnly);

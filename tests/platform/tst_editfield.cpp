@@ -42,6 +42,8 @@ private Q_SLOTS:
     void inputMethodWithNothingKeepsTheSelection_data();
     void inputMethodWithNothingKeepsTheSelection();
     void dropRefusedOnceMadeReadOnly();
+    void inputMethodSelectionLikeQt_data();
+    void inputMethodSelectionLikeQt();
     void longTextCaretBlinksOnlyWhileFocused();
     void longTextCaretSteadyWhereTheDesktopDoesNotBlink();
     void readOnlyLongTextShowsNoCaret();
@@ -220,6 +222,65 @@ void TestEditField::inputMethodWithNothingKeepsTheSelection()
     QCOMPARE(field.selectedText(), QStringLiteral("hello"));
     QCOMPARE(told, 0);
     QVERIFY(!field.isUndoAvailable());
+}
+
+// An input method may move the caret or select in the text itself (the
+// Selection attribute: from its start, its length on), after what it
+// commits; the field does so as Qt's line edit, in a text Qt draws and in
+// one the field draws itself, and what is typed next goes there.
+void TestEditField::inputMethodSelectionLikeQt_data()
+{
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("drawnHere");
+    for (const bool drawnHere : {false, true}) {
+        const char* how = drawnHere ? ", drawn by the field" : "";
+        QTest::addRow("the first word selected%s", how) << QString() << 0 << 5 << drawnHere;
+        QTest::addRow("selected backwards%s", how) << QString() << 5 << -5 << drawnHere;
+        QTest::addRow("the caret moved%s", how) << QString() << 6 << 0 << drawnHere;
+        QTest::addRow("after a commit%s", how) << QStringLiteral("XY") << 2 << 3 << drawnHere;
+        QTest::addRow("reaching past the end%s", how) << QString() << 8 << 20 << drawnHere;
+    }
+}
+
+void TestEditField::inputMethodSelectionLikeQt()
+{
+    QFETCH(QString, commit);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(bool, drawnHere);
+    platform::EditField field;
+    if (drawnHere)
+        field.setDrawnHereAbove(5);
+    QLineEdit qt;
+    const auto state = [](const QLineEdit& e) {
+        return QStringLiteral("\"%1\" caret %2 selected \"%3\" from %4")
+            .arg(e.text())
+            .arg(e.cursorPosition())
+            .arg(e.selectedText())
+            .arg(e.hasSelectedText() ? e.selectionStart() : -1);
+    };
+    for (QLineEdit* e : {static_cast<QLineEdit*>(&field), &qt}) {
+        if (e == &field)
+            field.setText(QStringLiteral("hello world"));
+        else
+            e->setText(QStringLiteral("hello world"));
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QInputMethodEvent event(QString(), {QInputMethodEvent::Attribute(QInputMethodEvent::Selection, start, length)});
+        if (!commit.isEmpty())
+            event.setCommitString(commit);
+        QApplication::sendEvent(e, &event);
+    }
+    QCOMPARE(field.drawsLongText(), drawnHere);
+    QCOMPARE(state(field), state(qt));
+    QTest::keyClick(&field, 'z');
+    QTest::keyClick(&qt, 'z');
+    QCOMPARE(state(field), state(qt));
+    QTest::keySequence(&field, QKeySequence::Undo);
+    QTest::keySequence(&qt, QKeySequence::Undo);
+    QCOMPARE(state(field), state(qt));
 }
 
 // A drop that comes right after the program made the field read-only, with

@@ -219,6 +219,8 @@ void TestEditFieldLikeQt::scripts_data()
         << shortText << middle << false
         << QStringList{"type:ab", "call:deselect", "type:c", "Shift+Left", "call:deselect", "type:d",
                        "call:selectAll", "call:deselect", "type:e", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("the program's selecting is no move, from an empty field")
+        << QString() << 0 << false << QStringList{"type:ab", "select:0:2", "call:deselect", "type:c", "Ctrl+Z"};
     QTest::newRow("the program's edits, undo and redo")
         << shortText << middle << false
         << QStringList{"call:undo", "call:redo", "call:del", "call:backspace", "type:q", "call:backspace",
