@@ -96,6 +96,42 @@ void paste(platform::EditField& field, const QString& text)
     QApplication::clipboard()->setText(text);
     QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
 }
+
+// A field in window, at the top, that draws its short text itself.
+platform::EditField* selfDrawnFieldIn(QWidget& window)
+{
+    auto* field = new platform::EditField(&window);
+    field->setGeometry(10, 8, 200, 24);
+    field->setDrawnHereAbove(5);
+    field->setText(QStringLiteral("hello world"));
+    return field;
+}
+
+// The smallest rectangle holding every pixel that differs between a and b
+// (of one size); an invalid one when none does.
+QRect differingPixels(const QImage& a, const QImage& b)
+{
+    QRect found;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                found |= QRect(x, y, 1, 1);
+    return found;
+}
+
+// Counts the paints a widget gets.
+class PaintCounter final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
 } // namespace
 
 // Return and the keypad's Enter both end the editing as in Qt's line edit:
@@ -313,8 +349,8 @@ void TestEditField::dropRefusedOnceMadeReadOnly()
 
 // A field that draws its text itself blinks its caret, as Qt's line edit
 // does, from the moment the focus comes to it (here without a key or a click
-// that would start the blink again); the blink stops once the focus leaves: the field is not drawn again
-// and again without a caret to show.
+// that would start the blink again); the blink stops once the focus leaves:
+// the field is not drawn again and again without a caret to show.
 void TestEditField::longTextCaretBlinksOnlyWhileFocused()
 {
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
@@ -322,24 +358,11 @@ void TestEditField::longTextCaretBlinksOnlyWhileFocused()
         QSKIP("this desktop does not blink the caret");
     QWidget window;
     window.resize(220, 70);
-    auto* field = new platform::EditField(&window);
-    field->setGeometry(10, 8, 200, 24);
+    platform::EditField* field = selfDrawnFieldIn(window);
     auto* other = new platform::EditField(&window);
     other->setGeometry(10, 40, 200, 24);
-    field->setDrawnHereAbove(5);
-    field->setText(QStringLiteral("hello world"));
     QVERIFY(field->drawsLongText());
-    int paints = 0;
-    struct PaintCounter : QObject {
-        int* paints;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                ++*paints;
-            return false;
-        }
-    } counter;
-    counter.paints = &paints;
+    PaintCounter counter;
     field->installEventFilter(&counter);
     window.show();
     window.activateWindow();
@@ -355,9 +378,9 @@ void TestEditField::longTextCaretBlinksOnlyWhileFocused()
     other->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(!field->hasFocus());
     QTest::qWait(50);
-    paints = 0;
+    counter.paints = 0;
     QTest::qWait(3 * flash / 2);
-    QCOMPARE(paints, 0);
+    QCOMPARE(counter.paints, 0);
 }
 
 // Where the desktop's caret does not blink (a flash time of 0), a focused
@@ -370,31 +393,18 @@ void TestEditField::longTextCaretSteadyWhereTheDesktopDoesNotBlink()
     const auto restore = qScopeGuard([hints, flash] { hints->setCursorFlashTime(flash); });
     QWidget window;
     window.resize(220, 40);
-    auto* field = new platform::EditField(&window);
-    field->setGeometry(10, 8, 200, 24);
-    field->setDrawnHereAbove(5);
-    field->setText(QStringLiteral("hello world"));
+    platform::EditField* field = selfDrawnFieldIn(window);
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(field->hasFocus());
     QVERIFY(field->drawsLongText());
-    int paints = 0;
-    struct PaintCounter : QObject {
-        int* paints;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                ++*paints;
-            return false;
-        }
-    } counter;
-    counter.paints = &paints;
+    PaintCounter counter;
     QTest::qWait(50);
     field->installEventFilter(&counter);
     QTest::qWait(300);
-    QVERIFY2(paints <= 2, qPrintable(QStringLiteral("drawn %1 times").arg(paints)));
+    QVERIFY2(counter.paints <= 2, qPrintable(QStringLiteral("drawn %1 times").arg(counter.paints)));
 }
 
 // A read-only field that draws its text itself shows no caret, focused or
@@ -406,10 +416,7 @@ void TestEditField::readOnlyLongTextShowsNoCaret()
         QSKIP("this desktop does not blink the caret");
     QWidget window;
     window.resize(220, 40);
-    auto* field = new platform::EditField(&window);
-    field->setGeometry(10, 8, 200, 24);
-    field->setDrawnHereAbove(5);
-    field->setText(QStringLiteral("hello world"));
+    platform::EditField* field = selfDrawnFieldIn(window);
     field->setReadOnly(true);
     window.show();
     window.activateWindow();
@@ -455,16 +462,9 @@ void TestEditField::longTextCaretDrawnWhereItIs()
     const QImage first = field.grab().toImage();
     QImage second;
     QTRY_VERIFY_WITH_TIMEOUT((second = field.grab().toImage()) != first, 4 * flash);
-    int left = second.width();
-    int right = -1;
-    for (int y = 0; y < second.height(); ++y) {
-        for (int x = 0; x < second.width(); ++x) {
-            if (first.pixel(x, y) != second.pixel(x, y)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-        }
-    }
+    const QRect blinking = differingPixels(first, second);
+    const int left = blinking.left();
+    const int right = blinking.right();
     const int said = field.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
     QVERIFY2(left >= said - 2 && right <= said + 2,
              qPrintable(QStringLiteral("the caret blinks from x %1 to %2, it is said to be at %3")
@@ -619,18 +619,8 @@ void TestEditField::longTextAtQtsHeight()
         e.show();
         const QImage empty = e.grab().toImage();
         e.setText(text);
-        const QImage full = e.grab().toImage();
-        int first = -1;
-        int last = -1;
-        for (int y = 0; y < full.height(); ++y)
-            for (int x = 0; x < full.width(); ++x)
-                if (full.pixel(x, y) != empty.pixel(x, y)) {
-                    if (first < 0)
-                        first = y;
-                    last = y;
-                    break;
-                }
-        return QPair<int, int>(first, last);
+        const QRect ink = differingPixels(empty, e.grab().toImage());
+        return ink.isValid() ? QPair<int, int>(ink.top(), ink.bottom()) : QPair<int, int>(-1, -1);
     };
     const QString text = QStringLiteral("hello world");
     const QPair<int, int> qtRows = inkRows(qt, text);
@@ -674,18 +664,8 @@ void TestEditField::longTextAlignedLikeQt()
         const QImage empty = e.grab().toImage();
         e.setText(text);
         e.setCursorPosition(0);
-        const QImage full = e.grab().toImage();
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < full.width(); ++x)
-            for (int y = 0; y < full.height(); ++y)
-                if (full.pixel(x, y) != empty.pixel(x, y)) {
-                    if (first < 0)
-                        first = x;
-                    last = x;
-                    break;
-                }
-        return QPair<int, int>(first, last);
+        const QRect ink = differingPixels(empty, e.grab().toImage());
+        return ink.isValid() ? QPair<int, int>(ink.left(), ink.right()) : QPair<int, int>(-1, -1);
     };
     const QPair<int, int> qtColumns = inkColumns(qt, text);
     const QPair<int, int> fieldColumns = inkColumns(field, text);
