@@ -36,6 +36,7 @@
 
 #include <memory>
 
+class QDropEvent;
 class QStyleOptionFrame;
 
 namespace platform {
@@ -148,6 +149,10 @@ private:
     // around the field (QLineEdit's own functions): the field takes them.
     void adoptLineEdit();
     bool editable() const { return !isReadOnly(); }
+    // Whether the field takes what a drag brings (text, when editable), and
+    // where it would put it: the caret goes there.
+    bool takesDrag(const QDropEvent* event) const;
+    void caretToDragAt(const QDropEvent* event);
 
     // ---- editfieldedits.cpp: the edits, each through FieldText::replace ----
     // Text put in place of the selection: typed (a key or an input method),

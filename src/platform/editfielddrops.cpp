@@ -9,36 +9,45 @@
 
 namespace platform {
 
+bool EditField::takesDrag(const QDropEvent* event) const
+{
+    return editable() && event->mimeData()->hasText();
+}
+
+void EditField::caretToDragAt(const QDropEvent* event)
+{
+    const qsizetype at = positionAt(event->position().toPoint());
+    text_.setCaret({at, at}, true);
+}
+
 void EditField::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (editable() && event->mimeData()->hasText()) {
-        event->acceptProposedAction();
-        dragMoveEvent(event);
+    if (!takesDrag(event)) {
+        event->ignore();
         return;
     }
-    event->ignore();
+    event->acceptProposedAction();
+    dragMoveEvent(event);
 }
 
 void EditField::dragMoveEvent(QDragMoveEvent* event)
 {
-    if (!editable() || !event->mimeData()->hasText()) {
+    if (!takesDrag(event)) {
         event->ignore();
         return;
     }
-    const qsizetype at = positionAt(event->position().toPoint());
-    text_.setCaret({at, at}, true);
+    caretToDragAt(event);
     publish(false, By::User);
     event->acceptProposedAction();
 }
 
 void EditField::dropEvent(QDropEvent* event)
 {
-    if (!editable() || !event->mimeData()->hasText()) {
+    if (!takesDrag(event)) {
         event->ignore();
         return;
     }
-    const qsizetype at = positionAt(event->position().toPoint());
-    text_.setCaret({at, at}, true);
+    caretToDragAt(event);
     putText(event->mimeData()->text(), Put::Dropped);
     event->acceptProposedAction();
 }
