@@ -43,7 +43,7 @@ void EditField::publish(bool textChanged, By by)
     const int oldCursor = int(before.pos);
     const bool hadSelection = before.hasSelection();
     const int oldSelectionStart = int(before.selectionStart());
-    const int oldSelectionLength = int(before.selectionEnd() - before.selectionStart());
+    const int oldSelectionLength = int(before.selectionLength());
     handOver(textChanged);
     told_ = text_.caret();
     // Listeners hear of it as of the line edit's own edits: the text first,
@@ -136,7 +136,7 @@ int EditField::selStart() const
 int EditField::selLength() const
 {
     const FieldText::Caret c = text_.caret();
-    return int(c.selectionEnd() - c.selectionStart());
+    return int(c.selectionLength());
 }
 
 void EditField::setText(const QString& text)

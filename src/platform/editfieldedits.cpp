@@ -14,7 +14,7 @@ namespace platform {
 void EditField::putText(const QString& typed, Put how, bool changedBefore)
 {
     const FieldText::Caret caret = text_.caret();
-    const qsizetype selected = caret.selectionEnd() - caret.selectionStart();
+    const qsizetype selected = caret.selectionLength();
     // The length limit holds for the user; the program's text is kept whole.
     if (how != Put::ByProgram && !limit_.allows(text_.text().size(), selected, typed.size())) {
         if (how == Put::Pasted || how == Put::Dropped)
@@ -131,10 +131,8 @@ void EditField::redoStep()
 
 void EditField::copy() const
 {
-    const FieldText::Caret caret = text_.caret();
-    if (caret.hasSelection())
-        fieldclipboard::put(text_.text().mid(caret.selectionStart(), caret.selectionEnd() - caret.selectionStart()),
-                            QClipboard::Clipboard);
+    if (text_.caret().hasSelection())
+        fieldclipboard::put(text_.selectedText(), QClipboard::Clipboard);
 }
 
 void EditField::cutSelection()

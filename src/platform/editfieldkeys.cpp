@@ -74,10 +74,8 @@ void EditField::keyPressEvent(QKeyEvent* event)
 
 void EditField::offerSelection() const
 {
-    const FieldText::Caret caret = text_.caret();
-    if (caret.hasSelection())
-        fieldclipboard::put(text_.text().mid(caret.selectionStart(), caret.selectionEnd() - caret.selectionStart()),
-                            QClipboard::Selection);
+    if (text_.caret().hasSelection())
+        fieldclipboard::put(text_.selectedText(), QClipboard::Selection);
 }
 
 } // namespace platform

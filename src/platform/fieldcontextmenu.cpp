@@ -19,7 +19,7 @@ void EditField::contextMenuEvent(QContextMenuEvent* event)
     const FieldText::Caret caret = text_.caret();
     const bool edits = editable();
     const bool selection = caret.hasSelection();
-    const bool allSelected = caret.selectionEnd() - caret.selectionStart() == text_.text().size();
+    const bool allSelected = caret.selectionLength() == text_.text().size();
     struct Item {
         const char* caption;   // as Qt's menu has it, less its shortcut
         std::function<void()> run;

@@ -65,6 +65,7 @@ public:
         bool hasSelection() const { return pos != anchor; }
         qsizetype selectionStart() const { return pos < anchor ? pos : anchor; }
         qsizetype selectionEnd() const { return pos < anchor ? anchor : pos; }
+        qsizetype selectionLength() const { return selectionEnd() - selectionStart(); }
         bool operator==(const Caret&) const = default;
     };
 
@@ -73,6 +74,8 @@ public:
 
     const QString& text() const { return text_; }
     Caret caret() const { return caret_; }
+    // The characters selected (none without a selection).
+    QString selectedText() const { return text_.mid(caret_.selectionStart(), caret_.selectionLength()); }
 
     // The program sets the whole text: the caret goes to its end, the
     // history is emptied.
